@@ -1,0 +1,49 @@
+// The start-up sequence of the main window and what happens when it closes.
+#include "app/main_window.h"
+
+#include "data/database.h"
+#include "platform/core/file_system.h"
+#include "platform/gui/application.h"
+#include "platform/gui/messages.h"
+#include "shell/start_directory.h"
+
+#include <QAction>
+
+namespace fenra {
+
+namespace {
+constexpr const char* OldListFile = "fenra.lst";
+}
+
+void TForm1::FormCreate() {
+    StartDirectory = CurrentDirectory();
+    if (!FileExists(DatabaseFile)) {
+        WriteDefaultDatabase(DatabaseFile);
+    }
+    StartupChecks();
+}
+
+void TForm1::StartupChecks() {
+    if (!FileExists(DatabaseFile)) {
+        ReportMissingDatabase();
+    }
+    if (FileExists(OldListFile) &&
+        AskYesNo(QStringLiteral("I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run "
+                                "fenrato2, to translate the file to a fenra 2.0 database)"))) {
+        DeleteFile(OldListFile);
+    }
+    Stopturning1->setEnabled(false);
+}
+
+void TForm1::ReportMissingDatabase() {
+    const QString text =
+        FileExists(OldListFile)
+            ? QStringLiteral("The file fenra.fdb is missing! Please run `fenrato2` first")
+            : QStringLiteral("The file fenra.fdb is missing! Please reinstall!");
+    ShowMessageBox(text, QStringLiteral("Error !"));
+    Application().Terminate();
+}
+
+void TForm1::FormClose() {}
+
+} // namespace fenra

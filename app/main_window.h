@@ -1,0 +1,85 @@
+// TForm1, the main window: three lines, three birthday lists, menus and timers.
+#pragma once
+
+#include "data/settings.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QTimer;
+
+namespace fenra {
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Creates the controls as designed; `settings` is the program's one Settings value.
+    explicit TForm1(Settings& settings, QWidget* parent = nullptr);
+
+    /// The start-up sequence, run once before the window is first shown.
+    void FormCreate();
+
+    Settings& settings;
+
+    // Program-wide state of the main window's unit.
+    bool SoundOpen = false;
+    bool EscapeArmed = true;
+    bool TurningAllowed = true;
+    int FlagFrame = 2;
+
+    QLabel* DatumLbl;
+    QLabel* CounterLbl;
+    QLabel* MaanLbl;
+    QListWidget* FenraLst1;
+    QListWidget* FenraLst2;
+    QListWidget* FenraLst3;
+
+    QMenu* File1;
+    QMenu* Options1;
+    QMenu* Help1;
+    QAction* Exit1;
+    QAction* Color2;
+    QAction* View2;
+    QAction* Search2;
+    QAction* EditBirthdays1;
+    QAction* Gototraybar1;
+    QAction* Helptextfile1;
+    QAction* About1;
+
+    QMenu* PopupMenu2;
+    QMenu* PopupMenu1;
+    QAction* Viewbirthdays1;
+    QAction* Stopturning1;
+    QAction* RemovefromTraybar1;
+    QAction* CloseFenra1;
+
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+    QTimer* Timer4;
+    QTimer* Timer5;
+
+    void ExitClick();
+    void CloseFenra1Click();
+
+    void StartupChecks();
+    void ReportMissingDatabase();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createLines();
+    void createLists();
+    void createMainMenu();
+    void createPopupMenus();
+    void createTimers();
+
+    void FormClose();
+};
+
+} // namespace fenra

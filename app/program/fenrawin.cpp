@@ -1,0 +1,16 @@
+// Program entry: the application object, the main window and the event loop.
+#include "app/main_window.h"
+#include "platform/gui/application.h"
+#include "platform/gui/guard.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qtApplication(argc, argv);
+    fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
+    fenra::Settings settings;
+    fenra::TForm1 mainWindow(settings);
+    fenra::RunGuarded([&] { mainWindow.FormCreate(); });
+    mainWindow.show();
+    return fenra::Application().Run();
+}

@@ -1,0 +1,24 @@
+// The current local date and time, which tests can set.
+#pragma once
+
+#include <optional>
+
+namespace fenra {
+
+struct LocalDateTime {
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int dayOfWeek = 0; // 0 Sunday to 6 Saturday
+};
+
+/// The machine's local time, or the fixed time a test set.
+LocalDateTime Now();
+
+/// Fixes the clock for tests; std::nullopt gives the real clock back.
+void SetClockForTests(std::optional<LocalDateTime> fixed);
+
+} // namespace fenra

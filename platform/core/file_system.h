@@ -1,0 +1,16 @@
+// The few file-system operations the program needs, on bare names relative to the working folder.
+#pragma once
+
+#include <string>
+
+namespace fenra {
+
+bool FileExists(const std::string& path);
+/// Throws EInOutError when the file cannot be deleted.
+void DeleteFile(const std::string& path);
+/// Throws EInOutError when the folder cannot be read.
+std::string CurrentDirectory();
+/// False when the folder cannot be made current.
+bool SetCurrentDirectory(const std::string& path);
+
+} // namespace fenra

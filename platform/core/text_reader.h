@@ -1,0 +1,49 @@
+// Reading the program's text files line by line, as a stream, with the I/O errors of the platform.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fenra {
+
+/// A text file opened for reading. A line ends at CR, CR LF or LF; a character of code 26 ends
+/// the file. Throws EInOutError when the file cannot be opened or read.
+class TextReader final {
+public:
+    explicit TextReader(const std::string& path);
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    /// True at the end of the file (or at a code 26).
+    bool eof();
+
+    /// The rest of the current line without its line end; empty at the end of the file.
+    std::string readLine();
+    /// Same, into a caller's buffer so that a loop allocates nothing per line.
+    void readLine(std::string& line);
+    /// Moves past the current line.
+    void skipLine();
+
+    /// A whole number: skips characters of code 32 or below (line ends too), reads up to 32
+    /// characters up to the next one of code 32 or below, then skips the rest of that line.
+    /// Gives 0 at the end of the file; a token that is no decimal integer throws
+    /// EInOutError("Invalid numeric input").
+    int readNumber();
+
+private:
+    static constexpr char EndOfFileMark = 26;
+    int peek();
+    int get();
+    bool fill();
+
+    int fd_ = -1;
+    std::string path_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t size_ = 0;
+    bool atEnd_ = false;
+};
+
+} // namespace fenra

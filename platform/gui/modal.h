@@ -1,0 +1,34 @@
+// The one way forms are shown modally; tests can take the user's place for a form class.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace fenra {
+
+/// Shows the dialog modally and returns its result. When a test registered a script for the
+/// dialog's class, the script runs once the dialog is open and must close it.
+int ShowModal(QDialog& dialog);
+
+using ModalScript = std::function<void(QDialog&)>;
+
+/// While alive, every dialog of the given class name is handed to the script.
+class ModalHook final {
+public:
+    ModalHook(const QString& className, ModalScript script);
+    ~ModalHook();
+    ModalHook(const ModalHook&) = delete;
+    ModalHook& operator=(const ModalHook&) = delete;
+
+    int shownCount() const { return shown_; }
+
+private:
+    friend int ShowModal(QDialog& dialog);
+    QString className_;
+    ModalScript script_;
+    int shown_ = 0;
+};
+
+} // namespace fenra

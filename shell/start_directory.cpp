@@ -1,0 +1,7 @@
+#include "shell/start_directory.h"
+
+namespace fenra {
+
+std::string StartDirectory;
+
+} // namespace fenra

@@ -1,0 +1,30 @@
+// A fresh working folder for each test: the program's files are bare names.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fenra::test {
+
+/// Makes a new temporary folder current for the test and removes it afterwards.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string folder;
+
+private:
+    std::string previous_;
+};
+
+/// The whole file as bytes.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+/// The lines of a CR LF file (the last CR LF ends the last line).
+std::vector<std::string> ReadCrLfLines(const std::string& path);
+/// A file of tests/fixtures.
+std::string FixturePath(const std::string& name);
+
+} // namespace fenra::test

@@ -1,0 +1,60 @@
+#include "data/database.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DefaultDatabaseTest : public test::TempFolderTest {};
+
+TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
+    WriteDefaultDatabase("fenra.fdb");
+    const std::string bytes = test::ReadBytes("fenra.fdb");
+    const auto lines = test::ReadCrLfLines("fenra.fdb");
+    ASSERT_EQ(lines.size(), 382u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n") << "the last line is a lone form feed";
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 382) << "only CR LF line ends";
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 382);
+    EXPECT_EQ(lines[0], "!This file is automaticaly generated.");
+    EXPECT_EQ(lines[1], "!You can add birthdays by editting too though.");
+    EXPECT_EQ(lines[2], "!Look at the rest to see how it works :-)");
+    EXPECT_EQ(lines[3], "\f <-- Don`t remove those please");
+    EXPECT_EQ(lines[4], "Januari,  1:");
+    EXPECT_EQ(lines[12], "Januari,  9:");
+    EXPECT_EQ(lines[13], "Januari, 10:");
+    EXPECT_EQ(lines[35], "\f") << "after Januari, 31";
+    EXPECT_EQ(lines[36 + 28], "Februari, 29:");
+    EXPECT_EQ(lines[36 + 29], "\f");
+    EXPECT_EQ(lines[381 - 30], "December,  2:Tobrin (1975)");
+    EXPECT_EQ(lines[380], "December, 31:");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 12);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "April, 31:"), 0);
+}
+
+TEST(DayLineTest, TakesADayLineApart) {
+    const std::string_view line = "December,  2:Tobrin (1975),Ann (),Jan de Vries (0)";
+    EXPECT_EQ(MonthTextOf(line), "December");
+    EXPECT_EQ(DayTextOf(line), "2") << "the alignment blank is removed";
+    EXPECT_EQ(DayTextOf("Januari, 10:"), "10");
+    EXPECT_EQ(DayTextOf("no colon, here"), "");
+    EXPECT_THAT(EntriesOf(line), ElementsAre("Tobrin (1975)", "Ann ()", "Jan de Vries (0)"));
+    EXPECT_THAT(EntriesOf("Januari,  1:"), ElementsAre());
+    EXPECT_THAT(EntriesOf("Januari,  1:A (1),"), ElementsAre("A (1)"));
+    EXPECT_THAT(EntriesOf("Januari,  1:A (1),\f"), ElementsAre("A (1)"));
+    EXPECT_THAT(EntriesOf("Januari,  1:,A (1)"), ElementsAre("", "A (1)"));
+    EXPECT_THAT(EntriesOf("\f"), ElementsAre());
+}
+
+TEST(DayLineTest, ListTextDropsTheFirstParenthesisedPart) {
+    EXPECT_EQ(ListTextOf("Tobrin (1975)"), "Tobrin ");
+    EXPECT_EQ(ListTextOf("Ann ()"), "Ann ");
+    EXPECT_EQ(ListTextOf("A (1) (2)"), "A  (2)");
+    EXPECT_EQ(ListTextOf("NoYear"), "NoYear");
+    EXPECT_EQ(ListTextOf("Open (1975"), "Open (1975");
+}
+
+} // namespace
+} // namespace fenra

@@ -1,0 +1,132 @@
+#include "platform/core/errors.h"
+#include "platform/core/text_reader.h"
+#include "platform/core/text_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class TextReaderTest : public test::TempFolderTest {
+protected:
+    std::vector<std::string> linesOf(const std::string& bytes) {
+        WriteBytes("file.txt", bytes);
+        TextReader reader("file.txt");
+        std::vector<std::string> lines;
+        while (!reader.eof()) {
+            lines.push_back(reader.readLine());
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextReaderTest, EveryLineEndEndsALine) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\x1a"
+         "b\r\n",
+         {"a"}},
+        {"\x1a", {}},
+        {"", {}},
+        {" keep  blanks \r\n", {" keep  blanks "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(linesOf(c.bytes), ElementsAreArray(c.lines)) << c.bytes;
+    }
+}
+
+TEST_F(TextReaderTest, ReadsLinesLongerThanItsBuffer) {
+    const std::string longLine(200000, 'x');
+    EXPECT_THAT(linesOf(longLine + "\r\nend\r\n"), ElementsAre(longLine, "end"));
+}
+
+TEST_F(TextReaderTest, ReadLineAtTheEndGivesEmptyText) {
+    WriteBytes("file.txt", "only\r\n");
+    TextReader reader("file.txt");
+    EXPECT_EQ(reader.readLine(), "only");
+    EXPECT_TRUE(reader.eof());
+    EXPECT_EQ(reader.readLine(), "");
+}
+
+TEST_F(TextReaderTest, NumbersSkipBlanksAndLineEndsAndTheRestOfTheirLine) {
+    WriteBytes("file.txt", "\r\n\r\n  12 rest\r\n-7\r\n+3\nnext\r\n");
+    TextReader reader("file.txt");
+    EXPECT_EQ(reader.readNumber(), 12);
+    EXPECT_EQ(reader.readNumber(), -7);
+    EXPECT_EQ(reader.readNumber(), 3);
+    EXPECT_EQ(reader.readLine(), "next");
+    EXPECT_EQ(reader.readNumber(), 0) << "the end of the file reads as 0";
+}
+
+TEST_F(TextReaderTest, ANumberThatIsNoIntegerIsInvalidNumericInput) {
+    for (const char* token : {"*menu", "12x", "1.5", "$10", "+-1", "99999999999"}) {
+        WriteBytes("file.txt", std::string(token) + "\r\n");
+        TextReader reader("file.txt");
+        try {
+            reader.readNumber();
+            ADD_FAILURE() << token << " was read as a number";
+        } catch (const EInOutError& error) {
+            EXPECT_STREQ(error.what(), "Invalid numeric input") << token;
+        }
+    }
+}
+
+TEST_F(TextReaderTest, AMissingFileIsFileNotFound) {
+    try {
+        TextReader reader("missing.txt");
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+}
+
+TEST_F(TextReaderTest, WriterEndsEveryLineWithCrLf) {
+    TextWriter writer("out.txt");
+    writer.writeLine("one");
+    writer.writeLine("");
+    writer.writeLine("\f");
+    writer.close();
+    EXPECT_EQ(ReadBytes("out.txt"), "one\r\n\r\n\f\r\n");
+}
+
+TEST_F(TextReaderTest, AFailedReplacementKeepsTheOldFileWhole) {
+    WriteBytes("target.txt", "old\r\n");
+    TextWriter::setWriteLimitForTests(3);
+    try {
+        ReplacingTextWriter writer("target.txt", "scratch.txt");
+        writer.writeLine("new contents");
+        writer.commit();
+        ADD_FAILURE() << "the write limit was not hit";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "Disk full");
+    }
+    TextWriter::setWriteLimitForTests(-1);
+    EXPECT_EQ(ReadBytes("target.txt"), "old\r\n");
+    EXPECT_FALSE(std::ifstream("scratch.txt").good()) << "the scratch file was left behind";
+}
+
+TEST_F(TextReaderTest, ACommittedReplacementHoldsTheNewLines) {
+    WriteBytes("target.txt", "old\r\n");
+    ReplacingTextWriter writer("target.txt", "scratch.txt");
+    writer.writeLine("new");
+    writer.commit();
+    EXPECT_EQ(ReadBytes("target.txt"), "new\r\n");
+}
+
+} // namespace
+} // namespace fenra

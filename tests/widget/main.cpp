@@ -1,0 +1,20 @@
+// Widget tests run the real forms on Qt's offscreen platform.
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    // Test discovery runs this binary at build time without the test environment.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_FONT_DPI", "96", 0);
+    std::string runtime = (std::filesystem::temp_directory_path() / "fenra-xdg-XXXXXX").string();
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr && ::mkdtemp(runtime.data()) != nullptr) {
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

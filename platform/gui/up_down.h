@@ -1,0 +1,39 @@
+// Spin buttons attached to a text field: the field holds the position as decimal text.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace fenra {
+
+class TUpDown final : public QWidget {
+    Q_OBJECT
+public:
+    /// Sits beside `associate` and steps it between `min` and `max`, without wrapping.
+    TUpDown(QLineEdit* associate, int min, int max, QWidget* parent);
+
+    /// The number in the field; the last position when the field holds no number.
+    int Position();
+    /// Writes the position, kept within the range, into the field.
+    void SetPosition(int position);
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void step(int delta);
+
+    QLineEdit* associate_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int min_;
+    int max_;
+    int position_;
+};
+
+} // namespace fenra

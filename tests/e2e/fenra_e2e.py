@@ -1,0 +1,261 @@
+"""Runs the real Fenra under a private X server with a window manager and a tray host.
+
+Used by the end-to-end tests: each starts a session, starts build/fenra in a fresh data
+folder, drives it with xdotool and checks the files it writes and the windows it opens.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+def binary():
+    path = os.environ.get("FENRA_BINARY")
+    if not path:
+        here = os.path.dirname(os.path.abspath(__file__))
+        path = os.path.join(here, "..", "..", "build", "fenra")
+    return os.path.abspath(path)
+
+
+def wait_until(predicate, timeout=15.0, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(interval)
+    raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+
+class XSession:
+    """A private Xvfb with openbox and, when asked, trayer as the notification area."""
+
+    def __init__(self, tray=True, size="1280x1024"):
+        self.tray = tray
+        self.size = size
+        self.processes = []
+        self.runtime = tempfile.mkdtemp(prefix="fenra-xdg-")
+        os.chmod(self.runtime, 0o700)
+        self.env = dict(os.environ)
+
+    def __enter__(self):
+        self._start_xvfb()
+        self.env.update({
+            "XDG_RUNTIME_DIR": self.runtime,
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_FONT_DPI": "96",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "0",
+        })
+        self.env.pop("WAYLAND_DISPLAY", None)
+        helper_env = dict(self.env, DBUS_SESSION_BUS_ADDRESS="disabled:")
+        self._spawn(["openbox", "--sm-disable"], env=helper_env)
+        wait_until(lambda: "_NET_WORKAREA(" in self.run(["xprop", "-root", "_NET_WORKAREA"]),
+                   what="openbox to set _NET_WORKAREA")
+        if self.tray:
+            self._spawn(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                         "pixel", "--width", "160", "--heighttype", "pixel", "--height", "32",
+                         "--SetDockType", "true", "--SetPartialStrut", "true",
+                         "--transparent", "false", "--tint", "0xc0c0c0"], env=helper_env)
+            wait_until(lambda: self.tray_window(), what="the trayer panel")
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        return False
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(process)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise AssertionError("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+
+    def _spawn(self, command, env=None, cwd=None, **kwargs):
+        process = subprocess.Popen(command, env=env or self.env, cwd=cwd,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=False):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{command} failed: {result.stderr}")
+        return result.stdout
+
+    # Windows -------------------------------------------------------------------------------
+
+    def managed_windows(self):
+        """Ids of the client windows the window manager manages."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST"])
+        if "#" not in out:
+            return []
+        return [int(w.strip(), 16) for w in out.split("#", 1)[1].split(",") if w.strip()]
+
+    def window_name(self, window):
+        return self.run(["xdotool", "getwindowname", str(window)]).rstrip("\n")
+
+    def find_window(self, title):
+        """A managed, mapped window whose title is exactly `title`, or None."""
+        for window in self.managed_windows():
+            if self.window_name(window) == title and self.is_mapped(window):
+                return window
+        return None
+
+    def wait_window(self, title, timeout=20.0):
+        return wait_until(lambda: self.find_window(title), timeout, what=f"window {title!r}")
+
+    def wait_no_window(self, title, timeout=10.0):
+        wait_until(lambda: self.find_window(title) is None, timeout,
+                   what=f"window {title!r} to go")
+
+    def is_mapped(self, window):
+        return "IsViewable" in self.run(["xwininfo", "-id", str(window)])
+
+    def geometry(self, window):
+        """Client area (x, y, width, height) on the screen."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        values = {}
+        for line in out.splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                if line.startswith(key + ":"):
+                    values[key] = int(line.split(":")[1])
+        return (values["Absolute upper-left X"], values["Absolute upper-left Y"],
+                values["Width"], values["Height"])
+
+    def property(self, window, name):
+        return self.run(["xprop", "-id", str(window), name])
+
+    def tray_window(self):
+        out = self.run(["xdotool", "search", "--class", "trayer"])
+        ids = [int(w) for w in out.split()]
+        return ids[0] if ids else None
+
+    def tray_icons(self):
+        """Windows docked in trayer's panel."""
+        panel = self.tray_window()
+        if panel is None:
+            return []
+        tree = self.run(["xwininfo", "-children", "-id", str(panel)])
+        return [line for line in tree.splitlines() if line.strip().startswith("0x")]
+
+    # Input ---------------------------------------------------------------------------------
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.run(["xdotool", "windowfocus", "--sync", str(window)])
+
+    def keys(self, window, *keys):
+        self.activate(window)
+        for key in keys:
+            self.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            time.sleep(0.15)
+
+    def type_text(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+    def click_at(self, x, y, button=1, repeat=1):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+        self.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button)],
+                 check=True)
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path], check=True)
+        return path
+
+
+class Fenra:
+    """The real program started in a data folder inside a session."""
+
+    def __init__(self, session, folder, fixed_time=None, extra_env=None):
+        self.session = session
+        self.folder = folder
+        env = dict(session.env)
+        if fixed_time:
+            env.update({"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@" + fixed_time,
+                        "FAKETIME_DONT_FAKE_MONOTONIC": "1", "FAKETIME_NO_CACHE": "1"})
+        env.update(extra_env or {})
+        self.log = open(os.path.join(folder, ".fenra-e2e.log"), "w")
+        self.process = subprocess.Popen([binary()], cwd=folder, env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        session.processes.append(self.process)
+
+    def wait_exit(self, timeout=15.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        finally:
+            self.log.close()
+
+    def running(self):
+        return self.process.poll() is None
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read_bytes(self, name):
+        with open(self.path(name), "rb") as file:
+            return file.read()
+
+    def crlf_lines(self, name):
+        data = self.read_bytes(name)
+        assert data.endswith(b"\r\n"), f"{name} does not end with CR LF"
+        return data[:-2].split(b"\r\n")
+
+
+class FenraTestCase(unittest.TestCase):
+    """A test with a session and a fresh data folder; subclasses set `tray`."""
+
+    tray = True
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="fenra-e2e-")
+        self.session = XSession(tray=self.tray).__enter__()
+        self.addCleanup(self._cleanup)
+
+    def _cleanup(self):
+        self.session.__exit__(None, None, None)
+        if getattr(self, "_outcome", None) is not None and not self._passed():
+            print(f"kept the data folder {self.folder}", file=sys.stderr)
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _passed(self):
+        result = self._outcome.result
+        return not (result.failures or result.errors)
+
+    def start(self, **kwargs):
+        return Fenra(self.session, self.folder, **kwargs)
+
+    def write_file(self, name, data):
+        with open(os.path.join(self.folder, name), "wb") as file:
+            file.write(data)
+
+
+def main():
+    unittest.main(verbosity=2)

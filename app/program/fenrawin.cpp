@@ -2,12 +2,14 @@
 #include "app/main_window.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
+#include "platform/gui/icon_resource.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
+    QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));
     fenra::Settings settings;
     fenra::TForm1 mainWindow(settings);
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });

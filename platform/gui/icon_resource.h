@@ -1,0 +1,12 @@
+// Icon resources looked up by name, as the program's pictures are compiled in.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace fenra {
+
+/// The icon resource of that name ("ICON_1" to "ICON_10"); a null icon when there is none.
+QIcon LoadIconResource(const QString& name);
+
+} // namespace fenra

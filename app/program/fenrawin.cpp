@@ -3,15 +3,27 @@
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/icon_resource.h"
+#include "platform/gui/single_instance.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
+    fenra::SingleInstance instance(QDir::currentPath());
+    if (!instance.IsFirst()) {
+        return 0;
+    }
     QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));
     fenra::Settings settings;
     fenra::TForm1 mainWindow(settings);
+    QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
+                     [&mainWindow] {
+                         mainWindow.show();
+                         mainWindow.raise();
+                         mainWindow.activateWindow();
+                     });
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
     mainWindow.show();
     return fenra::Application().Run();

@@ -1,0 +1,37 @@
+// One Fenra per data folder: a second start hands over to the running one and ends, so that
+// two processes never rewrite the same fenra.fdb.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+namespace fenra {
+
+class SingleInstance final : public QObject {
+    Q_OBJECT
+public:
+    /// Claims the folder. When another Fenra holds it, asks that one to come forward and
+    /// `IsFirst` is false.
+    explicit SingleInstance(const QString& folder);
+    ~SingleInstance() override;
+
+    bool IsFirst() const { return first_; }
+
+signals:
+    /// A later start in the same folder asked this one to show itself.
+    void activationRequested();
+
+private:
+    bool claim();
+    void askRunningInstance();
+
+    QString name_;
+    int lockFd_ = -1;
+    std::unique_ptr<QLocalServer> server_;
+    bool first_ = false;
+};
+
+} // namespace fenra

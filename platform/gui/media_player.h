@@ -1,0 +1,36 @@
+// The media player: opens one wave or MIDI file, plays it without waiting, stops and closes.
+#pragma once
+
+#include <QString>
+
+struct _Mix_Music;
+
+namespace fenra {
+
+class TMediaPlayer final {
+public:
+    TMediaPlayer() = default;
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    QString FileName;
+
+    /// Opens the sound device and loads FileName; EDeviceError with the sound library's text
+    /// when either fails (no audio device, no such file, not a sound).
+    void Open();
+    /// Starts playing from the start and returns at once; EDeviceError when not open.
+    void Play();
+    /// Stops playing; the file stays open.
+    void Stop();
+    /// Stops and releases the file and the sound device.
+    void Close();
+
+    bool IsOpen() const { return music_ != nullptr; }
+    bool Playing() const;
+
+private:
+    _Mix_Music* music_ = nullptr;
+};
+
+} // namespace fenra

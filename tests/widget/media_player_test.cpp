@@ -1,0 +1,116 @@
+#include "platform/core/errors.h"
+#include "platform/gui/media_player.h"
+#include "tests/support/temp_folder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace fenra {
+namespace {
+
+// SDL reads its audio driver from the environment each time the device opens.
+class MediaPlayerTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        if (const char* previous = std::getenv("SDL_AUDIODRIVER")) {
+            previousDriver_ = previous;
+        }
+        useDriver("dummy");
+    }
+    void TearDown() override {
+        if (previousDriver_) {
+            setenv("SDL_AUDIODRIVER", previousDriver_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        test::TempFolderTest::TearDown();
+    }
+    static void useDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+
+    /// The device error text of Open, or nothing when it opened.
+    static std::optional<std::string> openError(TMediaPlayer& player) {
+        try {
+            player.Open();
+        } catch (const EDeviceError& error) {
+            return error.what();
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> previousDriver_;
+};
+
+TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
+    for (const char* name : {"birthday.wav", "birthday.mid"}) {
+        SCOPED_TRACE(name);
+        TMediaPlayer player;
+        player.FileName = QString::fromStdString(test::FixturePath(name));
+        ASSERT_EQ(openError(player), std::nullopt);
+        EXPECT_TRUE(player.IsOpen());
+        EXPECT_FALSE(player.Playing());
+        player.Play();
+        EXPECT_TRUE(player.Playing()) << "Play returns while the sound goes on";
+        player.Stop();
+        EXPECT_FALSE(player.Playing());
+        EXPECT_TRUE(player.IsOpen());
+        player.Close();
+        EXPECT_FALSE(player.IsOpen());
+    }
+}
+
+TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
+    test::WriteBytes("notes.wav", "not a sound");
+    struct Case {
+        QString fileName;
+        std::string textPart;
+    };
+    const Case cases[] = {
+        {QStringLiteral("missing.wav"), "missing.wav"},
+        {QString(), "''"},
+        {QStringLiteral("notes.wav"), "WAVE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        TMediaPlayer player;
+        player.FileName = c.fileName;
+        const auto error = openError(player);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find(c.textPart), std::string::npos) << *error;
+        EXPECT_FALSE(player.IsOpen());
+        EXPECT_THROW(player.Play(), EDeviceError);
+    }
+}
+
+TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
+    TMediaPlayer player;
+    player.FileName = QString::fromStdString(test::FixturePath("birthday.wav"));
+    useDriver("no-such-device");
+    const auto error = openError(player);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("no-such-device"), std::string::npos) << *error;
+    EXPECT_FALSE(player.IsOpen());
+
+    useDriver("dummy");
+    EXPECT_EQ(openError(player), std::nullopt);
+    player.Play();
+    EXPECT_TRUE(player.Playing());
+}
+
+TEST_F(MediaPlayerTest, OpeningAgainReplacesTheFile) {
+    TMediaPlayer player;
+    player.FileName = QString::fromStdString(test::FixturePath("birthday.wav"));
+    ASSERT_EQ(openError(player), std::nullopt);
+    player.Play();
+    player.FileName = QString::fromStdString(test::FixturePath("birthday.mid"));
+    ASSERT_EQ(openError(player), std::nullopt);
+    EXPECT_FALSE(player.Playing()) << "the first sound stopped with its file";
+    player.Play();
+    EXPECT_TRUE(player.Playing());
+}
+
+} // namespace
+} // namespace fenra

@@ -1,0 +1,66 @@
+// TFnpComboColor: a drop-down list of named colours, each item drawn as a swatch and its name.
+#pragma once
+
+#include <QComboBox>
+#include <cstdint>
+#include <string>
+
+namespace fenra {
+
+class TFnpComboColor final : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int ColorWidth READ ColorWidth WRITE SetColorWidth)
+    Q_PROPERTY(TSortBy SortBy READ SortBy WRITE SetSortBy)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+public:
+    /// The order kept among the items.
+    enum TSortBy { ccsUnsorted, ccsColor, ccsText };
+    Q_ENUM(TSortBy)
+
+    explicit TFnpComboColor(QWidget* parent = nullptr);
+
+    /// Adds a colour ($00BBGGRR) named in Windows-1252 at the place the sort order asks for.
+    void AddColor(const std::string& name, std::int32_t color);
+    /// The colour of the selected item, -1 when none is selected.
+    std::int32_t GetSelectedColor() const;
+    /// Selects the first item of this colour without raising `activated`; an unknown colour
+    /// leaves the selection.
+    void SetSelectedColor(std::int32_t color);
+
+    int ColorWidth() const { return colorWidth_; }
+    /// Widths below 5 are ignored.
+    void SetColorWidth(int width);
+    TSortBy SortBy() const { return sortBy_; }
+    /// Sorts the items at once (stable), keeping the selected colour; ccsUnsorted keeps the order.
+    void SetSortBy(TSortBy sortBy);
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+    QString Version() const { return QStringLiteral("1.00.00"); }
+
+    /// Draws one item into `rect` with the background and text colours the caller chose for its
+    /// state: the swatch in the item's colour, then its name.
+    void DrawItem(QPainter& painter, int index, const QRect& rect, const QColor& background,
+                  const QColor& textColor) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Item {
+        QString text;
+        std::string name;
+        std::int32_t color;
+    };
+
+    Item itemAt(int index) const;
+    void setItemAt(int index, const Item& item);
+    int placeFor(const Item& item) const;
+    bool less(const Item& a, const Item& b) const;
+
+    int colorWidth_ = 18;
+    TSortBy sortBy_ = ccsUnsorted;
+    int itemHeight_ = 16;
+};
+
+} // namespace fenra

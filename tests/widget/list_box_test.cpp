@@ -1,0 +1,52 @@
+#include "platform/gui/list_box.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.addItems({"Regular", "Bold", "Italic"});
+        list.resize(120, 80);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    void clickRow(int row) {
+        const QRect rect = list.visualItemRect(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    TListBox list;
+};
+
+TEST_F(ListBoxTest, SelectingByCodeRaisesNoClick) {
+    QSignalSpy clicks(&list, &TListBox::Click);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.SetItemIndex(2);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    list.SetItemIndex(-1);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(ListBoxTest, TheUsersMouseAndKeysRaiseClick) {
+    QSignalSpy clicks(&list, &TListBox::Click);
+    clickRow(1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    clickRow(1);
+    EXPECT_EQ(clicks.count(), 2) << "also the row already selected";
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 3) << "no move at the last row";
+}
+
+} // namespace
+} // namespace fenra

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "platform/gui/application.h"
 #include "platform/gui/guard.h"
+#include "shell/tray_icon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,6 +82,7 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     createMainMenu();
     createPopupMenus();
     createTimers();
+    createTrayIcon();
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
 }
 
@@ -195,6 +198,16 @@ void TForm1::ExitClick() {
 
 void TForm1::CloseFenra1Click() {
     close();
+}
+
+void TForm1::Viewbirthdays1Click() {
+    hide();
+    Application().Restore(this);
+    show();
+    RemovefromTraybar1->setEnabled(true);
+    TrayIcon->SetActive(settings.InTrayBar);
+    raise();
+    activateWindow();
 }
 
 } // namespace fenra

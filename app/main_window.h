@@ -13,6 +13,8 @@ class QTimer;
 
 namespace fenra {
 
+class TTrayIcon;
+
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 public:
@@ -62,8 +64,11 @@ public:
     QTimer* Timer4;
     QTimer* Timer5;
 
+    TTrayIcon* TrayIcon;
+
     void ExitClick();
     void CloseFenra1Click();
+    void Viewbirthdays1Click();
 
     void StartupChecks();
     void ReportMissingDatabase();
@@ -78,6 +83,7 @@ private:
     void createMainMenu();
     void createPopupMenus();
     void createTimers();
+    void createTrayIcon();
 
     void FormClose();
 };

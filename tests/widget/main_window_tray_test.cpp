@@ -1,0 +1,39 @@
+#include "app/main_window.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "shell/tray_icon.h"
+#include "tests/support/temp_folder.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+class MainWindowTrayTest : public test::TempFolderTest {
+protected:
+    Settings settings;
+    ShellNotifyRecorder shell;
+};
+
+TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu) {
+    TForm1 form(settings);
+    EXPECT_EQ(form.TrayIcon->objectName(), "TrayIcon");
+    EXPECT_FALSE(form.TrayIcon->Active());
+    EXPECT_EQ(form.TrayIcon->ToolTip(), "Fenra for Win 95/NT");
+    EXPECT_FALSE(form.TrayIcon->Icon().Empty());
+    EXPECT_EQ(form.TrayIcon->PopupMenu, form.PopupMenu1);
+    EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST_F(MainWindowTrayTest, ADoubleClickOnTheIconBringsTheWindowBack) {
+    TForm1 form(settings);
+    ASSERT_FALSE(form.isVisible());
+    ASSERT_TRUE(PostMessage(form.TrayIcon->Window(), TTrayIcon::CallbackMessage, 0,
+                            LeftButtonDoubleClickMessage));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace fenra

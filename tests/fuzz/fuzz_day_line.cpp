@@ -1,0 +1,15 @@
+// Takes any line apart as the database readers do.
+#include "data/database.h"
+#include "platform/core/conversion.h"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view line(reinterpret_cast<const char*>(data), size);
+    (void)fenra::MonthTextOf(line);
+    (void)fenra::TryStrToInt(fenra::DayTextOf(line));
+    for (const std::string_view entry : fenra::EntriesOf(line)) {
+        (void)fenra::ListTextOf(entry);
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Reads any bytes as lines and numbers, as the settings and database readers do.
+#include "platform/core/errors.h"
+#include "platform/core/text_reader.h"
+#include "tests/fuzz/fuzz_folder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fenra::fuzz::EnterPrivateFolder();
+    fenra::fuzz::WriteInput("input.txt", data, size);
+    fenra::TextReader reader("input.txt");
+    bool number = size > 0 && (data[0] & 1) != 0;
+    while (!reader.eof()) {
+        try {
+            if (number) {
+                reader.readNumber();
+            } else {
+                reader.readLine();
+            }
+        } catch (const fenra::EInOutError&) {
+            // Invalid numeric input is an expected answer to bad bytes.
+        }
+        number = !number;
+    }
+    return 0;
+}

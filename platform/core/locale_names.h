@@ -1,0 +1,22 @@
+// The user's regional names for dates, from the locale of LC_TIME, which tests can set.
+#pragma once
+
+#include "platform/core/date_format.h"
+
+#include <optional>
+#include <string>
+
+namespace fenra {
+
+/// The names of the named locale ("nl_NL.UTF-8"); empty when the system does not have it.
+/// A locale whose names Windows-1252 cannot hold gives the English names of the "C" locale.
+std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName);
+
+/// The names of the locale the environment chooses for dates (LC_ALL, LC_TIME, LANG), read
+/// once; the "C" names when that locale is missing. A test's table, when one is set.
+const LocaleNames& UserLocaleNames();
+
+/// Sets the table UserLocaleNames gives; std::nullopt gives the user's locale back.
+void SetLocaleNamesForTests(std::optional<LocaleNames> names);
+
+} // namespace fenra

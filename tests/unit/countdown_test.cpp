@@ -1,0 +1,63 @@
+#include "data/countdown.h"
+#include "data/day_number.h"
+#include "platform/core/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+TEST(CountdownTest, CountsDownToTheDefaultDate) {
+    const struct {
+        int day;
+        int month;
+        int year;
+        const char* expected;
+    } cases[] = {
+        {30, 12, 1999, "2 days until the year 2000"},
+        {31, 12, 1999, "Tomorrow it is the year 2000!"},
+        {1, 1, 2000, "Today it is the year 2000!"},
+        {2, 1, 2000, "Yesterday it became the year 2000"},
+        {3, 1, 2000, "2 days ago it became the year 2000"},
+        {1, 1, 1990, "3652 days until the year 2000"},
+    };
+    for (const auto& [day, month, year, expected] : cases) {
+        EXPECT_EQ(CounterLineText("01-01-2000", "the year 2000", DayNumber(day, month, year)),
+                  expected);
+    }
+}
+
+TEST(CountdownTest, ReadsTheDateByCharacterPositions) {
+    const int today = DayNumber(1, 3, 2001);
+    EXPECT_EQ(CountdownDays("29-02-2001", today), 0) << "29 February of 2001 is 1 March";
+    EXPECT_EQ(CountdownDays("01/03/2001", today), 0) << "the separators are not looked at";
+    EXPECT_EQ(CountdownDays(" 1- 3-2001", today), 0) << "leading blanks are allowed";
+    EXPECT_EQ(CountdownDays("02-03-99", today), DayNumber(2, 3, 99) - today);
+    EXPECT_EQ(CountdownDays("00-03-2001", today), -1);
+    EXPECT_EQ(CountdownDays("01-01-20000", DayNumber(10, 10, 20000)), 0)
+        << "a longer year lends its fifth digit to the day and the month";
+}
+
+TEST(CountdownTest, RefusesADateThatIsNoDate) {
+    const struct {
+        const char* counterDate;
+        const char* message;
+    } cases[] = {
+        {"", "'' is not a valid integer value"},
+        {"01-01-20x0", "'20x0' is not a valid integer value"},
+        {"ab-01-2000", "'ab' is not a valid integer value"},
+        {"00-00-0", "'00' is not a valid integer value"},
+        {"01-13-2000", "'13' is not a valid integer value"},
+    };
+    for (const auto& [counterDate, message] : cases) {
+        try {
+            CounterLineText(counterDate, "t", 0);
+            ADD_FAILURE() << counterDate << " was accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+} // namespace
+} // namespace fenra

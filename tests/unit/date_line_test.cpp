@@ -1,0 +1,107 @@
+#include "data/date_line.h"
+#include "platform/core/locale_names.h"
+
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+const LocaleNames DutchNames{
+    {"zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag"},
+    {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september",
+     "oktober", "november", "december"},
+    '-'};
+
+const LocaleNames EnglishNames{
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    '/'};
+
+const LocaleNames GermanNames{
+    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    {"Januar", "Februar", "M\xe4rz", "April", "Mai", "Juni", "Juli", "August", "September",
+     "Oktober", "November", "Dezember"},
+    '.'};
+
+constexpr LocalDateTime Monday3January2000{2000, 1, 3, 12, 0, 0, 1};
+constexpr LocalDateTime Wednesday1March2000{2000, 3, 1, 12, 0, 0, 3};
+constexpr LocalDateTime Sunday31December2023{2023, 12, 31, 23, 59, 0, 0};
+
+TEST(DateLineTest, WritesTodayInTheUsersForm) {
+    const struct {
+        LocalDateTime today;
+        bool dateShort;
+        const LocaleNames& names;
+        const char* expected;
+    } cases[] = {
+        {Monday3January2000, true, DutchNames, "Today is 3-01-00"},
+        {Monday3January2000, false, DutchNames, "Today is Monday, January 3, 2000"},
+        {Monday3January2000, false, EnglishNames, "Today is Monday, 3 January 2000"},
+        {Monday3January2000, true, EnglishNames, "Today is 3/01/00"},
+        {Wednesday1March2000, false, DutchNames, "Today is Wednesday, March 1, 2000"},
+        {Wednesday1March2000, false, GermanNames, "Today is Mittwoch, 1 M\xe4rz 2000"},
+        {Sunday31December2023, false, DutchNames, "Today is Sunday, December 31, 2023"},
+        {Sunday31December2023, true, GermanNames, "Today is 31.12.23"},
+    };
+    for (const auto& [today, dateShort, names, expected] : cases) {
+        EXPECT_EQ(DateLineText(today, dateShort, names), expected);
+    }
+}
+
+TEST(DateLineTest, KnowsADutchDateByItsDayName) {
+    EXPECT_TRUE(IsDutchDate(Monday3January2000, DutchNames));
+    EXPECT_FALSE(IsDutchDate(Monday3January2000, EnglishNames));
+    LocaleNames capitalised = DutchNames;
+    capitalised.dayNames[1] = "Maandag";
+    EXPECT_FALSE(IsDutchDate(Monday3January2000, capitalised)) << "the match is case-sensitive";
+}
+
+TEST(DateLineTest, TurnsADutchLongDateIntoEnglish) {
+    const struct {
+        const char* dutch;
+        const char* english;
+    } cases[] = {
+        {"maandag, 3 januari 2000", "Monday, January 3, 2000"},
+        {"zaterdag, 25 december 1999", "Saturday, December 25, 1999"},
+        {"vrijdag, 13 Oktober 2023", "Friday, Oktober 13, 2023"},
+        {"dinsdag, 1 mei", "Tuesday,  1, mei"},
+        {"no comma here", ", comma o, here"},
+    };
+    for (const auto& [dutch, english] : cases) {
+        EXPECT_EQ(DutchDateToEnglish(dutch), english) << dutch;
+    }
+}
+
+TEST(DateLineTest, HasTheEnglishMonthNames) {
+    EXPECT_STREQ(EnglishMonthNames[1], "January");
+    EXPECT_STREQ(EnglishMonthNames[2], "February");
+    EXPECT_STREQ(EnglishMonthNames[12], "December");
+}
+
+TEST(LocaleNamesTest, ReadsTheRealDutchLocale) {
+    const auto dutch = LocaleNamesOf("nl_NL.UTF-8");
+    if (!dutch) {
+        GTEST_SKIP() << "the nl_NL.UTF-8 locale is not installed (scripts/bootstrap makes it)";
+    }
+    EXPECT_EQ(*dutch, DutchNames);
+    EXPECT_EQ(DateLineText(Monday3January2000, false, *dutch), "Today is Monday, January 3, 2000");
+    EXPECT_EQ(DateLineText(Monday3January2000, true, *dutch), "Today is 3-01-00");
+}
+
+TEST(LocaleNamesTest, FallsBackToThePlainNames) {
+    const auto plain = LocaleNamesOf("C");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, EnglishNames);
+    EXPECT_FALSE(LocaleNamesOf("xx_NOWHERE.UTF-8"));
+}
+
+TEST(LocaleNamesTest, TestsCanSetTheTable) {
+    SetLocaleNamesForTests(GermanNames);
+    EXPECT_EQ(UserLocaleNames(), GermanNames);
+    SetLocaleNamesForTests(std::nullopt);
+    EXPECT_NE(UserLocaleNames().dayNames[0], "");
+}
+
+} // namespace
+} // namespace fenra

@@ -1,0 +1,106 @@
+#include "data/birthday_search.h"
+
+#include "data/birthday_lookup.h"
+#include "data/database.h"
+#include "platform/core/lower_case.h"
+#include "platform/core/text_reader.h"
+
+namespace fenra {
+
+namespace {
+
+constexpr std::size_t HitColumn = 13;
+
+std::string PadToColumn(std::size_t length, std::size_t width) {
+    return length < width ? std::string(width - length, ' ') : std::string();
+}
+
+bool occursIn(std::string_view text, std::string_view subject, bool matchCase) {
+    if (text.empty()) {
+        return false;
+    }
+    if (matchCase) {
+        return subject.find(text) != std::string_view::npos;
+    }
+    return AnsiLowerCase(subject).find(AnsiLowerCase(text)) != std::string::npos;
+}
+
+void walkDayLine(std::string_view line, const std::function<bool(std::string_view)>& test,
+                 const HitSink& hit) {
+    const std::string_view month = MonthTextOf(line);
+    const std::string_view day = DayTextOf(line);
+    ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
+        const std::string listText = ListTextOf(entry);
+        if (test(listText)) {
+            hit(month, day, listText);
+        }
+    });
+}
+
+// The two characters after the first comma and its blank, one leading blank removed.
+bool dayPartIs(std::string_view line, std::string_view day) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos || comma + 2 > line.size()) {
+        return false;
+    }
+    std::string_view part = line.substr(comma + 2, 2);
+    if (!part.empty() && part.front() == ' ') {
+        part.remove_prefix(1);
+    }
+    return part == day;
+}
+
+bool dayGiven(std::string_view day) {
+    return !day.empty() && day != "0";
+}
+
+bool dayLineMatches(std::string_view line, std::string_view day, std::string_view month) {
+    if (!dayGiven(day)) {
+        return occursIn(month, MonthTextOf(line), false);
+    }
+    if (month.empty()) {
+        return !line.empty() && line.front() != FormFeed && dayPartIs(line, day);
+    }
+    const std::string_view dateText = line.substr(0, line.find(':'));
+    return DayTextOf(line) == day && dateText.find(month) != std::string_view::npos;
+}
+
+} // namespace
+
+void SearchByName(const std::string& path, std::string_view text, bool matchCase,
+                  const HitSink& hit) {
+    const auto holdsText = [&](std::string_view subject) {
+        return occursIn(text, subject, matchCase);
+    };
+    ForEachDatabaseLine(path, [&](std::string_view line) {
+        if (holdsText(line)) {
+            walkDayLine(line, holdsText, hit);
+        }
+        return true;
+    });
+}
+
+void SearchByDate(const std::string& path, std::string_view day, std::string_view month,
+                  const HitSink& hit) {
+    if (!dayGiven(day) && month.empty()) {
+        TextReader opened(path); // nothing to look for, but a missing file is still reported
+        return;
+    }
+    ForEachDatabaseLine(path, [&](std::string_view line) {
+        if (dayLineMatches(line, day, month)) {
+            walkDayLine(
+                line, [](std::string_view) { return true; }, hit);
+        }
+        return true;
+    });
+}
+
+std::string HitLine(std::string_view month, std::string_view day, std::string_view listText) {
+    std::string line;
+    line.append(month).append(" ").append(day);
+    line += PadToColumn(month.size() + day.size(), HitColumn);
+    line.append(": ").append(listText);
+    return line;
+}
+
+} // namespace fenra

@@ -1,0 +1,28 @@
+// Changing fenra.fdb: the whole file is rewritten and replaces the old one in one step.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace fenra {
+
+/// Copies the database line by line to temp.fdb beside it, passing every line after the header
+/// through `edit`, then puts the copy in the database's place in one step. When any step fails
+/// (EInOutError), the database keeps its old contents.
+void RewriteDatabase(const std::string& path,
+                     const std::function<std::string(std::string_view line)>& edit);
+
+/// The new entry goes at the end of every day line of the date.
+void AddBirthday(const std::string& path, std::string_view month, int day, std::string_view name,
+                 std::string_view year);
+
+/// Every line loses its first entry with this list text.
+void RemoveBirthday(const std::string& path, std::string_view listText);
+
+/// Removes as RemoveBirthday and adds as AddBirthday in the same rewrite, so that the birthday
+/// is never lost halfway.
+void ChangeBirthday(const std::string& path, std::string_view listText, std::string_view month,
+                    int day, std::string_view name, std::string_view year);
+
+} // namespace fenra

@@ -1,0 +1,42 @@
+#include "tests/support/database_fixture.h"
+
+#include "data/database.h"
+#include "tests/support/temp_folder.h"
+
+namespace fenra::test {
+
+namespace {
+
+std::string dateOf(const std::string& line) {
+    return line.substr(0, line.find(':') + 1);
+}
+
+} // namespace
+
+void WriteDatabaseWith(const std::vector<std::string>& dayLines) {
+    WriteDefaultDatabase(DatabaseFile);
+    std::vector<std::string> lines = ReadCrLfLines(DatabaseFile);
+    for (const std::string& dayLine : dayLines) {
+        for (std::string& line : lines) {
+            if (dateOf(line) == dateOf(dayLine)) {
+                line = dayLine;
+            }
+        }
+    }
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    WriteBytes(DatabaseFile, bytes);
+}
+
+std::string DayLineOf(const std::string& date) {
+    for (const std::string& line : ReadCrLfLines(DatabaseFile)) {
+        if (line.starts_with(date + ":")) {
+            return line;
+        }
+    }
+    return "<no line for " + date + ">";
+}
+
+} // namespace fenra::test

@@ -1,0 +1,118 @@
+#include "data/birthday_lookup.h"
+#include "data/database.h"
+#include "data/database_rewrite.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_writer.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DatabaseEditTest : public test::TempFolderTest {
+protected:
+    std::vector<std::string> listTexts() {
+        std::vector<std::string> texts;
+        ForEachListText(DatabaseFile, [&](std::string_view text) { texts.emplace_back(text); });
+        return texts;
+    }
+};
+
+TEST_F(DatabaseEditTest, TheNameListHoldsEveryListTextInFileOrder) {
+    test::WriteDatabaseWith({"Januari,  1:Ann (),Anne Marie (1960)", "March, 31:Jan (0),",
+                             "December,  2:Tobrin (1975),\f"});
+    EXPECT_THAT(listTexts(), ElementsAre("Ann ", "Anne Marie ", "Jan ", "Tobrin "));
+}
+
+TEST_F(DatabaseEditTest, NamesAreFoundWholeAndWithTheirCase) {
+    test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann (1)"});
+    EXPECT_TRUE(NameExists(DatabaseFile, "Anne Marie"));
+    EXPECT_TRUE(NameExists(DatabaseFile, "Tobrin"));
+    EXPECT_TRUE(NameExists(DatabaseFile, "ann"));
+    EXPECT_FALSE(NameExists(DatabaseFile, "Marie"));
+    EXPECT_FALSE(NameExists(DatabaseFile, "Jan"));
+    EXPECT_FALSE(NameExists(DatabaseFile, "Ann"));
+    EXPECT_FALSE(NameExists(DatabaseFile, "!This file is automaticaly generated."));
+}
+
+TEST_F(DatabaseEditTest, FindsTheDateAndYearOfTheFirstEntryWithTheListText) {
+    test::WriteDatabaseWith({"May, 17:Anne Marie (1960),Marie ()", "June,  1:Marie (1999)"});
+    EXPECT_EQ(FindBirthday(DatabaseFile, "Marie "), (BirthdayDate{"May", "17", ""}));
+    EXPECT_EQ(FindBirthday(DatabaseFile, "Tobrin "), (BirthdayDate{"December", "2", "1975"}));
+    EXPECT_EQ(FindBirthday(DatabaseFile, "Marie"), std::nullopt) << "the blank belongs to it";
+}
+
+TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
+    test::WriteDatabaseWith({"Februari, 28:Bob (1980)"});
+    const auto before = test::ReadCrLfLines(DatabaseFile);
+    AddBirthday(DatabaseFile, "Februari", 29, "Ann", "");
+    AddBirthday(DatabaseFile, "Februari", 28, "Ann", "2000");
+    EXPECT_EQ(test::DayLineOf("Februari, 29"), "Februari, 29:Ann ()");
+    EXPECT_EQ(test::DayLineOf("Februari, 28"), "Februari, 28:Bob (1980),Ann (2000)");
+    auto lines = test::ReadCrLfLines(DatabaseFile);
+    ASSERT_EQ(lines.size(), 382u);
+    lines[36 + 27] = before[36 + 27];
+    lines[36 + 28] = before[36 + 28];
+    EXPECT_EQ(lines, before) << "every other line is copied unchanged";
+    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+}
+
+TEST_F(DatabaseEditTest, ChangeMovesTheBirthdayToTheEndOfItsNewLine) {
+    test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Marie (1970),Zoe ()"});
+    ChangeBirthday(DatabaseFile, "Marie ", "May", 1, "Marie", "1971");
+    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
+    ChangeBirthday(DatabaseFile, "Marie ", "June", 30, "Mary", "1971");
+    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
+    EXPECT_EQ(test::DayLineOf("June, 30"), "June, 30:Mary (1971)");
+}
+
+TEST_F(DatabaseEditTest, RemoveTouchesOnlyTheEntryWithTheListText) {
+    test::WriteDatabaseWith({"May,  1:Jan de Vries (1950),Jan (1960)", "May,  2:Jan (1)"});
+    RemoveBirthday(DatabaseFile, "Jan ");
+    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Jan de Vries (1950)");
+    EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:") << "every line loses its first such entry";
+    EXPECT_EQ(test::ReadCrLfLines(DatabaseFile)[2], "!Look at the rest to see how it works :-)");
+}
+
+TEST_F(DatabaseEditTest, HasDayLineTellsWhetherTheDateHasALine) {
+    test::WriteDatabaseWith({"April, 30:"});
+    EXPECT_TRUE(HasDayLine(DatabaseFile, "April", 30));
+    EXPECT_FALSE(HasDayLine(DatabaseFile, "April", 31));
+    test::WriteBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nApril, 29:\r\n\f\r\n");
+    EXPECT_FALSE(HasDayLine(DatabaseFile, "April", 30));
+}
+
+TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
+    test::WriteDatabaseWith({"May,  1:Ann (1)"});
+    const std::string before = test::ReadBytes(DatabaseFile);
+    TextWriter::setWriteLimitForTests(100);
+    EXPECT_THROW(AddBirthday(DatabaseFile, "May", 1, "Bob", "2"), EInOutError);
+    TextWriter::setWriteLimitForTests(-1);
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+}
+
+TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNothing) {
+    test::WriteDatabaseWith({});
+    const std::string before = test::ReadBytes(DatabaseFile);
+    std::filesystem::create_directory(DatabaseScratchFile);
+    EXPECT_THROW(RemoveBirthday(DatabaseFile, "Tobrin "), EInOutError);
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+}
+
+TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
+    EXPECT_THROW(ForEachListText(DatabaseFile, [](std::string_view) {}), EInOutError);
+    EXPECT_THROW(NameExists(DatabaseFile, "Ann"), EInOutError);
+    EXPECT_THROW(RemoveBirthday(DatabaseFile, "Ann "), EInOutError);
+    EXPECT_FALSE(FileExists(DatabaseFile));
+    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+}
+
+} // namespace
+} // namespace fenra

@@ -84,6 +84,7 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     createTimers();
     createTrayIcon();
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    Application().SetMainForm(this);
 }
 
 void TForm1::createLines() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,15 @@ public:
     /// Called when the main window is minimised by the user.
     std::function<void()> OnMinimize;
 
+    /// The main window: its minimising calls OnMinimize, and it keeps no task-bar entry.
+    void SetMainForm(QWidget* form);
+    /// Hides the main window's task-bar entry (again, when something brought it back).
+    void HideTaskbarEntry();
+    /// Minimises the main window to an ordinary task-bar entry, for a desktop that has no
+    /// notification area to hide it in; the entry goes again when the window is restored.
+    void MinimizeWithTaskbarEntry();
+    bool TaskbarEntryHidden() const { return !entryKept_; }
+
     /// Ends the program as soon as the event loop runs (at once when it is running).
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -32,9 +42,16 @@ public:
     /// Runs the event loop until the main window closes or Terminate was called.
     int Run();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TApplication() = default;
+    void mainFormStateChanged(Qt::WindowStates oldState);
+
     bool terminated_ = false;
+    QPointer<QWidget> mainForm_;
+    bool entryKept_ = false;
 };
 
 inline TApplication& Application() {

@@ -1,0 +1,110 @@
+#include "platform/core/registry.h"
+
+#include "platform/core/default_application.h"
+#include "platform/core/program_path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace fenra {
+
+namespace {
+
+constexpr std::string_view OpenCommandSuffix = "\\shell\\open\\command";
+
+std::map<std::string, std::optional<std::string>>& testValues() {
+    static std::map<std::string, std::optional<std::string>> values;
+    return values;
+}
+
+std::string normalisedKey(std::string_view key) {
+    if (!key.empty() && key.front() == '\\') {
+        key.remove_prefix(1);
+    }
+    std::string result(key);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return result;
+}
+
+bool isUrlScheme(std::string_view scheme) {
+    return !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
+           std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+               return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+           });
+}
+
+bool isAddressCode(const std::string& argument) {
+    return argument == "%u" || argument == "%U" || argument == "%f" || argument == "%F";
+}
+
+// A path that survives being cut at its first "." and losing its quotes.
+bool plainPath(const std::string& path) {
+    return path.find_first_of(". \t\"") == std::string::npos;
+}
+
+// The program to register: the handler itself when it takes nothing but the address and its
+// path is plain; else xdg-open, which starts any handler with its own arguments.
+std::optional<std::string> handlerProgram(const DesktopEntry& entry) {
+    const bool addressOnly =
+        entry.exec.size() == 1 || (entry.exec.size() == 2 && isAddressCode(entry.exec[1]));
+    auto program = FindProgram(entry.exec.front());
+    if (program && addressOnly && plainPath(*program)) {
+        return program;
+    }
+    if (auto opener = FindProgram("xdg-open"); opener && plainPath(*opener)) {
+        return opener;
+    }
+    return program;
+}
+
+std::optional<std::string> openCommand(std::string_view scheme) {
+    const auto entry = DefaultApplication("x-scheme-handler/" + std::string(scheme));
+    if (!entry) {
+        return std::nullopt;
+    }
+    const auto program = handlerProgram(*entry);
+    if (!program) {
+        return std::nullopt;
+    }
+    return "\"" + *program + ".exe\" \"%1\"";
+}
+
+std::optional<std::string> lookUp(const std::string& key) {
+    if (const auto test = testValues().find(key); test != testValues().end()) {
+        return test->second;
+    }
+    if (!key.ends_with(OpenCommandSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view scheme =
+        std::string_view(key).substr(0, key.size() - OpenCommandSuffix.size());
+    return isUrlScheme(scheme) ? openCommand(scheme) : std::nullopt;
+}
+
+} // namespace
+
+bool TRegistry::OpenKeyReadOnly(std::string_view key) {
+    defaultValue_ = lookUp(normalisedKey(key));
+    return defaultValue_.has_value();
+}
+
+std::string TRegistry::ReadString(std::string_view name) const {
+    return name.empty() && defaultValue_ ? *defaultValue_ : std::string();
+}
+
+void TRegistry::CloseKey() {
+    defaultValue_.reset();
+}
+
+RegistryValueForTests::RegistryValueForTests(std::string key, std::optional<std::string> value)
+    : key_(normalisedKey(key)) {
+    testValues()[key_] = std::move(value);
+}
+
+RegistryValueForTests::~RegistryValueForTests() {
+    testValues().erase(key_);
+}
+
+} // namespace fenra

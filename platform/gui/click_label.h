@@ -1,0 +1,28 @@
+// A label that reports clicks, as the labels of the program's links need.
+#pragma once
+
+#include <QLabel>
+
+namespace fenra {
+
+class TClickLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
+
+    /// Shows the label as a link: navy, underlined, with the hand cursor.
+    void ShowAsLink();
+
+signals:
+    /// A left click: pressed and released over the label.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace fenra

@@ -1,0 +1,134 @@
+#include "platform/core/registry.h"
+#include "platform/gui/click_label.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/modal.h"
+#include "shell/help.h"
+#include "shell/start_directory.h"
+#include "shell/web_addresses.h"
+#include "tests/support/temp_folder.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* HttpCommand = "\\HTTP\\shell\\open\\command";
+const QString NoBrowser =
+    QStringLiteral("Unable to locate a default web browser. Web browser could not start!");
+const QString NoStart =
+    QStringLiteral("Unable to start your browser. Please check that it is installed correctly.");
+
+class HelpWindowTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        previousStart_ = StartDirectory;
+        StartDirectory = folder + "/my help";
+    }
+    void TearDown() override {
+        StartDirectory = previousStart_;
+        TempFolderTest::TearDown();
+    }
+
+    // A browser that writes its arguments, one a line, and registers it as Windows would.
+    std::unique_ptr<RegistryValueForTests> registerRecordingBrowser() {
+        const std::string script = folder + "/browser";
+        test::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments() +
+                                     ".new'\n"
+                                     "mv '" +
+                                     arguments() + ".new' '" + arguments() + "'\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        return std::make_unique<RegistryValueForTests>(HttpCommand,
+                                                       "\"" + script + ".exe\" -new \"%1\"");
+    }
+
+    std::string arguments() const { return folder + "/arguments"; }
+
+    // The lines the browser wrote, once it ran.
+    std::vector<std::string> browserArguments() {
+        for (int waited = 0; waited < 5000 && !std::filesystem::exists(arguments()); waited += 20) {
+            QTest::qWait(20);
+        }
+        std::vector<std::string> lines;
+        std::istringstream text(test::ReadBytes(arguments()));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        std::filesystem::remove(arguments());
+        return lines;
+    }
+
+    MessageRecorder recorder;
+
+private:
+    std::string previousStart_;
+};
+
+TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
+    for (const auto close : {+[](THelpForm& form) { form.Button1->click(); },
+                             +[](THelpForm& form) { QTest::keyClick(&form, Qt::Key_Escape); },
+                             +[](THelpForm& form) { QTest::keyClick(&form, Qt::Key_Return); }}) {
+        ModalHook hook(QStringLiteral("fenra::THelpForm"), [close](QDialog& dialog) {
+            auto& form = static_cast<THelpForm&>(dialog);
+            EXPECT_EQ(form.windowTitle(), "Fenra 2.0 Help");
+            EXPECT_EQ(form.size(), QSize(244, 281));
+            EXPECT_EQ(form.Label1->text(), "Fenra online help");
+            EXPECT_EQ(form.Label4->text(), "Fenra helpfile");
+            EXPECT_EQ(form.Button1->text(), "&Close");
+            EXPECT_TRUE(form.Label3->text().endsWith("ga ahead and view the"));
+            close(form);
+        });
+        ShowHelpWindow();
+        EXPECT_EQ(hook.shownCount(), 1);
+    }
+}
+
+// The browser gets each address as one argument, blanks and all.
+TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
+    const auto browser = registerRecordingBrowser();
+    THelpForm form;
+    form.show();
+    QTest::mouseClick(form.Label1, Qt::LeftButton);
+    EXPECT_THAT(browserArguments(), ElementsAre(std::string(OnlineHelpUrl)));
+    QTest::mouseClick(form.Label4, Qt::LeftButton);
+    EXPECT_THAT(browserArguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
+    StartDirectory = R"(C:\Program Files\Fenra)";
+    form.Label4Click();
+    EXPECT_THAT(browserArguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {
+    struct Case {
+        std::optional<std::string> registered;
+        std::vector<QString> warnings;
+    };
+    const Case cases[] = {
+        {std::nullopt, {NoBrowser, NoStart}},
+        {"\"" + folder + "/gone.exe\" \"%1\"", {NoStart}},
+    };
+    for (const auto& c : cases) {
+        const RegistryValueForTests value(HttpCommand, c.registered);
+        THelpForm form;
+        form.show();
+        for (TClickLabel* link : {form.Label1, form.Label4}) {
+            recorder.messages.clear();
+            QTest::mouseClick(link, Qt::LeftButton);
+            ASSERT_EQ(recorder.messages.size(), c.warnings.size());
+            for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+                EXPECT_EQ(recorder.messages[i].kind, MessageKind::Warning);
+                EXPECT_EQ(recorder.messages[i].text, c.warnings[i]);
+            }
+            EXPECT_TRUE(form.isVisible());
+        }
+    }
+}
+
+} // namespace
+} // namespace fenra

@@ -1,6 +1,7 @@
 // TForm1, the main window: three lines, three birthday lists, menus and timers.
 #pragma once
 
+#include "app/dialog_shows.h"
 #include "data/settings.h"
 
 #include <QMainWindow>
@@ -66,6 +67,18 @@ public:
 
     TTrayIcon* TrayIcon;
 
+    /// The dialogs the commands open.
+    DialogShows Dialogs;
+
+    /// The pattern of the commands that open a dialog: disarm Esc, show the dialog, hide the
+    /// task-bar entry, the command's follow-up, re-arm Esc 100 ms later.
+    void RunDialogCommand(const std::function<void()>& showDialog,
+                          const std::function<void()>& followUp = {});
+    void About1Click();
+    void SearchClick();
+    void Helptextfile1Click();
+    void Timer5Timer();
+
     void ExitClick();
     void CloseFenra1Click();
     void Viewbirthdays1Click();
@@ -84,6 +97,7 @@ private:
     void createPopupMenus();
     void createTimers();
     void createTrayIcon();
+    void connectDialogCommands();
 
     void FormClose();
 };

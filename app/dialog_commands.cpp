@@ -1,0 +1,79 @@
+// The commands that open a dialog: Esc is disarmed while the dialog is open and for 100 ms
+// after, so the Esc that closes a dialog does not send the main window to the tray.
+#include "app/main_window.h"
+
+#include "platform/gui/application.h"
+#include "platform/gui/guard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+
+/// Runs its action when the scope ends, also by an exception.
+class AtScopeEnd final {
+public:
+    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
+    ~AtScopeEnd() { action_(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void TForm1::RunDialogCommand(const std::function<void()>& showDialog,
+                              const std::function<void()>& followUp) {
+    EscapeArmed = false;
+    // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
+    const AtScopeEnd rearm([this] { Timer5->start(); });
+    showDialog();
+    Application().HideTaskbarEntry();
+    if (followUp) {
+        followUp();
+    }
+}
+
+void TForm1::About1Click() {
+    RunDialogCommand(Dialogs.About);
+}
+
+void TForm1::SearchClick() {
+    RunDialogCommand(Dialogs.Search);
+}
+
+void TForm1::Helptextfile1Click() {
+    RunDialogCommand(Dialogs.Help);
+}
+
+void TForm1::Timer5Timer() {
+    Timer5->stop();
+    EscapeArmed = true;
+}
+
+void TForm1::connectDialogCommands() {
+    Dialogs = MakeDialogShows(settings, this);
+    const auto bind = [this](const std::function<void()>& show, void (TForm1::*handler)(),
+                             std::initializer_list<QAction*> items) {
+        for (QAction* item : items) {
+            item->setEnabled(static_cast<bool>(show));
+            connect(item, &QAction::triggered, this,
+                    Guarded([this, handler] { (this->*handler)(); }));
+        }
+    };
+    const auto popupItem = [](QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    bind(Dialogs.About, &TForm1::About1Click,
+         {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
+    bind(Dialogs.Search, &TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
+    bind(Dialogs.Help, &TForm1::Helptextfile1Click, {Helptextfile1});
+    connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));
+}
+
+} // namespace fenra

@@ -6,10 +6,10 @@
 #include "shell/start_directory.h"
 #include "shell/web_addresses.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/recording_browser.h"
 
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -33,34 +33,6 @@ protected:
     void TearDown() override {
         StartDirectory = previousStart_;
         TempFolderTest::TearDown();
-    }
-
-    // A browser that writes its arguments, one a line, and registers it as Windows would.
-    std::unique_ptr<RegistryValueForTests> registerRecordingBrowser() {
-        const std::string script = folder + "/browser";
-        test::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments() +
-                                     ".new'\n"
-                                     "mv '" +
-                                     arguments() + ".new' '" + arguments() + "'\n");
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        return std::make_unique<RegistryValueForTests>(HttpCommand,
-                                                       "\"" + script + ".exe\" -new \"%1\"");
-    }
-
-    std::string arguments() const { return folder + "/arguments"; }
-
-    // The lines the browser wrote, once it ran.
-    std::vector<std::string> browserArguments() {
-        for (int waited = 0; waited < 5000 && !std::filesystem::exists(arguments()); waited += 20) {
-            QTest::qWait(20);
-        }
-        std::vector<std::string> lines;
-        std::istringstream text(test::ReadBytes(arguments()));
-        for (std::string line; std::getline(text, line);) {
-            lines.push_back(line);
-        }
-        std::filesystem::remove(arguments());
-        return lines;
     }
 
     MessageRecorder recorder;
@@ -90,16 +62,16 @@ TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
 
 // The browser gets each address as one argument, blanks and all.
 TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
-    const auto browser = registerRecordingBrowser();
+    test::RecordingBrowser browser(folder);
     THelpForm form;
     form.show();
     QTest::mouseClick(form.Label1, Qt::LeftButton);
-    EXPECT_THAT(browserArguments(), ElementsAre(std::string(OnlineHelpUrl)));
+    EXPECT_THAT(browser.arguments(), ElementsAre(std::string(OnlineHelpUrl)));
     QTest::mouseClick(form.Label4, Qt::LeftButton);
-    EXPECT_THAT(browserArguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
+    EXPECT_THAT(browser.arguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
     StartDirectory = R"(C:\Program Files\Fenra)";
     form.Label4Click();
-    EXPECT_THAT(browserArguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
+    EXPECT_THAT(browser.arguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(form.isVisible());
 }

@@ -1,0 +1,133 @@
+#include "platform/core/registry.h"
+#include "platform/gui/application.h"
+#include "platform/gui/click_label.h"
+#include "platform/gui/icon_resource.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/modal.h"
+#include "shell/about_fenra.h"
+#include "shell/web_addresses.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/recording_browser.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+class AboutBoxTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        previousTitle_ = Application().Title;
+        Application().Title = QStringLiteral("Fenra for Win 95/NT");
+        AboutIconFrame = 2;
+    }
+    void TearDown() override {
+        Application().Title = previousTitle_;
+        TempFolderTest::TearDown();
+    }
+
+    // The number of the flag picture the box shows, 0 for none of them.
+    static int shownFrame(const TAboutBox& box) {
+        const QImage shown = box.Image1->pixmap().toImage();
+        for (int frame = 1; frame <= 10; ++frame) {
+            const QIcon icon = LoadIconResource(QStringLiteral("ICON_%1").arg(frame));
+            if (icon.pixmap(32, 32).toImage() == shown) {
+                return frame;
+            }
+        }
+        return 0;
+    }
+
+    MessageRecorder recorder;
+
+private:
+    QString previousTitle_;
+};
+
+TEST_F(AboutBoxTest, NamesTheProgramAndStartsTurning) {
+    TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), "About Fenra for Win 95/NT");
+    EXPECT_EQ(box.size(), QSize(319, 341));
+    EXPECT_EQ(box.Label4->text(), "Fenra for Windows 95/NT");
+    EXPECT_EQ(box.Label3->text(), "Version 2.1");
+    EXPECT_EQ(box.Label15->text(), "Fenra homepage");
+    EXPECT_EQ(box.NoticeLines.size(), 8);
+    EXPECT_EQ(box.NoticeLines.back()->objectName(), "Label12");
+    EXPECT_TRUE(box.Timer1->isActive());
+    EXPECT_EQ(box.Timer1->interval(), 100);
+    EXPECT_EQ(shownFrame(box), 1) << "the program's icon before the first tick";
+}
+
+// The pictures cycle 2 .. 10, 1, and the next box goes on where the last one stopped.
+TEST_F(AboutBoxTest, TheFlagTurnsOnAcrossOpenings) {
+    std::vector<int> shown;
+    {
+        TAboutBox box;
+        for (int tick = 0; tick < 11; ++tick) {
+            box.Timer1Timer();
+            shown.push_back(shownFrame(box));
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}));
+    TAboutBox next;
+    next.Timer1Timer();
+    EXPECT_EQ(shownFrame(next), 3);
+    EXPECT_EQ(AboutIconFrame, 4);
+}
+
+TEST_F(AboutBoxTest, TurnsByItsTimerWhileOpen) {
+    ModalHook hook(QStringLiteral("fenra::TAboutBox"), [](QDialog& dialog) {
+        QTimer::singleShot(350, &dialog,
+                           [&dialog] { static_cast<TAboutBox&>(dialog).OKButton->click(); });
+    });
+    ShowAboutBox();
+    EXPECT_GE(AboutIconFrame, 4);
+    EXPECT_LE(AboutIconFrame, 7);
+}
+
+TEST_F(AboutBoxTest, OkEscAndEnterCloseAndStopTheFlag) {
+    for (const auto press : {+[](TAboutBox& box) { box.OKButton->click(); },
+                             +[](TAboutBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                             +[](TAboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); }}) {
+        bool stopped = false;
+        ModalHook hook(QStringLiteral("fenra::TAboutBox"), [&](QDialog& dialog) {
+            auto& box = static_cast<TAboutBox&>(dialog);
+            press(box);
+            stopped = !box.Timer1->isActive();
+        });
+        ShowAboutBox();
+        EXPECT_EQ(hook.shownCount(), 1);
+        EXPECT_TRUE(stopped);
+    }
+}
+
+TEST_F(AboutBoxTest, TheHomePageLinkOpensTheBrowser) {
+    test::RecordingBrowser browser(folder);
+    TAboutBox box;
+    box.show();
+    QTest::mouseClick(box.Label15, Qt::LeftButton);
+    EXPECT_THAT(browser.arguments(), ElementsAre(std::string(HomepageUrl)));
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(AboutBoxTest, WithoutABrowserTheLinkGivesBothWarnings) {
+    const RegistryValueForTests none("\\HTTP\\shell\\open\\command", std::nullopt);
+    TAboutBox box;
+    box.show();
+    QTest::mouseClick(box.Label15, Qt::LeftButton);
+    EXPECT_THAT(
+        recorder.texts(),
+        ElementsAre("Unable to locate a default web browser. Web browser could not start!",
+                    "Unable to start your browser. Please check that it is installed correctly."));
+    EXPECT_TRUE(box.isVisible());
+}
+
+} // namespace
+} // namespace fenra

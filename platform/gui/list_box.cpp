@@ -38,4 +38,10 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// As in a VCL list box, the user selects a row but can neither clear nor toggle it.
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent*) const {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
 } // namespace fenra

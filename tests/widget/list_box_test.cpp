@@ -48,5 +48,14 @@ TEST_F(ListBoxTest, TheUsersMouseAndKeysRaiseClick) {
     EXPECT_EQ(clicks.count(), 3) << "no move at the last row";
 }
 
+TEST_F(ListBoxTest, TheUserCannotClearTheSelection) {
+    clickRow(1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(list.ItemIndex(), 1) << "control-click";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {5, list.viewport()->height() - 2});
+    EXPECT_EQ(list.ItemIndex(), 1) << "below the last row";
+}
+
 } // namespace
 } // namespace fenra

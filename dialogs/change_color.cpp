@@ -2,12 +2,15 @@
 
 #include "dialogs/fnp_combo_color.h"
 #include "platform/core/conversion.h"
+#include "platform/gui/click_label.h"
 #include "platform/gui/color.h"
 #include "platform/gui/cp1252_validator.h"
+#include "platform/gui/dialog_font.h"
+#include "platform/gui/double_click.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/list_box.h"
 #include "platform/gui/modal.h"
-#include "platform/gui/mouse_events.h"
+#include "platform/gui/screen_position.h"
 #include "platform/gui/text.h"
 
 #include <QComboBox>
@@ -17,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -88,6 +90,7 @@ TChangeColor::TChangeColor(Settings& settings, QWidget* parent)
     : TFormBase(parent), settings_(settings) {
     setObjectName(QStringLiteral("ChangeColor"));
     setWindowTitle(QStringLiteral("Change Font"));
+    setFont(MsSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
@@ -168,7 +171,7 @@ QWidget* TChangeColor::createExampleFrame() {
     const std::array<const char*, DisplayTargetCount> names = {
         "VbDatum", "VbCounter", "VbMaan", "VbYesterday", "VbToday", "VbTomorrow"};
     for (std::size_t k = 0; k < labels_.size(); ++k) {
-        labels_[k] = named(new QLabel(exampleArea_), names[k]);
+        labels_[k] = named(new TClickLabel(QString(), exampleArea_), names[k]);
     }
     VbDatum = labels_[DateLine];
     VbCounter = labels_[CounterLine];
@@ -189,12 +192,12 @@ void TChangeColor::connectHandlers() {
     connect(SizeName, &QLineEdit::textChanged, this, Guarded([this] { SizeNameChange(); }));
     ConnectDblClick(SizeName, [this] { SizeNameDblClick(); });
     connect(ColorCombo, &QComboBox::activated, this, Guarded([this] { ColorComboChange(); }));
-    ConnectClick(VbDatum, [this] { VbDatumClick(); });
-    ConnectClick(VbCounter, [this] { VbCounterClick(); });
-    ConnectClick(VbMaan, [this] { VbMaanClick(); });
-    ConnectClick(VbYesterday, [this] { VbYesterdayClick(); });
-    ConnectClick(VbToday, [this] { VbTodayClick(); });
-    ConnectClick(VbTomorrow, [this] { VbTomorrowClick(); });
+    connect(VbDatum, &TClickLabel::clicked, this, Guarded([this] { VbDatumClick(); }));
+    connect(VbCounter, &TClickLabel::clicked, this, Guarded([this] { VbCounterClick(); }));
+    connect(VbMaan, &TClickLabel::clicked, this, Guarded([this] { VbMaanClick(); }));
+    connect(VbYesterday, &TClickLabel::clicked, this, Guarded([this] { VbYesterdayClick(); }));
+    connect(VbToday, &TClickLabel::clicked, this, Guarded([this] { VbTodayClick(); }));
+    connect(VbTomorrow, &TClickLabel::clicked, this, Guarded([this] { VbTomorrowClick(); }));
     ConnectClosingButton(OKButton, QDialog::Accepted, [this] { OKButtonClick(); });
     ConnectClosingButton(CancelButton, QDialog::Rejected);
 }
@@ -304,7 +307,7 @@ void TChangeColor::OKButtonClick() {
 
 void TChangeColor::showEvent(QShowEvent* event) {
     TFormBase::showEvent(event);
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 int TChangeColor::singleTarget() const {

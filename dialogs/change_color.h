@@ -10,13 +10,13 @@
 #include <string>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace fenra {
 
+class TClickLabel;
 class TFnpComboColor;
 class TListBox;
 
@@ -61,12 +61,12 @@ public:
     QLineEdit* SizeName;
     TListBox* SizeBox;
     TFnpComboColor* ColorCombo;
-    QLabel* VbDatum;
-    QLabel* VbCounter;
-    QLabel* VbMaan;
-    QLabel* VbYesterday;
-    QLabel* VbToday;
-    QLabel* VbTomorrow;
+    TClickLabel* VbDatum;
+    TClickLabel* VbCounter;
+    TClickLabel* VbMaan;
+    TClickLabel* VbYesterday;
+    TClickLabel* VbToday;
+    TClickLabel* VbTomorrow;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
@@ -94,7 +94,7 @@ private:
     int sizeNameValue() const;
 
     Settings& settings_;
-    std::array<QLabel*, DisplayTargetCount> labels_{};
+    std::array<TClickLabel*, DisplayTargetCount> labels_{};
     std::array<ExampleFont, DisplayTargetCount> examples_{};
     QWidget* exampleArea_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/change_color.h"
 
 #include "dialogs/fnp_combo_color.h"
+#include "platform/gui/click_label.h"
 #include "platform/gui/list_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"

@@ -1,0 +1,40 @@
+#include "platform/gui/double_click.h"
+
+#include "platform/gui/guard.h"
+
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace fenra {
+
+namespace {
+
+class DblClickFilter final : public QObject {
+public:
+    DblClickFilter(QWidget* control, std::function<void()> handler)
+        : QObject(control), control_(control), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            RunGuarded(handler_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void ConnectDblClick(QWidget* control, std::function<void()> handler) {
+    new DblClickFilter(control, std::move(handler));
+}
+
+} // namespace fenra

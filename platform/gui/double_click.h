@@ -1,0 +1,13 @@
+// Double-click handlers on any control, as VCL's OnDblClick.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace fenra {
+
+/// Runs the handler (through the guard) on the second press of a left double click.
+void ConnectDblClick(QWidget* control, std::function<void()> handler);
+
+} // namespace fenra

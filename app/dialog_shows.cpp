@@ -1,10 +1,15 @@
 // Adding a dialog is one line here: its "show" operation assigned to its entry.
 #include "app/dialog_shows.h"
 
+#include "shell/about_fenra.h"
+#include "shell/help.h"
+
 namespace fenra {
 
 DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]] QWidget* parent) {
     DialogShows shows;
+    shows.About = ShowAboutBox;
+    shows.Help = ShowHelpWindow;
     return shows;
 }
 

@@ -1,0 +1,46 @@
+#include "app/main_window.h"
+#include "platform/gui/modal.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+class HelpCommandsTest : public test::TempFolderTest {
+protected:
+    Settings settings;
+};
+
+TEST_F(HelpCommandsTest, TheHelpAndAboutCommandsOpenTheirWindows) {
+    TForm1 form(settings);
+    const auto popupItem = [](QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    struct Case {
+        QAction* item;
+        const char* windowClass;
+    };
+    const Case cases[] = {
+        {form.Helptextfile1, "fenra::THelpForm"},
+        {form.About1, "fenra::TAboutBox"},
+        {popupItem(form.PopupMenu2, "About2"), "fenra::TAboutBox"},
+        {popupItem(form.PopupMenu1, "About3"), "fenra::TAboutBox"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.item, nullptr);
+        SCOPED_TRACE(c.item->objectName().toStdString());
+        ModalHook hook(QString::fromLatin1(c.windowClass),
+                       [](QDialog& dialog) { dialog.reject(); });
+        EXPECT_TRUE(c.item->isEnabled());
+        c.item->trigger();
+        EXPECT_EQ(hook.shownCount(), 1);
+    }
+    EXPECT_EQ(form.Helptextfile1->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+} // namespace
+} // namespace fenra

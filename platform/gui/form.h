@@ -17,6 +17,7 @@ public:
     /// Buttons marked default, in control order: Enter presses the focused button, else the
     /// first enabled one of these.
     void SetDefaultButtons(QList<QPushButton*> buttons);
+    const QList<QPushButton*>& DefaultButtons() const { return defaultButtons_; }
     /// Esc presses this button.
     void SetCancelButton(QPushButton* button);
 

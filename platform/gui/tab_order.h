@@ -1,0 +1,13 @@
+// The Tab key's order through a form's controls.
+#pragma once
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace fenra {
+
+/// Tab moves from each control to the next one in the list.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+} // namespace fenra

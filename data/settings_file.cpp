@@ -1,0 +1,205 @@
+#include "data/settings_file.h"
+
+#include "data/settings_layout.h"
+#include "platform/core/text_writer.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace fenra {
+
+namespace {
+
+constexpr int FileTargets = DisplayTargetCount;
+constexpr const char* FontName = "Courier New";
+constexpr std::array<const char*, 4> StyleWords = {"Regular", "Bold", "Italic", "Bold and Italic"};
+
+bool readFlag(TextReader& reader) {
+    return reader.readNumber() == 1;
+}
+
+/// Leaves `style` as it was for a word that names no style.
+void readStyle(TextReader& reader, std::uint8_t& style) {
+    const std::string word = reader.readLine();
+    if (word == "Italic and Bold") {
+        style = 3;
+        return;
+    }
+    const auto found = std::find(StyleWords.begin(), StyleWords.end(), word);
+    if (found != StyleWords.end()) {
+        style = static_cast<std::uint8_t>(found - StyleWords.begin());
+    }
+}
+
+void readPlace(TextReader& reader, const SettingsReadSteps& steps) {
+    WindowPlace place;
+    place.left = reader.readNumber();
+    place.top = reader.readNumber();
+    place.width = reader.readNumber();
+    place.height = reader.readNumber();
+    steps.placeWindow(place);
+}
+
+void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
+    std::fill_n(settings.FontNames.begin(), FileTargets, FontName);
+    SearchMarker(reader, marker::Styles);
+    for (int target = 0; target < FileTargets; ++target) {
+        readStyle(reader, settings.FontStyles[target]);
+    }
+    SearchMarker(reader, marker::Sizes);
+    for (int target = 0; target < FileTargets; ++target) {
+        settings.FontSizes[target] = reader.readNumber();
+    }
+    steps.afterSizes();
+    SearchMarker(reader, marker::Colors);
+    for (int target = 0; target < FileTargets; ++target) {
+        settings.FontColors[target] = reader.readNumber();
+    }
+}
+
+void readValues(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
+    SearchMarker(reader, marker::Window);
+    readPlace(reader, steps);
+    SearchMarker(reader, marker::Menu);
+    settings.ShowMenu = readFlag(reader);
+    SearchMarker(reader, marker::Shown);
+    settings.ShowCounter = readFlag(reader);
+    settings.ShowDate = readFlag(reader);
+    settings.ShowMoon = readFlag(reader);
+    settings.ShowBirthdays = readFlag(reader);
+    settings.ShowAge = readFlag(reader);
+    SearchMarker(reader, marker::Counter);
+    settings.CounterDate = reader.readLine();
+    settings.CounterDateOn = reader.readLine() == CounterDateOnLine;
+    settings.CounterTitle = reader.readLine();
+    SearchMarker(reader, marker::Tray);
+    settings.InTrayBar = readFlag(reader);
+    settings.HideBirthdays = readFlag(reader);
+    settings.TraySeconds = reader.readNumber();
+    settings.FlagDays = reader.readNumber();
+    steps.afterTraySection();
+    SearchMarker(reader, marker::Short);
+    settings.DateShort = readFlag(reader);
+    settings.MoonShort = readFlag(reader);
+    readFonts(reader, settings, steps);
+    SearchMarker(reader, marker::LookForward);
+    settings.LookForward = reader.readNumber();
+    SearchMarker(reader, marker::LookBack);
+    settings.LookBack = reader.readNumber();
+    SearchMarker(reader, marker::Sound);
+    settings.PlaySound = reader.readLine() == "yes";
+    settings.SoundFile = reader.readLine();
+}
+
+bool hasVersionHeader(const std::string& path) {
+    TextReader reader(path);
+    return reader.readLine() == SettingsVersionHeader;
+}
+
+/// A text as one line of the layout: what would end the line or the file becomes a blank.
+std::string asOneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n' || c == 26; }, ' ');
+    return line;
+}
+
+void writeNumber(TextWriter& writer, long long value) {
+    writer.writeLine(std::to_string(value));
+}
+
+void writeSection(TextWriter& writer, const char* sectionMarker) {
+    writer.writeLine("");
+    writer.writeLine(sectionMarker);
+}
+
+void writeFonts(TextWriter& writer, const Settings& settings) {
+    writeSection(writer, marker::Styles);
+    for (int target = 0; target < FileTargets; ++target) {
+        writer.writeLine(StyleWords[settings.FontStyles[target] & 3]);
+    }
+    writeSection(writer, marker::Sizes);
+    for (int target = 0; target < FileTargets; ++target) {
+        writeNumber(writer, settings.FontSizes[target]);
+    }
+    writeSection(writer, marker::Colors);
+    for (int target = 0; target < FileTargets; ++target) {
+        writeNumber(writer, settings.FontColors[target]);
+    }
+}
+
+void writeValues(TextWriter& writer, const Settings& settings, const WindowPlace& place) {
+    writer.writeLine(SettingsVersionHeader);
+    for (const char* line : SettingsCommentLines) {
+        writer.writeLine(line);
+    }
+    writeSection(writer, marker::Window);
+    for (const int value : {place.left, place.top, place.width, place.height}) {
+        writeNumber(writer, value);
+    }
+    writeSection(writer, marker::Menu);
+    writeNumber(writer, settings.ShowMenu);
+    writeSection(writer, marker::Shown);
+    for (const bool shown : {settings.ShowCounter, settings.ShowDate, settings.ShowMoon,
+                             settings.ShowBirthdays, settings.ShowAge}) {
+        writeNumber(writer, shown);
+    }
+    writeSection(writer, marker::Counter);
+    writer.writeLine(asOneLine(settings.CounterDate));
+    writer.writeLine(settings.CounterDateOn ? CounterDateOnLine : CounterDateOffLine);
+    writer.writeLine(asOneLine(settings.CounterTitle));
+    writeSection(writer, marker::Tray);
+    writeNumber(writer, settings.InTrayBar);
+    writeNumber(writer, settings.HideBirthdays);
+    writeNumber(writer, settings.TraySeconds);
+    writeNumber(writer, settings.FlagDays);
+    writeSection(writer, marker::Short);
+    writeNumber(writer, settings.DateShort);
+    writeNumber(writer, settings.MoonShort);
+    writeFonts(writer, settings);
+    writeSection(writer, marker::LookForward);
+    writeNumber(writer, settings.LookForward);
+    writeSection(writer, marker::LookBack);
+    writeNumber(writer, settings.LookBack);
+    writeSection(writer, marker::Sound);
+    writer.writeLine(settings.PlaySound ? "yes" : "no");
+    writer.writeLine(asOneLine(settings.SoundFile));
+}
+
+} // namespace
+
+void ReadSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
+                      const SettingsReadSteps& steps) {
+    if (!hasVersionHeader(path)) {
+        UpgradeSettingsFile(path, scratch);
+    }
+    TextReader reader(path);
+    readValues(reader, settings, steps);
+}
+
+void WriteSettingsFile(const std::string& path, const std::string& scratch,
+                       const Settings& settings, const WindowPlace& place) {
+    ReplacingTextWriter writer(path, scratch);
+    writeValues(writer, settings, place);
+    writer.commit();
+}
+
+bool CorrectFontSizes(std::array<int, 7>& sizes) {
+    bool corrected = false;
+    for (int target = 0; target < FileTargets; ++target) {
+        int& size = sizes[target];
+        int legal = size;
+        if (size < 8) {
+            legal = 8;
+        } else if (size > 14) {
+            legal = 14;
+        } else if (size % 2 != 0) {
+            legal = size + 1;
+        }
+        corrected = corrected || legal != size;
+        size = legal;
+    }
+    return corrected;
+}
+
+} // namespace fenra

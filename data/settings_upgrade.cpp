@@ -1,0 +1,94 @@
+// The upgrade of a fenra.ini of the older layout: values are copied as text, the sections the
+// older layout lacks are written with their upgrade values.
+#include "data/settings_file.h"
+
+#include "data/settings_layout.h"
+#include "platform/core/text_writer.h"
+
+#include <initializer_list>
+
+namespace fenra {
+
+namespace {
+
+class Upgrade final {
+public:
+    Upgrade(const std::string& path, const std::string& scratch)
+        : old_(path), new_(path, scratch) {}
+
+    void run() {
+        write({SettingsVersionHeader, SettingsCommentLines[0], SettingsCommentLines[1],
+               SettingsCommentLines[2], "", marker::Window});
+        section(marker::Window);
+        copy(4);
+        drop(1);
+        write({"", marker::Menu});
+        section(marker::Menu);
+        copy(1);
+        write({"", marker::Shown});
+        // The old toolwin and toolbar flags go; the countdown line and the age are switched on.
+        section(marker::OldShown);
+        drop(1);
+        write({"1"});
+        drop(1);
+        copy(3);
+        write({"1", "", marker::Counter, "01-01-2000", CounterDateOnLine, "the year 2000", "",
+               marker::Tray});
+        section(marker::OldTray);
+        copy(3);
+        write({"0", "", marker::Short});
+        section(marker::Short);
+        copy(2);
+        write({"", marker::Styles});
+        fontSection(marker::Styles);
+        write({"", marker::Sizes});
+        fontSection(marker::Sizes);
+        write({"", marker::Colors});
+        fontSection(marker::OldColors);
+        write({"", marker::LookForward});
+        section(marker::LookForward);
+        copy(1);
+        write({"", marker::LookBack});
+        section(marker::LookBack);
+        copy(1);
+        write({"", marker::Sound, "no", ""});
+        new_.commit();
+    }
+
+private:
+    void section(const char* sectionMarker) { SearchMarker(old_, sectionMarker); }
+    void write(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            new_.writeLine(line);
+        }
+    }
+    void copy(int lines) {
+        for (int i = 0; i < lines; ++i) {
+            new_.writeLine(old_.readLine());
+        }
+    }
+    void drop(int lines) {
+        for (int i = 0; i < lines; ++i) {
+            old_.readLine();
+        }
+    }
+    /// Five old lines become six: the countdown line takes the date line's value.
+    void fontSection(const char* sectionMarker) {
+        section(sectionMarker);
+        const std::string dateLine = old_.readLine();
+        new_.writeLine(dateLine);
+        new_.writeLine(dateLine);
+        copy(4);
+    }
+
+    TextReader old_;
+    ReplacingTextWriter new_;
+};
+
+} // namespace
+
+void UpgradeSettingsFile(const std::string& path, const std::string& scratch) {
+    Upgrade(path, scratch).run();
+}
+
+} // namespace fenra

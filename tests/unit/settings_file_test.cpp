@@ -1,0 +1,311 @@
+#include "data/settings_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+Settings DefaultValues() {
+    Settings settings;
+    settings.ShowMenu = true;
+    settings.ShowDate = true;
+    settings.ShowMoon = true;
+    settings.ShowBirthdays = true;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.InTrayBar = true;
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+    for (int target = 0; target < DisplayTargetCount; ++target) {
+        settings.FontNames[target] = "Courier New";
+        settings.FontSizes[target] = 10;
+    }
+    settings.FontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
+    return settings;
+}
+
+Settings OtherValues() {
+    Settings settings;
+    settings.ShowCounter = true;
+    settings.ShowAge = true;
+    settings.CounterDate = "24-12-2031";
+    settings.CounterDateOn = true;
+    settings.CounterTitle = "  Kerst \xe9\xe9n ";
+    settings.HideBirthdays = true;
+    settings.TraySeconds = -5;
+    settings.FlagDays = 99;
+    settings.DateShort = true;
+    settings.MoonShort = true;
+    settings.FontNames = {"Courier New",
+                          "Courier New",
+                          "Courier New",
+                          "Courier New",
+                          "Courier New",
+                          "Courier New",
+                          ""};
+    settings.FontStyles = {3, 1, 2, 0, 3, 1, 0};
+    settings.FontSizes = {8, 12, 14, 10, 8, 14, 0};
+    settings.FontColors = {-1, 16777215, 0, 65280, -2147483647 - 1, 2147483647, 0};
+    settings.LookForward = 0;
+    settings.LookBack = 123456;
+    settings.PlaySound = true;
+    settings.SoundFile = "/home/user/My Sounds/birthday.wav";
+    return settings;
+}
+
+/// Reads the file and logs the steps taken on the way.
+struct Reading {
+    Settings settings;
+    std::vector<std::string> steps;
+    WindowPlace place;
+
+    void read() {
+        ReadSettingsFile(
+            SettingsFile, SettingsScratchFile, settings,
+            {[this](const WindowPlace& at) {
+                 place = at;
+                 steps.push_back("place");
+             },
+             [this] { steps.push_back("tray " + std::to_string(settings.FlagDays)); },
+             [this] { steps.push_back("sizes " + std::to_string(settings.FontSizes[5])); }});
+    }
+};
+
+std::string ErrorOf(Reading& reading) {
+    try {
+        reading.read();
+    } catch (const EInOutError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+class SettingsFileTest : public test::TempFolderTest {};
+
+TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
+    const WindowPlace place{284, 247, 463, 165};
+    for (const Settings& written : {DefaultValues(), OtherValues()}) {
+        WriteSettingsFile(SettingsFile, SettingsScratchFile, written, place);
+        Reading reading;
+        reading.read();
+        EXPECT_EQ(reading.settings, written);
+        EXPECT_EQ(reading.place, place);
+        EXPECT_THAT(reading.steps, ElementsAre("place", "tray " + std::to_string(written.FlagDays),
+                                               "sizes " + std::to_string(written.FontSizes[5])));
+        EXPECT_FALSE(FileExists(SettingsScratchFile));
+    }
+}
+
+TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    EXPECT_EQ(test::ReadBytes(SettingsFile),
+              test::ReadBytes(test::FixturePath("fenra_default.ini")));
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_EQ(lines[23], "Turn on counterdate: no");
+    EXPECT_EQ(lines[67], "no");
+    EXPECT_EQ(lines[68], "");
+}
+
+TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {-20, -3, 500, 200});
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
+                ElementsAre("-20", "-3", "500", "200"));
+    EXPECT_EQ(lines[23], "Turn on counterdate: yes");
+    EXPECT_EQ(lines[29], "-5");
+    EXPECT_THAT(
+        std::vector(lines.begin() + 37, lines.begin() + 43),
+        ElementsAre("Bold and Italic", "Bold", "Italic", "Regular", "Bold and Italic", "Bold"));
+    EXPECT_EQ(lines[53], "-1");
+    EXPECT_EQ(lines[57], "-2147483648");
+    EXPECT_EQ(lines[67], "yes");
+}
+
+TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
+    Settings settings = OtherValues();
+    settings.CounterTitle = "two\rlines";
+    settings.SoundFile = "a\r\nb\nc\x1a";
+    settings.CounterDate = "\r";
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, {1, 2, 3, 4});
+    ASSERT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+    Reading reading;
+    reading.read();
+    EXPECT_EQ(reading.settings.CounterTitle, "two lines");
+    EXPECT_EQ(reading.settings.SoundFile, "a  b c ");
+    EXPECT_EQ(reading.settings.CounterDate, " ");
+    EXPECT_EQ(reading.settings.TraySeconds, -5) << "the later lines stay in their places";
+}
+
+TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {1, 2, 3, 4});
+    const std::string previous = test::ReadBytes(SettingsFile);
+    TextWriter::setWriteLimitForTests(100);
+    std::string message;
+    try {
+        WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {5, 6, 7, 8});
+    } catch (const EInOutError& error) {
+        message = error.what();
+    }
+    TextWriter::setWriteLimitForTests(-1);
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
+    EXPECT_FALSE(FileExists(SettingsScratchFile));
+}
+
+TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
+    test::WriteBytes(SettingsFile, test::ReadBytes(test::FixturePath("fenra_old_layout.ini")));
+    UpgradeSettingsFile(SettingsFile, SettingsScratchFile);
+    EXPECT_EQ(test::ReadBytes(SettingsFile),
+              test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
+    EXPECT_FALSE(FileExists(SettingsScratchFile));
+}
+
+TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
+    test::WriteBytes(SettingsFile, test::ReadBytes(test::FixturePath("fenra_old_layout.ini")));
+    Reading reading;
+    reading.read();
+    EXPECT_EQ(test::ReadBytes(SettingsFile),
+              test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
+    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    const Settings& read = reading.settings;
+    EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
+    EXPECT_TRUE(read.ShowCounter);
+    EXPECT_TRUE(read.ShowAge);
+    EXPECT_FALSE(read.ShowMoon);
+    EXPECT_EQ(read.CounterDate, "01-01-2000");
+    EXPECT_TRUE(read.CounterDateOn);
+    EXPECT_EQ(read.CounterTitle, "the year 2000");
+    EXPECT_EQ(read.TraySeconds, 30);
+    EXPECT_EQ(read.FlagDays, 0);
+    EXPECT_THAT(read.FontStyles, ElementsAre(1, 1, 0, 2, 3, 0, 0));
+    EXPECT_THAT(read.FontSizes, ElementsAre(12, 12, 10, 8, 14, 10, 0));
+    EXPECT_EQ(read.FontColors[1], read.FontColors[0]) << "the countdown line takes the date's";
+    EXPECT_FALSE(read.PlaySound);
+    EXPECT_EQ(read.SoundFile, "");
+}
+
+TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
+    test::WriteBytes(SettingsFile, "");
+    Reading reading;
+    EXPECT_EQ(ErrorOf(reading), "Invalid numeric input");
+    EXPECT_TRUE(reading.steps.empty());
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_EQ(lines[0], "!inifile version 2.1");
+    EXPECT_EQ(lines[6], "") << "the values are empty";
+    EXPECT_EQ(lines[9], "");
+    EXPECT_FALSE(FileExists(SettingsScratchFile));
+}
+
+TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    std::string bytes = test::ReadBytes(SettingsFile);
+    std::erase(bytes, '\r');
+    test::WriteBytes(SettingsFile, bytes);
+    Reading reading;
+    reading.read();
+    EXPECT_EQ(reading.settings, OtherValues());
+    EXPECT_EQ(reading.place, (WindowPlace{10, 20, 30, 40}));
+    EXPECT_EQ(test::ReadBytes(SettingsFile), bytes) << "not taken for the older layout";
+}
+
+std::string WithoutLine(const std::string& bytes, const std::string& line) {
+    const std::size_t at = bytes.find(line + "\r\n");
+    return bytes.substr(0, at) + bytes.substr(at + line.size() + 2);
+}
+
+TEST_F(SettingsFileTest, AMissingSectionEmptiesItAndAllLaterOnes) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    test::WriteBytes(SettingsFile,
+                     WithoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
+    Reading reading;
+    reading.read();
+    const Settings& read = reading.settings;
+    EXPECT_TRUE(read.ShowCounter) << "sections before it are read";
+    EXPECT_TRUE(read.ShowAge);
+    EXPECT_EQ(read.CounterDate, "");
+    EXPECT_FALSE(read.CounterDateOn);
+    EXPECT_EQ(read.CounterTitle, "");
+    EXPECT_FALSE(read.HideBirthdays);
+    EXPECT_EQ(read.TraySeconds, 0);
+    EXPECT_FALSE(read.DateShort);
+    EXPECT_THAT(read.FontStyles, ElementsAre(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(read.FontSizes, ElementsAre(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(read.LookBack, 0);
+    EXPECT_FALSE(read.PlaySound);
+    EXPECT_EQ(read.SoundFile, "");
+    EXPECT_THAT(reading.steps, ElementsAre("place", "tray 0", "sizes 0"));
+}
+
+TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    std::string bytes = test::ReadBytes(SettingsFile);
+    bytes.insert(bytes.find("*Look Back*"), "a note\r\n\r\n");
+    test::WriteBytes(SettingsFile, bytes);
+    Reading reading;
+    reading.read();
+    EXPECT_EQ(reading.settings, OtherValues());
+
+    bytes.replace(bytes.find("*Look Back*"), 11, "*Look Back* ");
+    test::WriteBytes(SettingsFile, bytes);
+    Reading trailingBlank;
+    trailingBlank.read();
+    EXPECT_EQ(trailingBlank.settings.LookBack, 0);
+    EXPECT_FALSE(trailingBlank.settings.PlaySound) << "the search never goes back";
+}
+
+TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {0, 0, 0, 0});
+    std::string bytes = test::ReadBytes(SettingsFile);
+    const std::string styles = "*Styles*\r\nRegular\r\nRegular\r\nRegular\r\nRegular\r\nRegular"
+                               "\r\nRegular\r\n";
+    bytes.replace(bytes.find(styles), styles.size(),
+                  "*Styles*\r\nItalic and Bold\r\nBold and Italic\r\nbold\r\nItalic\r\nBold\r\n"
+                  "Regular \r\n");
+    test::WriteBytes(SettingsFile, bytes);
+    Reading reading;
+    reading.settings.FontStyles = {2, 2, 2, 2, 2, 2, 2};
+    reading.read();
+    EXPECT_THAT(reading.settings.FontStyles, ElementsAre(3, 3, 2, 2, 1, 2, 2));
+}
+
+TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    std::string bytes = test::ReadBytes(SettingsFile);
+    bytes.replace(bytes.find("*Sizes*\r\n8"), 10, "*Sizes*\r\nx");
+    test::WriteBytes(SettingsFile, bytes);
+    Reading reading;
+    EXPECT_EQ(ErrorOf(reading), "Invalid numeric input");
+    EXPECT_EQ(reading.settings.CounterTitle, OtherValues().CounterTitle);
+    EXPECT_EQ(reading.settings.FontStyles, OtherValues().FontStyles);
+    EXPECT_EQ(reading.settings.FontColors[0], 0) << "nothing after the error is read";
+    EXPECT_THAT(reading.steps, ElementsAre("place", "tray 99"));
+}
+
+TEST(FontSizesTest, CorrectsIllegalSizes) {
+    const struct {
+        std::array<int, 7> sizes;
+        std::array<int, 7> expected;
+        bool corrected;
+    } cases[] = {
+        {{7, 9, 11, 13, 20, 10, 3}, {8, 10, 12, 14, 14, 10, 3}, true},
+        {{8, 10, 12, 14, 8, 10, 0}, {8, 10, 12, 14, 8, 10, 0}, false},
+        {{0, -4, 15, 10, 10, 10, 0}, {8, 8, 14, 10, 10, 10, 0}, true},
+        {{10, 10, 10, 10, 10, 2147483647, 99}, {10, 10, 10, 10, 10, 14, 99}, true},
+    };
+    for (auto [sizes, expected, corrected] : cases) {
+        EXPECT_EQ(CorrectFontSizes(sizes), corrected);
+        EXPECT_EQ(sizes, expected);
+    }
+}
+
+} // namespace
+} // namespace fenra

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "data/database.h"
+#include "data/settings_file.h"
 #include "platform/core/file_system.h"
 #include "platform/gui/application.h"
 #include "platform/gui/messages.h"
@@ -19,6 +20,11 @@ void TForm1::FormCreate() {
     StartDirectory = CurrentDirectory();
     if (!FileExists(DatabaseFile)) {
         WriteDefaultDatabase(DatabaseFile);
+    }
+    if (FileExists(SettingsFile)) {
+        LoadSettings();
+    } else {
+        FirstStart();
     }
     StartupChecks();
 }
@@ -44,6 +50,8 @@ void TForm1::ReportMissingDatabase() {
     Application().Terminate();
 }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() {
+    SaveSettings();
+}
 
 } // namespace fenra

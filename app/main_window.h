@@ -86,6 +86,15 @@ public:
     void StartupChecks();
     void ReportMissingDatabase();
 
+    // fenra.ini: read at start-up, written on closing and after the settings change.
+    void LoadSettings();
+    void SaveSettings();
+    void SetDefaultSettings();
+    void CheckFontSizes();
+    void FirstStart();
+    /// Set when the start-up tray rule sent the window to the tray before it was ever shown.
+    bool StartsInTray = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -98,6 +107,8 @@ private:
     void createTimers();
     void createTrayIcon();
     void connectDialogCommands();
+
+    void ApplyStartupTrayRule();
 
     void FormClose();
 };

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                          mainWindow.activateWindow();
                      });
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
-    mainWindow.show();
+    if (!mainWindow.StartsInTray) {
+        mainWindow.show();
+    }
     return fenra::Application().Run();
 }

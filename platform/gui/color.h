@@ -10,4 +10,7 @@ namespace fenra {
 /// colours) is not looked at.
 QColor ToQColor(std::int32_t colorRef);
 
+/// The plain colour number of a Qt colour; its alpha is not looked at.
+std::int32_t ToColorRef(const QColor& color);
+
 } // namespace fenra

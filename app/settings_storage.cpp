@@ -1,0 +1,127 @@
+// The main window's side of fenra.ini: reading at start-up with the window placed on the way,
+// the start-up tray rule, the defaults of a first start and saving.
+#include "app/main_window.h"
+
+#include "data/settings_file.h"
+#include "platform/gui/color.h"
+#include "platform/gui/messages.h"
+#include "shell/tray_icon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+
+namespace fenra {
+
+namespace {
+
+constexpr int DefaultLeft = 284;
+constexpr int DefaultTop = 247;
+// The design fonts are given in pixels at this resolution; their size in points follows from it.
+constexpr int DesignPixelsPerInch = 96;
+
+WindowPlace placeOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    return {outer.x(), outer.y(), outer.width(), outer.height()};
+}
+
+/// The file holds the outer size; the frame the window manager adds is taken off it.
+void place(QWidget& window, const WindowPlace& at) {
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.move(at.left, at.top);
+    window.resize(at.width - frame.width(), at.height - frame.height());
+}
+
+std::uint8_t styleOf(const QFont& font) {
+    return static_cast<std::uint8_t>((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) |
+                                     (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0));
+}
+
+int pointSizeOf(const QFont& font) {
+    if (font.pointSize() > 0) {
+        return font.pointSize();
+    }
+    return (font.pixelSize() * 72 + DesignPixelsPerInch / 2) / DesignPixelsPerInch;
+}
+
+void takeFont(Settings& settings, int target, const QWidget& control, QPalette::ColorRole role) {
+    settings.FontNames[target] = "Courier New";
+    settings.FontStyles[target] = styleOf(control.font());
+    settings.FontSizes[target] = pointSizeOf(control.font());
+    settings.FontColors[target] = ToColorRef(control.palette().color(role));
+}
+
+} // namespace
+
+void TForm1::LoadSettings() {
+    SettingsReadSteps steps;
+    steps.placeWindow = [this](const WindowPlace& at) { place(*this, at); };
+    steps.afterTraySection = [this] { ApplyStartupTrayRule(); };
+    steps.afterSizes = [this] { CheckFontSizes(); };
+    ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps);
+}
+
+void TForm1::ApplyStartupTrayRule() {
+    if (!settings.HideBirthdays || !settings.InTrayBar) {
+        return;
+    }
+    if (settings.TraySeconds != 0) {
+        // A negative time never comes; beyond the timer's range it waits as long as it can.
+        const long long milliseconds = settings.TraySeconds * 1000LL;
+        if (milliseconds > 0) {
+            Timer2->setInterval(static_cast<int>(std::min<long long>(milliseconds, INT_MAX)));
+            Timer2->start();
+        }
+        return;
+    }
+    StartsInTray = true;
+    hide();
+    RemovefromTraybar1->setEnabled(false);
+    settings.InTrayBar = true;
+    TrayIcon->SetActive(true);
+    Timer2->stop();
+}
+
+void TForm1::SaveSettings() {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, placeOf(*this));
+}
+
+void TForm1::CheckFontSizes() {
+    if (CorrectFontSizes(settings.FontSizes)) {
+        ShowMessage(QStringLiteral(
+            "The inifile containted an illegal sizefor certain items. This error is corrected"));
+    }
+}
+
+void TForm1::SetDefaultSettings() {
+    move(DefaultLeft, DefaultTop);
+    takeFont(settings, DateLine, *DatumLbl, QPalette::WindowText);
+    takeFont(settings, CounterLine, *CounterLbl, QPalette::WindowText);
+    takeFont(settings, MoonLine, *MaanLbl, QPalette::WindowText);
+    takeFont(settings, PastList, *FenraLst1, QPalette::Text);
+    takeFont(settings, TodayList, *FenraLst2, QPalette::Text);
+    takeFont(settings, ComingList, *FenraLst3, QPalette::Text);
+    settings.ShowMenu = true;
+    settings.ShowCounter = false;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.ShowMoon = true;
+    settings.ShowDate = true;
+    settings.HideBirthdays = false;
+    settings.ShowBirthdays = true;
+    settings.MoonShort = false;
+    settings.DateShort = false;
+    settings.InTrayBar = true;
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+    SaveSettings();
+}
+
+void TForm1::FirstStart() {
+    SetDefaultSettings();
+}
+
+} // namespace fenra

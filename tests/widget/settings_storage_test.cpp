@@ -1,0 +1,176 @@
+#include "app/main_window.h"
+#include "data/settings_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_writer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "shell/tray_icon.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SettingsStorageTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        WriteDefaultDatabaseIfMissing();
+    }
+    void TearDown() override {
+        Application().ClearTerminateForTests();
+        test::TempFolderTest::TearDown();
+    }
+    static void WriteDefaultDatabaseIfMissing() { test::WriteBytes("fenra.fdb", "\r\n"); }
+
+    /// A stored fenra.ini: the defaults of the fixture with some lines changed.
+    static void StoreSettings(std::initializer_list<std::pair<int, const char*>> changes) {
+        auto lines = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+        for (const auto& [number, text] : changes) {
+            lines.at(number - 1) = text;
+        }
+        std::string bytes;
+        for (const std::string& line : lines) {
+            bytes += line + "\r\n";
+        }
+        test::WriteBytes(SettingsFile, bytes);
+    }
+
+    Settings settings;
+    MessageRecorder recorder;
+    ShellNotifyRecorder shell;
+};
+
+// Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.
+TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
+    StoreSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_EQ(form.pos(), QPoint(120, 90));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(500, 210));
+    EXPECT_FALSE(settings.ShowMenu);
+    EXPECT_EQ(settings.LookForward, 21);
+    EXPECT_EQ(settings.CounterTitle, "the year 2000");
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_FALSE(form.StartsInTray);
+}
+
+TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
+    const struct {
+        const char* inTrayBar;
+        const char* seconds;
+        bool armed;
+        int interval;
+    } cases[] = {
+        {"1", "5", true, 5000},    {"1", "999", true, 999000},         {"0", "5", false, 10000},
+        {"1", "-3", false, 10000}, {"1", "3000000", true, 2147483647},
+    };
+    for (const auto& [inTrayBar, seconds, armed, interval] : cases) {
+        StoreSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
+        TForm1 form(settings);
+        form.FormCreate();
+        EXPECT_EQ(form.Timer2->isActive(), armed) << inTrayBar << " " << seconds;
+        EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
+        EXPECT_FALSE(form.StartsInTray);
+        EXPECT_FALSE(form.TrayIcon->Active());
+        EXPECT_TRUE(form.RemovefromTraybar1->isEnabled());
+    }
+}
+
+TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) {
+    StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_TRUE(form.StartsInTray);
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_TRUE(form.TrayIcon->Active());
+    EXPECT_FALSE(form.RemovefromTraybar1->isEnabled());
+    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_TRUE(settings.InTrayBar);
+}
+
+TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
+    StoreSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_THAT(recorder.texts(), ElementsAre("The inifile containted an illegal sizefor "
+                                              "certain items. This error is corrected"));
+    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Plain);
+    EXPECT_THAT(settings.FontSizes, ElementsAre(8, 10, 12, 14, 14, 10, 0));
+    EXPECT_EQ(test::ReadCrLfLines(SettingsFile)[45], "7") << "the file waits for the next save";
+}
+
+TEST_F(SettingsStorageTest, AnInvalidNumberEndsTheStartWithWhatWasReadSoFar) {
+    StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
+    TForm1 form(settings);
+    EXPECT_FALSE(RunGuarded([&] { form.FormCreate(); }));
+    EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
+    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(form.pos(), QPoint(60, 70));
+    EXPECT_FALSE(settings.ShowMenu);
+    EXPECT_EQ(settings.FontColors[4], 255);
+    EXPECT_EQ(settings.LookForward, 0);
+}
+
+TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_EQ(test::ReadBytes(SettingsFile),
+              test::ReadBytes(test::FixturePath("fenra_default.ini")));
+    EXPECT_EQ(form.pos(), QPoint(284, 247));
+    EXPECT_TRUE(settings.ShowMenu);
+    EXPECT_FALSE(settings.PlaySound);
+    EXPECT_THAT(settings.FontSizes, ElementsAre(10, 10, 10, 10, 10, 10, 0));
+    EXPECT_EQ(settings.FontNames[5], "Courier New");
+    EXPECT_FALSE(form.StartsInTray);
+}
+
+TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
+    TForm1 form(settings);
+    form.FormCreate();
+    form.show();
+    form.move(40, 50);
+    form.resize(400, 300);
+    const QSize outer = form.frameGeometry().size();
+    ASSERT_GT(outer.width(), 400) << "the file holds the size with the frame";
+    settings.CounterTitle = "my party";
+    form.close();
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_THAT(
+        std::vector(lines.begin() + 6, lines.begin() + 10),
+        ElementsAre("40", "50", std::to_string(outer.width()), std::to_string(outer.height())));
+    EXPECT_EQ(lines[24], "my party");
+
+    TForm1 again(settings);
+    again.show();
+    again.LoadSettings();
+    EXPECT_EQ(again.frameGeometry(), QRect(QPoint(40, 50), outer)) << "placed frame and all";
+}
+
+TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillCloses) {
+    TForm1 form(settings);
+    form.FormCreate();
+    const std::string previous = test::ReadBytes(SettingsFile);
+    form.show();
+    form.move(10, 10);
+    TextWriter::setWriteLimitForTests(50);
+    form.close();
+    TextWriter::setWriteLimitForTests(-1);
+    EXPECT_THAT(recorder.texts(), ElementsAre("Disk full"));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
+    EXPECT_FALSE(FileExists(SettingsScratchFile));
+}
+
+} // namespace
+} // namespace fenra

@@ -17,6 +17,7 @@ constexpr const char* OldListFile = "fenra.lst";
 }
 
 void TForm1::FormCreate() {
+    InstallMinimizeHandler();
     StartDirectory = CurrentDirectory();
     if (!FileExists(DatabaseFile)) {
         WriteDefaultDatabase(DatabaseFile);

@@ -2,7 +2,6 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
-#include "shell/tray_icon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,6 +83,8 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     createTimers();
     createTrayIcon();
     connectDialogCommands();
+    connectTrayCommands();
+    connectTurningFlag();
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
     Application().SetMainForm(this);
 }
@@ -200,16 +201,6 @@ void TForm1::ExitClick() {
 
 void TForm1::CloseFenra1Click() {
     close();
-}
-
-void TForm1::Viewbirthdays1Click() {
-    hide();
-    Application().Restore(this);
-    show();
-    RemovefromTraybar1->setEnabled(true);
-    TrayIcon->SetActive(settings.InTrayBar);
-    raise();
-    activateWindow();
 }
 
 } // namespace fenra

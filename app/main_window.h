@@ -81,7 +81,20 @@ public:
 
     void ExitClick();
     void CloseFenra1Click();
+
+    // Tray mode.
+    void Tray1Click();
+    void OnAppMinimize();
+    void InstallMinimizeHandler();
     void Viewbirthdays1Click();
+    void RemovefromTraybar1Click();
+    void FormKeyUp(int key);
+    void Timer4Timer();
+
+    // The turning flag.
+    void Timer1Timer();
+    void Stopturning1Click();
+    void FenraLst2Click();
 
     void StartupChecks();
     void ReportMissingDatabase();
@@ -98,6 +111,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void createLines();
@@ -107,6 +121,13 @@ private:
     void createTimers();
     void createTrayIcon();
     void connectDialogCommands();
+    void connectTrayCommands();
+    void connectTurningFlag();
+    void goToTray(bool hideTaskbarEntry);
+    void notificationAreaWatchTimer();
+
+    /// Looks for a notification area while the window stands minimised in place of the tray.
+    QTimer* NotificationAreaWatch;
 
     void ApplyStartupTrayRule();
 

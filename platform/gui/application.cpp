@@ -45,6 +45,9 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             MarkSkipTaskbarBeforeMap(*mainForm_, !entryKept_);
+        } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            // A hidden window has no entry; it shows again without one.
+            entryKept_ = false;
         } else if (event->type() == QEvent::WindowStateChange) {
             mainFormStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
         }

@@ -1,0 +1,113 @@
+// The main window goes to the tray and comes back; Esc and the minimise button send it there.
+#include "app/main_window.h"
+
+#include "platform/gui/application.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/notification_area.h"
+#include "shell/tray_icon.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+constexpr int NotificationAreaPollInterval = 1000;
+}
+
+void TForm1::Tray1Click() {
+    goToTray(false);
+}
+
+void TForm1::OnAppMinimize() {
+    goToTray(true);
+}
+
+void TForm1::goToTray(bool hideTaskbarEntry) {
+    Timer2->stop();
+    if (!NotificationAreaAvailable()) {
+        // Hidden without a tray icon, the window could never be reached again.
+        Application().MinimizeWithTaskbarEntry();
+        NotificationAreaWatch->start();
+        return;
+    }
+    NotificationAreaWatch->stop();
+    hide();
+    if (hideTaskbarEntry) {
+        Application().HideTaskbarEntry();
+    }
+    RemovefromTraybar1->setEnabled(false);
+    TrayIcon->SetActive(true);
+}
+
+void TForm1::notificationAreaWatchTimer() {
+    if (!isMinimized()) {
+        NotificationAreaWatch->stop();
+    } else if (NotificationAreaAvailable()) {
+        goToTray(true);
+    }
+}
+
+void TForm1::Viewbirthdays1Click() {
+    hide();
+    Application().Restore(this);
+    show();
+    RemovefromTraybar1->setEnabled(true);
+    TrayIcon->SetActive(settings.InTrayBar);
+    raise();
+    activateWindow();
+}
+
+void TForm1::RemovefromTraybar1Click() {
+    TrayIcon->SetActive(false);
+    settings.InTrayBar = false;
+}
+
+void TForm1::FormKeyUp(int key) {
+    if (EscapeArmed && key == Qt::Key_Escape) {
+        OnAppMinimize();
+    }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) {
+        RunGuarded([this, key = event->key()] { FormKeyUp(key); });
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TForm1::Timer4Timer() {
+    Application().HideTaskbarEntry();
+    Timer4->stop();
+}
+
+void TForm1::connectTrayCommands() {
+    NotificationAreaWatch = new QTimer(this);
+    NotificationAreaWatch->setObjectName(QStringLiteral("NotificationAreaWatch"));
+    NotificationAreaWatch->setInterval(NotificationAreaPollInterval);
+    connect(NotificationAreaWatch, &QTimer::timeout, this,
+            Guarded([this] { notificationAreaWatchTimer(); }));
+
+    const auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
+        connect(item, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    };
+    onTrigger(Gototraybar1, &TForm1::Tray1Click);
+    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")), &TForm1::Tray1Click);
+    onTrigger(Viewbirthdays1, &TForm1::Viewbirthdays1Click);
+    onTrigger(RemovefromTraybar1, &TForm1::RemovefromTraybar1Click);
+    connect(Timer2, &QTimer::timeout, this, Guarded([this] { Tray1Click(); }));
+    connect(Timer4, &QTimer::timeout, this, Guarded([this] { Timer4Timer(); }));
+}
+
+void TForm1::InstallMinimizeHandler() {
+    Application().OnMinimize = [form = QPointer<TForm1>(this)] {
+        if (form != nullptr) {
+            RunGuarded([&form] { form->OnAppMinimize(); });
+        }
+    };
+}
+
+} // namespace fenra

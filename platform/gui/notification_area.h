@@ -1,0 +1,24 @@
+// Whether the desktop has a notification area to hold tray icons.
+#pragma once
+
+#include <optional>
+
+namespace fenra {
+
+bool NotificationAreaAvailable();
+
+/// While alive, NotificationAreaAvailable gives `available`: tests have no desktop.
+class NotificationAreaForTests final {
+public:
+    explicit NotificationAreaForTests(bool available);
+    ~NotificationAreaForTests();
+    NotificationAreaForTests(const NotificationAreaForTests&) = delete;
+    NotificationAreaForTests& operator=(const NotificationAreaForTests&) = delete;
+
+    void SetAvailable(bool available);
+
+private:
+    std::optional<bool> previous_;
+};
+
+} // namespace fenra

@@ -1,6 +1,7 @@
 // Adding a dialog is one line here: its "show" operation assigned to its entry.
 #include "app/dialog_shows.h"
 
+#include "dialogs/change_color.h"
 #include "shell/about_fenra.h"
 #include "shell/help.h"
 
@@ -10,6 +11,7 @@ DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]
     DialogShows shows;
     shows.About = ShowAboutBox;
     shows.Help = ShowHelpWindow;
+    shows.Fonts = [&settings, parent] { ShowFontDialog(settings, parent); };
     return shows;
 }
 

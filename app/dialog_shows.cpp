@@ -2,6 +2,7 @@
 #include "app/dialog_shows.h"
 
 #include "dialogs/change_color.h"
+#include "dialogs/search.h"
 #include "shell/about_fenra.h"
 #include "shell/help.h"
 
@@ -12,6 +13,7 @@ DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]
     shows.About = ShowAboutBox;
     shows.Help = ShowHelpWindow;
     shows.Fonts = [&settings, parent] { ShowFontDialog(settings, parent); };
+    shows.Search = [parent] { ShowSearchDialog(parent); };
     return shows;
 }
 

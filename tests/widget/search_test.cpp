@@ -1,11 +1,13 @@
 #include "dialogs/search.h"
 
+#include "app/main_window.h"
 #include "data/database.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -136,6 +138,15 @@ TEST_F(SearchTest, AMissingDatabaseIsReportedAndTheOutputStaysEmpty) {
     ShowSearchDialog();
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found", "File not found"));
+}
+
+TEST_F(SearchTest, TheSearchCommandOpensTheDialog) {
+    Settings settings;
+    TForm1 form(settings);
+    ModalHook hook(QStringLiteral("fenra::TSearchForm"), [](QDialog& dialog) { dialog.accept(); });
+    EXPECT_EQ(form.Search2->shortcut(), QKeySequence(Qt::Key_F3));
+    form.Search2->trigger();
+    EXPECT_EQ(hook.shownCount(), 1);
 }
 
 } // namespace

@@ -1,0 +1,173 @@
+#include "data/birthday_scan.h"
+
+#include "data/countdown.h"
+#include "data/database.h"
+#include "data/date_line.h"
+#include "data/day_number.h"
+#include "data/moon.h"
+#include "data/settings.h"
+#include "platform/core/conversion.h"
+#include "platform/core/errors.h"
+#include "platform/core/text_reader.h"
+
+#include <memory>
+
+namespace fenra {
+
+namespace {
+
+constexpr int MonthsInYear = 12;
+// A pass goes on this many days past the window before it stops.
+constexpr int PassOverrun = 3;
+
+// The lines after the header of one open database.
+class DatabaseBody {
+public:
+    explicit DatabaseBody(const std::string& path) : path_(path) {
+        reader_ = std::make_unique<TextReader>(path_);
+        std::string line;
+        while (!reader_->eof()) {
+            reader_->readLine(line);
+            if (!line.empty() && line.front() == FormFeed) {
+                return;
+            }
+        }
+        // No header-end line: read again, passing over the leading comment lines only.
+        reader_ = std::make_unique<TextReader>(path_);
+        while (!reader_->eof()) {
+            reader_->readLine(pending_);
+            if (pending_.empty() || pending_.front() != '!') {
+                hasPending_ = true;
+                return;
+            }
+        }
+    }
+
+    bool next(std::string& line) {
+        if (hasPending_) {
+            hasPending_ = false;
+            line.swap(pending_);
+            return true;
+        }
+        if (reader_->eof()) {
+            return false;
+        }
+        reader_->readLine(line);
+        return true;
+    }
+
+private:
+    std::string path_;
+    std::unique_ptr<TextReader> reader_;
+    std::string pending_;
+    bool hasPending_ = false;
+};
+
+// The day field: after the first comma and the one character behind it, up to the first
+// colon, one leading blank removed. Empty for a line without comma or colon.
+std::optional<std::string_view> dayFieldOf(std::string_view line) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos || line.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view day = line.substr(std::min(line.size(), comma + 2));
+    day = day.substr(0, day.find(':'));
+    if (!day.empty() && day.front() == ' ') {
+        day.remove_prefix(1);
+    }
+    return day;
+}
+
+struct Pass {
+    const ScanSettings& settings;
+    const EntryFormat format;
+    const bool turningAllowed;
+    const int thisYear;
+    const int todayNumber;
+    ScanResult& result;
+    long long lastDifference = 0;
+
+    void run(const std::string& path, int yearOffset) {
+        DatabaseBody body(path);
+        std::string line;
+        int month = 1;
+        while (body.next(line)) {
+            if (!line.empty() && (line.front() == FormFeed || line.front() == '!')) {
+                ++month;
+            } else if (month <= MonthsInYear) {
+                dayLine(line, yearOffset, month);
+            }
+            if (lastDifference > static_cast<long long>(settings.LookForward) + PassOverrun) {
+                return;
+            }
+        }
+    }
+
+    void dayLine(std::string_view line, int yearOffset, int month) {
+        const std::optional<std::string_view> dayField = dayFieldOf(line);
+        if (!dayField) {
+            return;
+        }
+        const int day = StrToInt(*dayField);
+        const int birthdayNumber = DayNumber(day, month, thisYear + yearOffset);
+        lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
+        if (lastDifference < -static_cast<long long>(settings.LookBack) ||
+            lastDifference > settings.LookForward) {
+            return;
+        }
+        const std::string_view entries = EntriesTextOf(line);
+        if (day <= 0 || entries.empty()) {
+            return;
+        }
+        if (lastDifference >= 0 && lastDifference <= settings.FlagDays && turningAllowed) {
+            result.flagStarts = true;
+        }
+        ForEachEntry(entries, [&](std::string_view entry) {
+            AddBirthdayEntry(result.records, format, entry, thisYear, yearOffset, todayNumber,
+                             birthdayNumber, month, day);
+        });
+    }
+};
+
+void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& result) {
+    try {
+        result.counterLine =
+            CounterLineText(settings.CounterDate, settings.CounterTitle, todayNumber);
+        if (settings.CounterDateOn && CountdownDays(settings.CounterDate, todayNumber) == 0) {
+            result.flagStarts = true;
+        }
+    } catch (const EConvertError& error) {
+        result.countdownError = error.what();
+    }
+}
+
+} // namespace
+
+ScanSettings ScanSettingsOf(const Settings& settings) {
+    return {settings.LookBack,    settings.LookForward,  settings.FlagDays,
+            settings.ShowAge,     settings.DateShort,    settings.MoonShort,
+            settings.CounterDate, settings.CounterTitle, settings.CounterDateOn};
+}
+
+void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
+                   const LocaleNames& localeNames, const ScanSettings& settings,
+                   bool turningAllowed, ScanResult& result) {
+    const int todayNumber = DayNumber(today.day, today.month, today.year);
+    result.dateLine = DateLineText(today, settings.DateShort, localeNames);
+    setCounterLine(settings, todayNumber, result);
+    result.moonLine = MoonLineText(todayNumber, settings.MoonShort);
+
+    Pass pass{settings,       {settings.ShowAge, settings.DateShort},
+              turningAllowed, today.year,
+              todayNumber,    result};
+    for (const int yearOffset : {-1, 0, 1}) {
+        pass.run(databasePath, yearOffset);
+    }
+    result.widths = ColumnWidthsOf(result.records);
+    result.listLines = ListLinesOf(result.records, result.widths);
+    const std::size_t birthdays =
+        result.records.past.size() + result.records.today.size() + result.records.future.size();
+    result.toolTip = ToolTipFor(birthdays);
+}
+
+} // namespace fenra

@@ -1,0 +1,58 @@
+// The near-birthday scan: everything the main window shows about today, from fenra.fdb.
+#pragma once
+
+#include "data/display_lists.h"
+#include "data/display_records.h"
+#include "platform/core/clock.h"
+#include "platform/core/date_format.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fenra {
+
+struct Settings;
+
+/// The settings the scan reads.
+struct ScanSettings {
+    int LookBack = 0;
+    int LookForward = 0;
+    int FlagDays = 0;
+    bool ShowAge = false;
+    bool DateShort = false;
+    bool MoonShort = false;
+    std::string CounterDate;
+    std::string CounterTitle;
+    bool CounterDateOn = false;
+};
+
+ScanSettings ScanSettingsOf(const Settings& settings);
+
+/// Texts are Windows-1252.
+struct ScanResult {
+    std::string dateLine;
+    std::string counterLine;
+    std::string moonLine;
+    /// The conversion error of a countdown date that cannot be counted; the line stays empty.
+    std::optional<std::string> countdownError;
+    /// The turning flag starts (the countdown date is today, or a birthday is near).
+    bool flagStarts = false;
+    DisplayRecords records;
+    ColumnWidths widths;
+    /// The lines of the past, today and coming lists.
+    std::array<std::vector<std::string>, 3> listLines;
+    std::string toolTip;
+};
+
+/// Fills `result` step by step, the three lines first: when reading the database fails
+/// (EInOutError) or a day field is no number (EConvertError), the error is thrown and what was
+/// filled before it stays. Lines that break the file's layout (empty lines, lines without
+/// comma or colon, day lines after the twelfth month) are passed over; a file without a
+/// header-end line is read from its first line that is no "!" comment.
+void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
+                   const LocaleNames& localeNames, const ScanSettings& settings,
+                   bool turningAllowed, ScanResult& result);
+
+} // namespace fenra

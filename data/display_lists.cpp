@@ -1,0 +1,69 @@
+#include "data/display_lists.h"
+
+#include <algorithm>
+
+namespace fenra {
+
+namespace {
+
+constexpr std::size_t ColumnGap = 2;
+
+std::size_t longest(const DisplayRecords& records, TFenralstArr TFenralstRec::*texts) {
+    std::size_t length = 0;
+    for (const TFenralstRec* record : {&records.past, &records.today, &records.future}) {
+        for (const std::string& text : record->*texts) {
+            length = std::max(length, text.size());
+        }
+    }
+    return length;
+}
+
+std::vector<std::string> linesOf(const TFenralstRec& record, const ColumnWidths& widths) {
+    std::vector<std::string> lines;
+    lines.reserve(record.size());
+    for (std::size_t k = 0; k < record.size(); ++k) {
+        const std::string& date = record.dates[k];
+        const std::string& name = record.names[k];
+        lines.push_back(date + PadToColumn(date.size(), widths.DateColumnWidth) + name +
+                        PadToColumn(name.size(), widths.NameColumnWidth) + record.ages[k]);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string PadToColumn(std::size_t length, std::size_t width) {
+    return length < width ? std::string(width - length, ' ') : std::string();
+}
+
+ColumnWidths ColumnWidthsOf(const DisplayRecords& records) {
+    ColumnWidths widths;
+    widths.AgeColumnWidth = longest(records, &TFenralstRec::ages);
+    widths.DateColumnWidth = longest(records, &TFenralstRec::dates) + ColumnGap;
+    widths.NameColumnWidth =
+        longest(records, &TFenralstRec::names) + (widths.AgeColumnWidth > 0 ? ColumnGap : 0);
+    return widths;
+}
+
+std::array<std::vector<std::string>, 3> ListLinesOf(const DisplayRecords& records,
+                                                    const ColumnWidths& widths) {
+    std::array<std::vector<std::string>, 3> lists = {linesOf(records.past, widths),
+                                                     linesOf(records.today, widths),
+                                                     linesOf(records.future, widths)};
+    if (lists[0].empty() && lists[1].empty() && lists[2].empty()) {
+        lists[2].push_back("No birthdays near ....");
+    }
+    return lists;
+}
+
+std::string ToolTipFor(std::size_t birthdays) {
+    if (birthdays == 0) {
+        return "There are no birthdays near";
+    }
+    if (birthdays == 1) {
+        return "There is 1 birthday near";
+    }
+    return "There are " + std::to_string(birthdays) + " birthdays near";
+}
+
+} // namespace fenra

@@ -1,0 +1,36 @@
+// The lines of the three birthday lists and the tray tooltip, made from the display records.
+#pragma once
+
+#include "data/display_records.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fenra {
+
+/// Widths in characters, as the longest texts of all three records need them.
+struct ColumnWidths {
+    std::size_t DateColumnWidth = 0;
+    std::size_t NameColumnWidth = 0;
+    std::size_t AgeColumnWidth = 0;
+
+    /// The length of one list line, read by the window layout.
+    std::size_t ListLineWidth() const { return DateColumnWidth + NameColumnWidth + AgeColumnWidth; }
+};
+
+/// Blanks that fill a text of `length` up to `width`; empty when it is already as wide.
+std::string PadToColumn(std::size_t length, std::size_t width);
+
+ColumnWidths ColumnWidthsOf(const DisplayRecords& records);
+
+/// The lines of the past, today and coming lists. With no birthday at all, the coming list
+/// holds "No birthdays near ....".
+std::array<std::vector<std::string>, 3> ListLinesOf(const DisplayRecords& records,
+                                                    const ColumnWidths& widths);
+
+/// "There are no birthdays near", "There is 1 birthday near", "There are 5 birthdays near".
+std::string ToolTipFor(std::size_t birthdays);
+
+} // namespace fenra

@@ -1,0 +1,48 @@
+// The three display records of the main window (past days, today, coming days) and how one
+// entry of a day line becomes a date text, a name and an age text in them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenra {
+
+/// The texts of one kind for the entries of a record. It grows as needed, so no birthday
+/// found is ever dropped.
+using TFenralstArr = std::vector<std::string>;
+
+/// Entry k is (dates[k], names[k], ages[k]); entries in the order they were found. Texts are
+/// Windows-1252.
+struct TFenralstRec {
+    TFenralstArr dates;
+    TFenralstArr names;
+    TFenralstArr ages;
+
+    std::size_t size() const { return dates.size(); }
+    void add(std::string date, std::string name, std::string age);
+};
+
+struct DisplayRecords {
+    TFenralstRec past;
+    TFenralstRec today;
+    TFenralstRec future;
+};
+
+/// Empties the three records.
+void ClearDisplayBuffers(DisplayRecords& records);
+
+/// How entries are written.
+struct EntryFormat {
+    bool showAge = false;
+    bool dateShort = false;
+};
+
+/// Appends one entry of a day line ("Tobrin (1975)") to the past, today or future record by
+/// comparing the day numbers. `yearOffset` is -1, 0 or +1 and the age is the one reached in
+/// `thisYear` + `yearOffset`; `month` is 1 to 12.
+void AddBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
+                      int thisYear, int yearOffset, int todayNumber, int birthdayNumber, int month,
+                      int day);
+
+} // namespace fenra

@@ -10,8 +10,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/text_reader.h"
 
-#include <memory>
-
 namespace fenra {
 
 namespace {
@@ -20,23 +18,23 @@ constexpr int MonthsInYear = 12;
 // A pass goes on this many days past the window before it stops.
 constexpr int PassOverrun = 3;
 
-// The lines after the header of one open database.
+bool isDayLine(std::string_view line) {
+    return !line.empty() && line.front() != '!' && line.front() != FormFeed &&
+           line.find(',') != std::string_view::npos && line.find(':') != std::string_view::npos;
+}
+
+// The lines after the header of one open database. The header ends with its first line that
+// begins with a form feed; a header that lost that line ends before the first day line, so
+// that the first month-end line is not taken for it.
 class DatabaseBody {
 public:
-    explicit DatabaseBody(const std::string& path) : path_(path) {
-        reader_ = std::make_unique<TextReader>(path_);
-        std::string line;
-        while (!reader_->eof()) {
-            reader_->readLine(line);
-            if (!line.empty() && line.front() == FormFeed) {
+    explicit DatabaseBody(const std::string& path) : reader_(path) {
+        while (!reader_.eof()) {
+            reader_.readLine(pending_);
+            if (!pending_.empty() && pending_.front() == FormFeed) {
                 return;
             }
-        }
-        // No header-end line: read again, passing over the leading comment lines only.
-        reader_ = std::make_unique<TextReader>(path_);
-        while (!reader_->eof()) {
-            reader_->readLine(pending_);
-            if (pending_.empty() || pending_.front() != '!') {
+            if (isDayLine(pending_)) {
                 hasPending_ = true;
                 return;
             }
@@ -49,16 +47,15 @@ public:
             line.swap(pending_);
             return true;
         }
-        if (reader_->eof()) {
+        if (reader_.eof()) {
             return false;
         }
-        reader_->readLine(line);
+        reader_.readLine(line);
         return true;
     }
 
 private:
-    std::string path_;
-    std::unique_ptr<TextReader> reader_;
+    TextReader reader_;
     std::string pending_;
     bool hasPending_ = false;
 };

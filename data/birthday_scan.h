@@ -49,8 +49,8 @@ struct ScanResult {
 /// Fills `result` step by step, the three lines first: when reading the database fails
 /// (EInOutError) or a day field is no number (EConvertError), the error is thrown and what was
 /// filled before it stays. Lines that break the file's layout (empty lines, lines without
-/// comma or colon, day lines after the twelfth month) are passed over; a file without a
-/// header-end line is read from its first line that is no "!" comment.
+/// comma or colon, day lines after the twelfth month) are passed over; a header without its
+/// end line ends before the first day line.
 void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result);

@@ -1,0 +1,271 @@
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/day_number.h"
+#include "platform/core/errors.h"
+#include "platform/core/text_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <map>
+#include <utility>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const LocaleNames EnglishNames{
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    '/'};
+
+LocalDateTime dateOf(int day, int month, int year) {
+    // 28 April 1916, day number 0, was a Friday.
+    return {year, month, day, 12, 0, 0, (DayNumber(day, month, year) + 5) % 7};
+}
+
+using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -> entries
+
+// The default layout with these entries on their day lines.
+void writeDatabase(const DayEntries& entries) {
+    TextWriter file(DatabaseFile);
+    file.writeLine("!This file is automaticaly generated.");
+    file.writeLine("!You can add birthdays by editting too though.");
+    file.writeLine("!Look at the rest to see how it works :-)");
+    file.writeLine("\f <-- Don`t remove those please");
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= FileMonthDays[static_cast<std::size_t>(month - 1)]; ++day) {
+            const auto found = entries.find({month, day});
+            file.writeLine(EmptyDayLine(month, day) +
+                           (found == entries.end() ? "" : found->second));
+        }
+        file.writeLine("\f");
+    }
+    file.close();
+}
+
+ScanSettings defaults() {
+    ScanSettings settings;
+    settings.LookBack = 1;
+    settings.LookForward = 9;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    return settings;
+}
+
+class BirthdayScanTest : public test::TempFolderTest {
+protected:
+    ScanResult scan(const LocalDateTime& today, const ScanSettings& settings,
+                    bool turningAllowed = true) {
+        ScanResult result;
+        ScanBirthdays(DatabaseFile, today, EnglishNames, settings, turningAllowed, result);
+        return result;
+    }
+};
+
+TEST_F(BirthdayScanTest, TheDefaultDatabaseGivesTheExampleLine) {
+    WriteDefaultDatabase(DatabaseFile);
+    ScanSettings settings = defaults();
+    settings.ShowAge = true;
+    const ScanResult result = scan(dateOf(28, 11, 2000), settings);
+    EXPECT_EQ(result.dateLine, "Today is Tuesday, 28 November 2000");
+    EXPECT_EQ(result.counterLine, "332 days ago it became the year 2000");
+    EXPECT_FALSE(result.moonLine.empty());
+    EXPECT_THAT(result.listLines[0], IsEmpty());
+    EXPECT_THAT(result.listLines[1], IsEmpty());
+    EXPECT_THAT(result.listLines[2], ElementsAre("December 2  Tobrin  25 years old"));
+    EXPECT_EQ(result.widths.DateColumnWidth, 12u);
+    EXPECT_EQ(result.widths.NameColumnWidth, 8u);
+    EXPECT_EQ(result.widths.AgeColumnWidth, 12u);
+    EXPECT_EQ(result.toolTip, "There is 1 birthday near");
+    EXPECT_FALSE(result.flagStarts);
+}
+
+TEST_F(BirthdayScanTest, FindsTheBirthdaysOfTheWindowAcrossTheYear) {
+    const DayEntries entries = {
+        {{12, 28}, "Early (1990)"}, {{12, 29}, "Ann (1990),Bo (1980)"},
+        {{12, 30}, "Cy (1970)"},    {{12, 31}, "Di (1960)"},
+        {{1, 1}, "Em (2000)"},      {{1, 2}, "Fay (1999)"},
+        {{1, 4}, "Gus (1950)"},     {{1, 5}, "Late (1950)"},
+    };
+    writeDatabase(entries);
+    const struct {
+        LocalDateTime today;
+        int lookBack;
+        int lookForward;
+        std::vector<std::string> past, now, coming;
+    } cases[] = {
+        {dateOf(1, 1, 2001),
+         3,
+         0,
+         {"29-12  Ann  10 years old", "29-12  Bo   20 years old", "30-12  Cy   30 years old",
+          "31-12  Di   40 years old"},
+         {"1-1    Em   1 years old"},
+         {}},
+        {dateOf(30, 12, 2000),
+         0,
+         5,
+         {},
+         {"30-12  Cy   30 years old"},
+         {"31-12  Di   40 years old", "1-1    Em   1 years old", "2-1    Fay  2 years old",
+          "4-1    Gus  51 years old"}},
+        {dateOf(30, 12, 2000), 0, 0, {}, {"30-12  Cy  30 years old"}, {}},
+    };
+    for (const auto& c : cases) {
+        ScanSettings settings = defaults();
+        settings.ShowAge = true;
+        settings.DateShort = true;
+        settings.LookBack = c.lookBack;
+        settings.LookForward = c.lookForward;
+        const ScanResult result = scan(c.today, settings);
+        EXPECT_EQ(result.listLines[0], c.past) << c.today.day;
+        EXPECT_EQ(result.listLines[1], c.now) << c.today.day;
+        EXPECT_EQ(result.listLines[2], c.coming) << c.today.day;
+    }
+}
+
+TEST_F(BirthdayScanTest, TheTwentyNinthOfFebruaryIsTheFirstOfMarchOutsideLeapYears) {
+    writeDatabase({{{2, 29}, "Leap (1980)"}, {{3, 1}, "March (1980)"}});
+    ScanSettings settings = defaults();
+    settings.LookBack = 1;
+    settings.LookForward = 0;
+    const ScanResult common = scan(dateOf(1, 3, 2001), settings);
+    EXPECT_THAT(common.listLines[0], IsEmpty());
+    EXPECT_THAT(common.listLines[1], ElementsAre("February 29  Leap ", "March 1      March"));
+    const ScanResult leap = scan(dateOf(1, 3, 2000), settings);
+    EXPECT_THAT(leap.listLines[0], ElementsAre("February 29  Leap "));
+    EXPECT_THAT(leap.listLines[1], ElementsAre("March 1      March"));
+}
+
+TEST_F(BirthdayScanTest, NoHitsSayThatNoBirthdaysAreNear) {
+    WriteDefaultDatabase(DatabaseFile);
+    const ScanResult result = scan(dateOf(15, 6, 2000), defaults());
+    EXPECT_THAT(result.listLines[0], IsEmpty());
+    EXPECT_THAT(result.listLines[1], IsEmpty());
+    EXPECT_THAT(result.listLines[2], ElementsAre("No birthdays near ...."));
+    EXPECT_EQ(result.toolTip, "There are no birthdays near");
+}
+
+TEST_F(BirthdayScanTest, MoreThanFiftyBirthdaysOnOneSideAreAllShown) {
+    std::string many;
+    for (int k = 0; k < 70; ++k) {
+        many += (k == 0 ? "" : ",") + ("P" + std::to_string(k) + " (1990)");
+    }
+    writeDatabase({{{6, 16}, many}, {{6, 17}, "Last (1990)"}});
+    const ScanResult result = scan(dateOf(15, 6, 2000), defaults());
+    ASSERT_EQ(result.listLines[2].size(), 71u);
+    EXPECT_EQ(result.listLines[2][69], "June 16  P69 ");
+    EXPECT_EQ(result.listLines[2][70], "June 17  Last");
+    EXPECT_EQ(result.toolTip, "There are 71 birthdays near");
+}
+
+TEST_F(BirthdayScanTest, TheFlagStartsForANearBirthdayOnlyWhileTurningIsAllowed) {
+    writeDatabase({{{6, 14}, "Past (1990)"}, {{6, 18}, "Ahead (1990)"}});
+    const struct {
+        int flagDays;
+        int lookForward;
+        bool turningAllowed;
+        bool starts;
+    } cases[] = {
+        {3, 9, true, true},   {2, 9, true, false},
+        {3, 9, false, false}, {99, 2, true, false}, // beyond the window
+        {0, 0, true, false},                        // yesterday's birthday never starts it
+    };
+    for (const auto& c : cases) {
+        ScanSettings settings = defaults();
+        settings.FlagDays = c.flagDays;
+        settings.LookForward = c.lookForward;
+        EXPECT_EQ(scan(dateOf(15, 6, 2000), settings, c.turningAllowed).flagStarts, c.starts)
+            << c.flagDays << " " << c.lookForward << " " << c.turningAllowed;
+    }
+}
+
+TEST_F(BirthdayScanTest, TheCountdownDateTodayStartsTheFlagEvenWhenTurningIsStopped) {
+    WriteDefaultDatabase(DatabaseFile);
+    ScanSettings settings = defaults();
+    settings.CounterDate = "15-06-2000";
+    for (const bool on : {false, true}) {
+        settings.CounterDateOn = on;
+        const ScanResult result = scan(dateOf(15, 6, 2000), settings, false);
+        EXPECT_EQ(result.flagStarts, on);
+        EXPECT_EQ(result.counterLine, "Today it is the year 2000!");
+    }
+}
+
+TEST_F(BirthdayScanTest, ABadCountdownDateLeavesItsLineEmptyAndTheScanGoesOn) {
+    WriteDefaultDatabase(DatabaseFile);
+    ScanSettings settings = defaults();
+    settings.CounterDate = "xx-12-2000";
+    settings.CounterDateOn = true;
+    const ScanResult result = scan(dateOf(1, 12, 2000), settings);
+    EXPECT_EQ(result.countdownError, "'xx' is not a valid integer value");
+    EXPECT_EQ(result.counterLine, "");
+    EXPECT_FALSE(result.moonLine.empty());
+    EXPECT_THAT(result.listLines[2], ElementsAre("December 2  Tobrin"));
+    EXPECT_EQ(result.toolTip, "There is 1 birthday near");
+}
+
+TEST_F(BirthdayScanTest, LinesThatBreakTheLayoutArePassedOver) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"empty lines and a line without comma or colon",
+         "!header\r\n\f end\r\nJanuari,  1:\r\n\r\nnonsense\r\nJanuari 2 Ann (1990)\r\n"
+         "Januari,  2:Bo (1990)\r\n\f\r\n"},
+        {"no header-end line", "!one\r\n!two\r\nJanuari,  1:\r\nJanuari,  2:Bo (1990)\r\n\f\r\n"},
+        {"LF line ends", "!h\n\f\nJanuari,  1:\nJanuari,  2:Bo (1990)\n\f\n"},
+        {"day lines after the twelfth month",
+         "\f\r\nJanuari,  1:\r\nJanuari,  2:Bo (1990)\r\n\f\r\n\f\r\n\f\r\n\f\r\n\f\r\n\f\r\n"
+         "\f\r\n\f\r\n\f\r\n\f\r\n\f\r\n!extra\r\nJanuari,  2:Cy (1990)\r\n"},
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(DatabaseFile, c.file);
+        const ScanResult result = scan(dateOf(1, 1, 2000), defaults());
+        EXPECT_THAT(result.listLines[2], ElementsAre("January 2  Bo")) << c.name;
+    }
+}
+
+TEST_F(BirthdayScanTest, ADayThatIsNoNumberStopsTheScanAfterTheLines) {
+    test::WriteBytes(DatabaseFile, "\f\r\nJanuari,  1:\r\nJanuari, x1:Ann (1990)\r\n");
+    ScanResult result;
+    try {
+        ScanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result);
+        FAIL() << "no conversion error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
+    }
+    EXPECT_EQ(result.dateLine, "Today is Saturday, 1 January 2000");
+    EXPECT_EQ(result.counterLine, "Today it is the year 2000!");
+}
+
+TEST_F(BirthdayScanTest, AMissingDatabaseIsAnInputOutputErrorAfterTheLines) {
+    ScanResult result;
+    EXPECT_THROW(
+        ScanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result),
+        EInOutError);
+    EXPECT_FALSE(result.dateLine.empty());
+    EXPECT_FALSE(result.moonLine.empty());
+    EXPECT_TRUE(result.toolTip.empty());
+}
+
+TEST_F(BirthdayScanTest, APassStopsThreeDaysAfterTheWindow) {
+    // A broken line late in the year is never reached when the window ends early in January.
+    std::string file = "\f\r\nJanuari,  1:Ann (1990)\r\nJanuari,  2:\r\nJanuari,  3:\r\n"
+                       "Januari,  4:\r\nJanuari,  5:\r\nJanuari, zz:\r\n";
+    test::WriteBytes(DatabaseFile, file);
+    ScanSettings settings = defaults();
+    settings.LookBack = 0;
+    settings.LookForward = 1;
+    // Last year's pass reads the whole file, so only next year's can be tested this way.
+    EXPECT_THROW(scan(dateOf(1, 1, 2000), settings), EConvertError);
+    settings.LookForward = 0;
+    file.erase(file.find("Januari, zz"));
+    test::WriteBytes(DatabaseFile, file + "Januari,  6:Bo (1990)\r\n");
+    EXPECT_THAT(scan(dateOf(1, 1, 2000), settings).listLines[1], ElementsAre("January 1  Ann"));
+}
+
+} // namespace
+} // namespace fenra

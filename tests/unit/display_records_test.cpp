@@ -1,0 +1,127 @@
+#include "data/display_lists.h"
+#include "data/display_records.h"
+
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Entry {
+    std::string date;
+    std::string name;
+    std::string age;
+    bool operator==(const Entry&) const = default;
+};
+
+Entry onlyEntryOf(const TFenralstRec& record) {
+    EXPECT_EQ(record.size(), 1u);
+    return record.size() == 1 ? Entry{record.dates[0], record.names[0], record.ages[0]} : Entry{};
+}
+
+TEST(AddBirthdayEntryTest, SplitsAnEntryIntoDateNameAndAge) {
+    const struct {
+        const char* entry;
+        EntryFormat format;
+        Entry expected;
+    } cases[] = {
+        {"Tobrin (1975)", {true, false}, {"December 2", "Tobrin", "25 years old"}},
+        {"Tobrin (1975)", {false, false}, {"December 2", "Tobrin", ""}},
+        {"Tobrin (1975)", {true, true}, {"2-12", "Tobrin", "25 years old"}},
+        // An empty or "0" year keeps the blank before "(" in the name.
+        {"Ann ()", {true, false}, {"December 2", "Ann ", ""}},
+        {"Ann (0)", {true, false}, {"December 2", "Ann ", ""}},
+        // A bare positive number is a year, and also the name.
+        {"1975", {true, false}, {"December 2", "1975", "25 years old"}},
+        {"Bo ( 1990)", {true, false}, {"December 2", "Bo", "10 years old"}},
+        // A year text that is no positive number leaves the entry whole.
+        {"Cy (abc)", {true, false}, {"December 2", "Cy (abc)", ""}},
+        {"Cy (-5)", {true, false}, {"December 2", "Cy (-5)", ""}},
+        {"Di\tEm (1980)", {true, false}, {"December 2", "Di Em", "20 years old"}},
+        {"Di\t(x)", {true, false}, {"December 2", "Di (x)", ""}},
+        {"Fay   (1999", {true, false}, {"December 2", "Fay", "1 years old"}},
+    };
+    for (const auto& c : cases) {
+        DisplayRecords records;
+        AddBirthdayEntry(records, c.format, c.entry, 2000, 0, 100, 101, 12, 2);
+        EXPECT_EQ(onlyEntryOf(records.future), c.expected) << c.entry;
+    }
+}
+
+TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
+    DisplayRecords records;
+    const EntryFormat format{true, false};
+    AddBirthdayEntry(records, format, "Past (1990)", 2001, -1, 100, 99, 12, 31);
+    AddBirthdayEntry(records, format, "Now (1990)", 2001, 0, 100, 100, 1, 1);
+    AddBirthdayEntry(records, format, "Next (1990)", 2000, 1, 100, 101, 1, 1);
+    EXPECT_EQ(onlyEntryOf(records.past), (Entry{"December 31", "Past", "10 years old"}));
+    EXPECT_EQ(onlyEntryOf(records.today), (Entry{"January 1", "Now", "11 years old"}));
+    EXPECT_EQ(onlyEntryOf(records.future), (Entry{"January 1", "Next", "11 years old"}));
+
+    ClearDisplayBuffers(records);
+    EXPECT_EQ(records.past.size() + records.today.size() + records.future.size(), 0u);
+    EXPECT_TRUE(records.past.names.empty());
+    EXPECT_TRUE(records.future.ages.empty());
+}
+
+TEST(AddBirthdayEntryTest, KeepsEveryEntryBeyondFifty) {
+    DisplayRecords records;
+    for (int k = 0; k < 120; ++k) {
+        AddBirthdayEntry(records, {}, "P" + std::to_string(k), 2000, 0, 100, 90, 1, 1);
+    }
+    ASSERT_EQ(records.past.size(), 120u);
+    EXPECT_EQ(records.past.names[119], "P119");
+}
+
+TEST(DisplayListsTest, PadToColumnFillsUpToTheWidth) {
+    EXPECT_EQ(PadToColumn(3, 6), "   ");
+    EXPECT_EQ(PadToColumn(6, 6), "");
+    EXPECT_EQ(PadToColumn(9, 6), "");
+    EXPECT_EQ(PadToColumn(0, 2), "  ");
+}
+
+TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
+    DisplayRecords records;
+    records.past.add("December 31", "Bo", "");
+    records.today.add("January 1", "Alexander", "7 years old");
+    records.future.add("January 2", "Cy ", "");
+    const ColumnWidths widths = ColumnWidthsOf(records);
+    EXPECT_EQ(widths.DateColumnWidth, 13u);
+    EXPECT_EQ(widths.NameColumnWidth, 11u);
+    EXPECT_EQ(widths.AgeColumnWidth, 11u);
+    EXPECT_EQ(widths.ListLineWidth(), 35u);
+    const auto lists = ListLinesOf(records, widths);
+    EXPECT_THAT(lists[0], ElementsAre("December 31  Bo         "));
+    EXPECT_THAT(lists[1], ElementsAre("January 1    Alexander  7 years old"));
+    EXPECT_THAT(lists[2], ElementsAre("January 2    Cy         "));
+}
+
+TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
+    DisplayRecords records;
+    records.today.add("December 2", "Ann ", "");
+    records.today.add("December 2", "Tobrin", "");
+    const ColumnWidths widths = ColumnWidthsOf(records);
+    EXPECT_EQ(widths.NameColumnWidth, 6u);
+    EXPECT_EQ(widths.AgeColumnWidth, 0u);
+    EXPECT_THAT(ListLinesOf(records, widths)[1],
+                ElementsAre("December 2  Ann   ", "December 2  Tobrin"));
+}
+
+TEST(DisplayListsTest, NoBirthdaysGiveOneLineInTheComingList) {
+    const DisplayRecords none;
+    const auto lists = ListLinesOf(none, ColumnWidthsOf(none));
+    EXPECT_TRUE(lists[0].empty());
+    EXPECT_TRUE(lists[1].empty());
+    EXPECT_THAT(lists[2], ElementsAre("No birthdays near ...."));
+}
+
+TEST(DisplayListsTest, TheToolTipCountsTheBirthdays) {
+    EXPECT_EQ(ToolTipFor(0), "There are no birthdays near");
+    EXPECT_EQ(ToolTipFor(1), "There is 1 birthday near");
+    EXPECT_EQ(ToolTipFor(2), "There are 2 birthdays near");
+    EXPECT_EQ(ToolTipFor(51), "There are 51 birthdays near");
+}
+
+} // namespace
+} // namespace fenra

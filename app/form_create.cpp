@@ -27,10 +27,14 @@ void TForm1::FormCreate() {
     } else {
         FirstStart();
     }
+    ApplyFonts();
     StartupChecks();
+    ScanBirthdays();
+    ApplyVisibility();
 }
 
 void TForm1::StartupChecks() {
+    ClearDisplayBuffers();
     if (!FileExists(DatabaseFile)) {
         ReportMissingDatabase();
     }

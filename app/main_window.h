@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialog_shows.h"
+#include "data/display_records.h"
 #include "data/settings.h"
 
 #include <QMainWindow>
@@ -107,6 +108,18 @@ public:
     void FirstStart();
     /// Set when the start-up tray rule sent the window to the tray before it was ever shown.
     bool StartsInTray = false;
+    // The near-birthday scan, and the window that fits it.
+    void ScanBirthdays();
+    void ClearDisplayBuffers();
+    void ApplyFonts();
+    void LayoutWindow();
+    void ApplyVisibility();
+    void ResetLists();
+
+    /// The past, today and future records of the latest scan.
+    DisplayRecords DisplayBuffers;
+    /// Characters of one list line, set by the scan and read by the layout.
+    std::size_t ListLineWidth = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,6 +143,9 @@ private:
     QTimer* NotificationAreaWatch;
 
     void ApplyStartupTrayRule();
+    int frameWidth() const;
+    int menuBarHeight() const;
+    void resizeInside(int width, int height);
 
     void FormClose();
 };

@@ -1,0 +1,90 @@
+// Sizing the main window to its lines and lists, and emptying the lists.
+#include "app/main_window.h"
+
+#include "app/window_layout.h"
+
+#include <cmath>
+
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace fenra {
+
+namespace {
+
+// A font given in pixels, as the design font is, has the size in points that it shows.
+int pointSizeOf(const QFont& font, int pixelsPerInch) {
+    if (font.pointSize() > 0) {
+        return font.pointSize();
+    }
+    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / pixelsPerInch));
+}
+
+LayoutLine lineOf(const QLabel* label, bool shown) {
+    // Labels keep the fixed height of one line of their font.
+    return {shown, static_cast<std::size_t>(label->text().size()),
+            pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
+}
+
+LayoutList listOf(const QListWidget* list) {
+    return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
+}
+
+} // namespace
+
+int TForm1::frameWidth() const {
+    // Known once the window manager has framed the window; 0 before.
+    return frameGeometry().width() - geometry().width();
+}
+
+void TForm1::resizeInside(int width, int height) {
+    // The window's smallest size follows its contents only once its layout has seen them.
+    layout()->activate();
+    resize(width, height);
+}
+
+int TForm1::menuBarHeight() const {
+    // A menu bar whose menus are all hidden takes no room.
+    return menuBar()->sizeHint().height();
+}
+
+void TForm1::LayoutWindow() {
+    LayoutInput input;
+    input.showMenu = settings.ShowMenu;
+    input.showBirthdays = settings.ShowBirthdays;
+    input.lines = {lineOf(DatumLbl, settings.ShowDate), lineOf(CounterLbl, settings.ShowCounter),
+                   lineOf(MaanLbl, settings.ShowMoon)};
+    input.lists = {listOf(FenraLst1), listOf(FenraLst2), listOf(FenraLst3)};
+    input.listLineWidth = ListLineWidth;
+    input.smallestWidth = minimumSizeHint().width() + frameWidth();
+    const Layout layout = LayoutWindowFor(input);
+
+    const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        QListWidget* list = lists[k];
+        list->setFixedHeight(layout.listHeights[k]);
+        // Never narrower than its longest line, whatever the estimate says.
+        list->setMinimumWidth(list->count() > 0 ? list->sizeHintForColumn(0) : 0);
+        if (layout.listHidden[k]) {
+            list->hide();
+        } else if (settings.ShowBirthdays) {
+            list->show();
+        }
+    }
+    // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
+    resizeInside(layout.width - frameWidth(), layout.height - layout.frameHeight + menuBarHeight());
+}
+
+void TForm1::ResetLists() {
+    ClearDisplayBuffers();
+    // Qt's layout keeps the lists in their order past, today, coming below the lines, so
+    // emptying them and taking their height is all that is left to do.
+    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+        list->clear();
+        list->setFixedHeight(0);
+    }
+}
+
+} // namespace fenra

@@ -1,0 +1,74 @@
+// The main window's refresh: the near-birthday scan shown in the lines, lists and tray.
+#include "app/main_window.h"
+
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "platform/core/clock.h"
+#include "platform/core/code_page.h"
+#include "platform/core/locale_names.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/text.h"
+#include "shell/tray_icon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+
+// What the scan sets before it reads the database, and so keeps when reading fails.
+void showLines(TForm1& form, const ScanResult& result) {
+    form.DatumLbl->setText(ToQt(result.dateLine));
+    form.CounterLbl->setText(ToQt(result.counterLine));
+    if (result.countdownError) {
+        ShowError(QString::fromStdString(Cp1252ToUtf8(*result.countdownError)));
+    }
+    form.MaanLbl->setText(ToQt(result.moonLine));
+    if (result.flagStarts) {
+        form.Timer1->start();
+        form.Stopturning1->setEnabled(true);
+    }
+}
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        list->addItem(ToQt(line));
+    }
+}
+
+} // namespace
+
+void TForm1::ScanBirthdays() {
+    FenraLst1->clear();
+    FenraLst2->clear();
+    FenraLst3->clear();
+    ClearDisplayBuffers();
+    Timer1->stop();
+    Stopturning1->setEnabled(false);
+
+    ScanResult result;
+    try {
+        fenra::ScanBirthdays(DatabaseFile, Now(), UserLocaleNames(), ScanSettingsOf(settings),
+                             TurningAllowed, result);
+    } catch (...) {
+        showLines(*this, result);
+        throw;
+    }
+    showLines(*this, result);
+    DisplayBuffers = std::move(result.records);
+    ListLineWidth = result.widths.ListLineWidth();
+    fillList(FenraLst1, result.listLines[0]);
+    fillList(FenraLst2, result.listLines[1]);
+    fillList(FenraLst3, result.listLines[2]);
+    TrayIcon->SetToolTip(result.toolTip);
+    LayoutWindow();
+}
+
+void TForm1::ClearDisplayBuffers() {
+    fenra::ClearDisplayBuffers(DisplayBuffers);
+}
+
+} // namespace fenra

@@ -1,0 +1,309 @@
+#include "app/main_window.h"
+#include "data/database.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/core/locale_names.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "shell/tray_icon.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const LocaleNames EnglishNames{
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    '/'};
+
+// Thursday 15 June 2000.
+constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
+
+Settings shownSettings() {
+    Settings settings;
+    settings.ShowMenu = true;
+    settings.ShowDate = true;
+    settings.ShowMoon = true;
+    settings.ShowCounter = true;
+    settings.ShowBirthdays = true;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+    settings.FontNames.fill("Courier New");
+    settings.FontSizes.fill(10);
+    settings.FontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
+    return settings;
+}
+
+QStringList linesOf(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines << list->item(row)->text();
+    }
+    return lines;
+}
+
+class MainWindowScanTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(MidJune);
+        SetLocaleNamesForTests(EnglishNames);
+    }
+    void TearDown() override {
+        SetClockForTests(std::nullopt);
+        SetLocaleNamesForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    // Yesterday, today and in three days, as the database holds them.
+    static void writeNearBirthdays() {
+        WriteDefaultDatabase(DatabaseFile);
+        std::string bytes = test::ReadBytes(DatabaseFile);
+        const auto put = [&](const std::string& dayLine, const std::string& entries) {
+            bytes.insert(bytes.find(dayLine + "\r\n") + dayLine.size(), entries);
+        };
+        put("June, 14:", "Ann (1990)");
+        put("June, 15:", "Bo (1980),Cy ()");
+        put("June, 18:", "Di (1970)");
+        test::WriteBytes(DatabaseFile, bytes);
+    }
+
+    Settings settings = shownSettings();
+    MessageRecorder boxes;
+    ShellNotifyRecorder shell;
+};
+
+TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
+    writeNearBirthdays();
+    settings.ShowAge = true;
+    TForm1 form(settings);
+    form.TrayIcon->SetActive(true);
+    form.ScanBirthdays();
+    EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
+    EXPECT_EQ(form.CounterLbl->text(), "166 days ago it became the year 2000");
+    EXPECT_FALSE(form.MaanLbl->text().isEmpty());
+    EXPECT_THAT(linesOf(form.FenraLst1), ElementsAre("June 14  Ann  10 years old"));
+    EXPECT_THAT(linesOf(form.FenraLst2),
+                ElementsAre("June 15  Bo   20 years old", "June 15  Cy   "));
+    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("June 18  Di   30 years old"));
+    EXPECT_EQ(form.ListLineWidth, 9u + 5u + 12u);
+    EXPECT_EQ(form.DisplayBuffers.today.size(), 2u);
+    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+    ASSERT_FALSE(shell.calls.empty());
+    EXPECT_STREQ(shell.calls.back().data.tip.data(), "There are 4 birthdays near");
+    EXPECT_TRUE(form.Timer1->isActive()) << "a birthday today, FlagDays 0";
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
+    writeNearBirthdays();
+    settings.FlagDays = 3;
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.Stopturning1->isEnabled());
+    form.TurningAllowed = false;
+    form.ScanBirthdays();
+    EXPECT_FALSE(form.Timer1->isActive()) << "every scan stops the flag first";
+    EXPECT_FALSE(form.Stopturning1->isEnabled());
+}
+
+TEST_F(MainWindowScanTest, AMissingDatabaseKeepsTheLinesAndLeavesTheListsEmpty) {
+    writeNearBirthdays();
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    ASSERT_EQ(form.FenraLst2->count(), 2);
+    std::remove(DatabaseFile);
+    EXPECT_THROW(form.ScanBirthdays(), EInOutError);
+    EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
+    EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 0);
+}
+
+TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) {
+    writeNearBirthdays();
+    settings.CounterDate = "01-13-2000";
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    EXPECT_THAT(boxes.texts(), ElementsAre("'13' is not a valid integer value"));
+    EXPECT_EQ(form.CounterLbl->text(), "");
+    EXPECT_EQ(form.FenraLst2->count(), 2);
+    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+}
+
+TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
+    WriteDefaultDatabase(DatabaseFile);
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
+    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are no birthdays near");
+    EXPECT_TRUE(form.FenraLst1->isHidden());
+    EXPECT_TRUE(form.FenraLst2->isHidden());
+}
+
+TEST_F(MainWindowScanTest, FontsAndColoursReachTheLinesAndLists) {
+    settings.FontSizes = {8, 10, 12, 14, 10, 12, 10};
+    settings.FontStyles = {1, 2, 3, 0, 1, 0, 0};
+    TForm1 form(settings);
+    form.ApplyFonts();
+    EXPECT_EQ(form.DatumLbl->font().pointSize(), 8);
+    EXPECT_TRUE(form.DatumLbl->font().bold());
+    EXPECT_TRUE(form.CounterLbl->font().italic());
+    EXPECT_TRUE(form.MaanLbl->font().bold() && form.MaanLbl->font().italic());
+    EXPECT_EQ(form.FenraLst1->font().pointSize(), 14);
+    EXPECT_EQ(form.FenraLst1->font().family(), "Courier New");
+    EXPECT_EQ(form.DatumLbl->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(form.FenraLst2->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(form.FenraLst3->palette().color(QPalette::Text), QColor(128, 0, 128));
+    EXPECT_LT(form.DatumLbl->height(), form.MaanLbl->height()) << "a label is one line high";
+}
+
+// Every shown line and list lies wholly inside the window, and nothing but room kept for hidden
+// lists is left below the last one.
+void expectEverythingFits(TForm1& form, int keptForHiddenLists = 0) {
+    form.show();
+    QApplication::processEvents();
+    const QWidget* inside = form.centralWidget();
+    int bottom = 0;
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.DatumLbl), static_cast<QWidget*>(form.CounterLbl),
+          static_cast<QWidget*>(form.MaanLbl), static_cast<QWidget*>(form.FenraLst1),
+          static_cast<QWidget*>(form.FenraLst2), static_cast<QWidget*>(form.FenraLst3)}) {
+        if (!part->isVisible()) {
+            continue;
+        }
+        const QRect place = part->geometry();
+        EXPECT_GE(place.top(), bottom) << part->objectName().toStdString();
+        EXPECT_LE(place.bottom() + 1, inside->height()) << part->objectName().toStdString();
+        bottom = place.bottom() + 1;
+        if (const auto* list = qobject_cast<QListWidget*>(part)) {
+            EXPECT_LE(list->sizeHintForColumn(0), list->width()) << "no line is cut";
+            EXPECT_LE(list->count() * list->sizeHintForRow(0), list->height());
+        } else {
+            const auto* label = static_cast<const QLabel*>(part);
+            EXPECT_LE(label->sizeHint().width(), label->width()) << "no line is cut";
+        }
+    }
+    EXPECT_EQ(inside->height() - bottom, keptForHiddenLists);
+}
+
+TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
+    writeNearBirthdays();
+    settings.ShowAge = true;
+    for (const int size : {8, 10, 12, 14}) {
+        settings.FontSizes.fill(size);
+        TForm1 form(settings);
+        form.ApplyFonts();
+        form.ScanBirthdays();
+        form.ApplyVisibility();
+        SCOPED_TRACE(size);
+        expectEverythingFits(form);
+    }
+}
+
+TEST_F(MainWindowScanTest, EmptyListsKeepTheirRoomUntilTheLayoutHidesThem) {
+    WriteDefaultDatabase(DatabaseFile);
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    EXPECT_TRUE(form.FenraLst1->isVisibleTo(&form)) << "a blank strip 10 high";
+    EXPECT_EQ(form.FenraLst1->height(), 10);
+    form.LayoutWindow();
+    EXPECT_FALSE(form.FenraLst1->isVisibleTo(&form));
+    expectEverythingFits(form, 20);
+}
+
+TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
+    writeNearBirthdays();
+    settings.ShowBirthdays = false;
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+        EXPECT_FALSE(list->isVisibleTo(&form));
+    }
+    expectEverythingFits(form, 17 + 35 + 17);
+}
+
+TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
+    writeNearBirthdays();
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    form.show();
+    QApplication::processEvents();
+    const int withMenu = form.height();
+    const int menuBar = form.menuBar()->sizeHint().height();
+    ASSERT_GT(menuBar, 0);
+
+    settings.ShowMenu = false;
+    form.LayoutWindow();
+    form.ApplyVisibility();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.File1->menuAction()->isVisible());
+    EXPECT_EQ(form.height(), withMenu - menuBar);
+    expectEverythingFits(form);
+
+    settings.ShowMenu = true;
+    form.LayoutWindow();
+    form.ApplyVisibility();
+    QApplication::processEvents();
+    EXPECT_EQ(form.height(), withMenu);
+    expectEverythingFits(form);
+}
+
+TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
+    WriteDefaultDatabase(DatabaseFile);
+    settings.ShowDate = false;
+    settings.ShowMenu = false;
+    settings.InTrayBar = true;
+    TForm1 form(settings);
+    form.ApplyVisibility();
+    EXPECT_FALSE(form.DatumLbl->isVisibleTo(&form));
+    EXPECT_TRUE(form.MaanLbl->isVisibleTo(&form));
+    EXPECT_TRUE(form.CounterLbl->isVisibleTo(&form));
+    EXPECT_FALSE(form.Options1->menuAction()->isVisible());
+    EXPECT_TRUE(form.FenraLst2->isVisibleTo(&form));
+    EXPECT_TRUE(form.TrayIcon->Active());
+    settings.InTrayBar = false;
+    form.ApplyVisibility();
+    EXPECT_FALSE(form.TrayIcon->Active());
+}
+
+TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
+    writeNearBirthdays();
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.ResetLists();
+    for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->maximumHeight(), 0);
+    }
+    EXPECT_EQ(form.DisplayBuffers.today.size(), 0u);
+}
+
+TEST_F(MainWindowScanTest, StartUpShowsTheBirthdaysInTheWindow) {
+    writeNearBirthdays();
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 4);
+    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+    expectEverythingFits(form);
+}
+
+} // namespace
+} // namespace fenra

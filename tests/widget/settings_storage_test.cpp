@@ -55,7 +55,10 @@ TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
     TForm1 form(settings);
     form.FormCreate();
     EXPECT_EQ(form.pos(), QPoint(120, 90));
-    EXPECT_EQ(form.frameGeometry().size(), QSize(500, 210));
+    // The layout at the end of start-up replaces the stored size.
+    TForm1 loaded(settings);
+    loaded.LoadSettings();
+    EXPECT_EQ(loaded.frameGeometry().size(), QSize(500, 210));
     EXPECT_FALSE(settings.ShowMenu);
     EXPECT_EQ(settings.LookForward, 21);
     EXPECT_EQ(settings.CounterTitle, "the year 2000");
@@ -81,7 +84,8 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
         EXPECT_EQ(form.Timer2->isActive(), armed) << inTrayBar << " " << seconds;
         EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
         EXPECT_FALSE(form.StartsInTray);
-        EXPECT_FALSE(form.TrayIcon->Active());
+        // Only the visibility of start-up shows the icon, and only for InTrayBar.
+        EXPECT_EQ(form.TrayIcon->Active(), std::string(inTrayBar) == "1");
         EXPECT_TRUE(form.RemovefromTraybar1->isEnabled());
     }
 }

@@ -7,7 +7,6 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace fenra {
@@ -18,13 +17,14 @@ constexpr int ColorRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int MinimumColorWidth = 5;
 
-void drawFocusRect(QPainter& painter, const QWidget* widget, const QRect& rect,
-                   const QColor& background) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(widget);
-    focus.rect = rect;
-    focus.backgroundColor = background;
-    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
+// A dotted outline around the item, as the platform's focus rectangle: it leaves the swatch's
+// colour untouched.
+void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& color) {
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 // The drop-down rows: the canvas is prepared from the row's state, then the control draws.
@@ -36,17 +36,17 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const bool selected = option.state & QStyle::State_Selected;
-        const QColor background =
-            option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+        const QColor text =
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         painter->save();
         painter->setFont(combo_->font());
-        combo_->DrawItem(
-            *painter, index.row(), option.rect, background,
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->restore();
+        combo_->DrawItem(*painter, index.row(), option.rect,
+                         option.palette.color(selected ? QPalette::Highlight : QPalette::Base),
+                         text);
         if (option.state & QStyle::State_HasFocus) {
-            drawFocusRect(*painter, option.widget, option.rect, background);
+            drawFocusRect(*painter, option.rect, text);
         }
+        painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -156,11 +156,11 @@ void TFnpComboColor::paintEvent(QPaintEvent*) {
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const bool highlighted = hasFocus() && !view()->isVisible();
-    const QColor background = palette().color(highlighted ? QPalette::Highlight : QPalette::Base);
-    DrawItem(painter, index, field, background,
-             palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    const QColor text = palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text);
+    DrawItem(painter, index, field,
+             palette().color(highlighted ? QPalette::Highlight : QPalette::Base), text);
     if (highlighted) {
-        drawFocusRect(painter, this, field, background);
+        drawFocusRect(painter, field, text);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/choose_date.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
 #include "platform/gui/up_down.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/dialog_script.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,37 +36,21 @@ protected:
     /// Opens the dialog, records what it shows, lets `user` act and close it.
     Shown open(const User& user) {
         Shown shown;
-        ModalHook hook(QStringLiteral("fenra::TChooseDateForm"), [&](QDialog& dialog) {
-            auto& form = static_cast<TChooseDateForm&>(dialog);
-            shown = {form.DayEdit->text(), form.MonthCB->currentIndex(), form.YearEdit->text(),
-                     form.TitleEdit->text(), form.CTurnOnCounterDate->isChecked()};
-            user(form);
-            if (form.isVisible()) {
-                ADD_FAILURE() << "the script left the dialog open";
-                form.reject();
-            }
-        });
-        ShowCountdownDateDialog(settings);
-        EXPECT_EQ(hook.shownCount(), 1);
+        const int count = test::ScriptDialog<TChooseDateForm>(
+            "fenra::TChooseDateForm",
+            [&](TChooseDateForm& form) {
+                shown = {form.DayEdit->text(), form.MonthCB->currentIndex(), form.YearEdit->text(),
+                         form.TitleEdit->text(), form.CTurnOnCounterDate->isChecked()};
+                user(form);
+            },
+            [this] { ShowCountdownDateDialog(settings); });
+        EXPECT_EQ(count, 1);
         return shown;
     }
 
     static void pickMonth(TChooseDateForm& form, int row) {
         form.MonthCB->setCurrentIndex(row);
         emit form.MonthCB->activated(row);
-    }
-
-    /// Types as the user does, one key per character (validators see each).
-    static void typeKeys(QLineEdit* field, const QString& text) {
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-        }
-    }
-
-    static void type(QLineEdit* field, const QString& text) {
-        field->selectAll();
-        typeKeys(field, text);
     }
 
     static void ok(TChooseDateForm& form) { QTest::mouseClick(form.OkButton, Qt::LeftButton); }
@@ -158,12 +142,12 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         {"June, then 31 typed",
          [](auto& f) {
              pickMonth(f, 5);
-             type(f.DayEdit, "31");
+             test::Retype(f.DayEdit, "31");
          },
          "30"},
         {"day 0, then Februari",
          [](auto& f) {
-             type(f.DayEdit, "0");
+             test::Retype(f.DayEdit, "0");
              pickMonth(f, 1);
          },
          "0"},
@@ -173,7 +157,7 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         {"Februari by code, then 30 typed",
          [](auto& f) {
              f.MonthCB->setCurrentIndex(1);
-             type(f.DayEdit, "30");
+             test::Retype(f.DayEdit, "30");
          },
          "29"},
     };
@@ -200,26 +184,28 @@ TEST_F(ChooseDateTest, OkComposesTheDateWithoutChecking) {
         {"unchanged", [](auto&) {}, "31-12-2005", "New year"},
         {"day 0",
          [](auto& f) {
-             type(f.DayEdit, "0");
+             test::Retype(f.DayEdit, "0");
              pickMonth(f, 4);
          },
          "00-05-2005", "New year"},
-        {"year 99", [](auto& f) { type(f.YearEdit, "99"); }, "31-12-99", "New year"},
-        {"year with letters", [](auto& f) { type(f.YearEdit, "20ab"); }, "31-12-20ab", "New year"},
+        {"year 99", [](auto& f) { test::Retype(f.YearEdit, "99"); }, "31-12-99", "New year"},
+        {"year with letters", [](auto& f) { test::Retype(f.YearEdit, "20ab"); }, "31-12-20ab",
+         "New year"},
         {"year 0 stepped down",
          [](auto& f) {
-             type(f.YearEdit, "0");
+             test::Retype(f.YearEdit, "0");
              QTest::keyClick(f.YearEdit, Qt::Key_Down);
          },
          "31-12-0", "New year"},
         {"day 7 in March, title emptied",
          [](auto& f) {
-             type(f.DayEdit, "7");
+             test::Retype(f.DayEdit, "7");
              pickMonth(f, 2);
              f.TitleEdit->clear();
          },
          "07-03-2005", ""},
-        {"a new title", [](auto& f) { type(f.TitleEdit, QString::fromUtf8("F\u00eate \u20ac")); },
+        {"a new title",
+         [](auto& f) { test::Retype(f.TitleEdit, QString::fromUtf8("F\u00eate \u20ac")); },
          "31-12-2005",
          "F\xea"
          "te \x80"},
@@ -242,7 +228,7 @@ TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
     QString title;
     open([&](TChooseDateForm& form) {
         form.TitleEdit->clear();
-        typeKeys(form.TitleEdit, QString::fromUtf8("A\u0141B"));
+        test::TypeKeys(form.TitleEdit, QString::fromUtf8("A\u0141B"));
         form.TitleEdit->insert(QStringLiteral("C\rD"));
         title = form.TitleEdit->text();
         ok(form);
@@ -254,8 +240,8 @@ TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
 TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
     settings.CounterDateOn = false;
     open([](TChooseDateForm& form) {
-        type(form.DayEdit, "3");
-        type(form.TitleEdit, "Other");
+        test::Retype(form.DayEdit, "3");
+        test::Retype(form.TitleEdit, "Other");
         QTest::mouseClick(form.CTurnOnCounterDate, Qt::LeftButton);
         cancel(form);
     });
@@ -272,17 +258,17 @@ TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
 
 TEST_F(ChooseDateTest, EnterPressesOkAndEscapeDoesNothing) {
     bool openAfterEscape = false;
-    QWidget* focused = nullptr;
+    QString focused;
     open([&](TChooseDateForm& form) {
-        focused = form.focusWidget();
-        type(form.TitleEdit, "Keys");
+        focused = form.focusWidget() != nullptr ? form.focusWidget()->objectName() : QString();
+        test::Retype(form.TitleEdit, "Keys");
         QTest::keyClick(&form, Qt::Key_Escape);
         openAfterEscape = form.isVisible();
         QTest::keyClick(form.TitleEdit, Qt::Key_Return);
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(settings.CounterTitle, "Keys");
-    EXPECT_EQ(focused != nullptr ? focused->objectName() : QString(), "DayEdit");
+    EXPECT_EQ(focused, "DayEdit");
 }
 
 } // namespace

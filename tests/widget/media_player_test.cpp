@@ -1,8 +1,8 @@
 #include "platform/core/errors.h"
 #include "platform/gui/media_player.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/dummy_audio.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -10,25 +10,9 @@
 namespace fenra {
 namespace {
 
-// SDL reads its audio driver from the environment each time the device opens.
 class MediaPlayerTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        test::TempFolderTest::SetUp();
-        if (const char* previous = std::getenv("SDL_AUDIODRIVER")) {
-            previousDriver_ = previous;
-        }
-        useDriver("dummy");
-    }
-    void TearDown() override {
-        if (previousDriver_) {
-            setenv("SDL_AUDIODRIVER", previousDriver_->c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-        test::TempFolderTest::TearDown();
-    }
-    static void useDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+    static void useDriver(const char* driver) { test::DummyAudio::Use(driver); }
 
     /// The device error text of Open, or nothing when it opened.
     static std::optional<std::string> openError(TMediaPlayer& player) {
@@ -41,7 +25,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> previousDriver_;
+    test::DummyAudio audio_;
 };
 
 TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {

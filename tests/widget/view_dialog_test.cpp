@@ -1,0 +1,355 @@
+#include "dialogs/choose_date.h"
+#include "dialogs/view_dialog.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/radio_button.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/dialog_script.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+using User = std::function<void(TDays&)>;
+
+Settings viewSettings() {
+    Settings s;
+    s.ShowMenu = true;
+    s.ShowCounter = true;
+    s.ShowDate = true;
+    s.ShowMoon = true;
+    s.ShowBirthdays = true;
+    s.ShowAge = true;
+    s.CounterDate = "31-12-2005";
+    s.CounterTitle = "New year";
+    s.InTrayBar = true;
+    s.TraySeconds = 30;
+    s.FlagDays = 3;
+    s.LookForward = 7;
+    s.LookBack = 2;
+    s.SoundFile = "/home/anna/sounds/bell.wav";
+    return s;
+}
+
+class ViewDialogTest : public test::TempFolderTest {
+protected:
+    /// Opens the dialog on `settings` and lets `user` act in it and close it.
+    void open(const User& user) {
+        const int count =
+            test::ScriptDialog<TDays>("fenra::TDays", user, [this] { ShowViewDialog(settings); });
+        EXPECT_EQ(count, 1);
+    }
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void cancel(TDays& form) { click(form.CancelButton); }
+    static void ok(TDays& form) { click(form.OKButton); }
+
+    Settings settings = viewSettings();
+    MessageRecorder recorder;
+};
+
+TEST_F(ViewDialogTest, OpensOnTheSettingsAndCancelStoresNothing) {
+    settings.MoonShort = true;
+    settings.HideBirthdays = true;
+    settings.PlaySound = true;
+    const Settings before = settings;
+    open([](TDays& form) {
+        EXPECT_EQ(form.windowTitle(), "View");
+        EXPECT_EQ(form.AheadEdit->text(), "7");
+        EXPECT_EQ(form.PastEdit->text(), "2");
+        EXPECT_EQ(form.SecondsEdit->text(), "30");
+        EXPECT_EQ(form.DaysEdit->text(), "3");
+        for (QCheckBox* box :
+             {form.Cmenu, form.CDate, form.CCounter, form.CMoon, form.CMoonShort, form.CBday,
+              form.CAge, form.CInTrayBar, form.CHideBDays, form.CPlaySound}) {
+            EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+        }
+        EXPECT_FALSE(form.CDateShort->isChecked());
+        EXPECT_EQ(form.soundlabel->text(), "bell.wav");
+        EXPECT_TRUE(form.rother->isChecked()) << "31-12-2005 is no year 2000";
+        EXPECT_FALSE(form.runtil2000->isChecked());
+        EXPECT_TRUE(form.SecondsEdit->isEnabled());
+        EXPECT_EQ(form.focusWidget(), form.OKButton);
+        cancel(form);
+    });
+    EXPECT_EQ(settings, before);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(ViewDialogTest, OpeningOnTheYear2000StoresItsTitleAndFlagAtOnce) {
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "New year";
+    settings.CounterDateOn = false;
+    open([](TDays& form) {
+        EXPECT_TRUE(form.runtil2000->isChecked());
+        cancel(form);
+    });
+    EXPECT_EQ(settings.CounterDate, "01-01-2000");
+    EXPECT_EQ(settings.CounterTitle, "the year 2000");
+    EXPECT_TRUE(settings.CounterDateOn);
+}
+
+TEST_F(ViewDialogTest, OpeningEnablesTheControlsThatDependOnOthers) {
+    struct Case {
+        const char* what;
+        std::function<void(Settings&)> change;
+        std::vector<const char*> disabled;
+    };
+    const std::vector<Case> cases = {
+        {"all shown", [](Settings&) {}, {"SecondsEdit"}},
+        {"hide birthdays in the tray", [](Settings& s) { s.HideBirthdays = true; }, {}},
+        {"no countdown",
+         [](Settings& s) { s.ShowCounter = false; },
+         {"runtil2000", "rother", "SecondsEdit"}},
+        {"no date",
+         [](Settings& s) {
+             s.ShowDate = false;
+             s.DateShort = true;
+         },
+         {"CDateShort", "SecondsEdit"}},
+        {"no moon", [](Settings& s) { s.ShowMoon = false; }, {"CMoonShort", "SecondsEdit"}},
+        {"no tray icon",
+         [](Settings& s) {
+             s.InTrayBar = false;
+             s.HideBirthdays = true;
+         },
+         {"CHideBDays", "SecondsEdit"}},
+        {"no sound", [](Settings& s) { s.PlaySound = false; }, {"SecondsEdit"}},
+    };
+    const std::vector<const char*> dependent = {"CDateShort", "runtil2000", "rother",
+                                                "CMoonShort", "CHideBDays", "SecondsEdit",
+                                                "soundlabel", "testbut"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = viewSettings();
+        c.change(settings);
+        open([&](TDays& form) {
+            for (const char* name : dependent) {
+                const bool expected =
+                    std::find_if(c.disabled.begin(), c.disabled.end(), [name](const char* d) {
+                        return std::string_view(d) == name;
+                    }) == c.disabled.end();
+                EXPECT_EQ(form.findChild<QWidget*>(name)->isEnabled(), expected) << name;
+            }
+            cancel(form);
+        });
+    }
+}
+
+TEST_F(ViewDialogTest, TickBoxesEnableWhatDependsOnThem) {
+    settings.PlaySound = false;
+    open([](TDays& form) {
+        click(form.CPlaySound);
+        click(form.CPlaySound);
+        EXPECT_FALSE(form.testbut->isEnabled()) << "ticked and unticked";
+        EXPECT_FALSE(form.soundlabel->isEnabled());
+
+        click(form.CHideBDays);
+        EXPECT_TRUE(form.SecondsEdit->isEnabled());
+        click(form.CInTrayBar);
+        EXPECT_FALSE(form.CHideBDays->isEnabled());
+        EXPECT_TRUE(form.CHideBDays->isChecked()) << "disabling keeps the tick";
+        EXPECT_FALSE(form.SecondsEdit->isEnabled());
+        click(form.CInTrayBar);
+        EXPECT_TRUE(form.SecondsEdit->isEnabled());
+
+        click(form.CCounter);
+        EXPECT_FALSE(form.runtil2000->isEnabled());
+        EXPECT_FALSE(form.rother->isEnabled());
+        click(form.CMoon);
+        EXPECT_FALSE(form.CMoonShort->isEnabled());
+        cancel(form);
+    });
+}
+
+TEST_F(ViewDialogTest, OnlyNonNegativeWholeNumbersStayInTheSecondsField) {
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*)> act;
+        QString shown;
+    };
+    const auto paste = [](const QString& text) {
+        return [text](QLineEdit* field) {
+            field->selectAll();
+            field->insert(text);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a letter", [](QLineEdit* f) { test::Retype(f, "a"); }, "30"},
+        {"emptied", [](QLineEdit* f) { f->clear(); }, "30"},
+        {"-1", paste("-1"), "30"},
+        {"45", paste("45"), "45"},
+        {"007", paste("007"), "7"},
+        {"$1F", paste("$1F"), "31"},
+        {"4 then x", [](QLineEdit* f) { test::Retype(f, "4x"); }, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = viewSettings();
+        settings.HideBirthdays = true;
+        TDays::LastSecondsValue = 99;
+        open([&](TDays& form) {
+            c.act(form.SecondsEdit);
+            EXPECT_EQ(form.SecondsEdit->text(), c.shown);
+            ok(form);
+        });
+        EXPECT_EQ(settings.TraySeconds, c.shown.toInt());
+    }
+}
+
+// Each opening accepts the stored value first, even 0, whatever an earlier opening left.
+TEST_F(ViewDialogTest, OpeningAcceptsTheStoredSeconds) {
+    settings.TraySeconds = 0;
+    TDays::LastSecondsValue = 99;
+    open([](TDays& form) {
+        test::Retype(form.SecondsEdit, "x");
+        EXPECT_EQ(form.SecondsEdit->text(), "0");
+        cancel(form);
+    });
+    EXPECT_EQ(TDays::LastSecondsValue, 0);
+}
+
+TEST_F(ViewDialogTest, OkStoresEveryControl) {
+    open([](TDays& form) {
+        test::Retype(form.AheadEdit, "14");
+        test::Retype(form.PastEdit, "-5");
+        test::Retype(form.DaysEdit, "9");
+        form.SecondsEdit->selectAll();
+        form.SecondsEdit->insert("120");
+        for (QCheckBox* box : {form.Cmenu, form.CDateShort, form.CCounter, form.CMoon, form.CBday,
+                               form.CAge, form.CHideBDays, form.CInTrayBar, form.CPlaySound}) {
+            click(box);
+        }
+        ok(form);
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    });
+    Settings expected = viewSettings();
+    expected.LookForward = 14;
+    expected.LookBack = -5;
+    expected.FlagDays = 9;
+    expected.TraySeconds = 120;
+    expected.ShowMenu = false;
+    expected.DateShort = true;
+    expected.ShowCounter = false;
+    expected.ShowMoon = false;
+    expected.ShowBirthdays = false;
+    expected.ShowAge = false;
+    expected.InTrayBar = false;
+    expected.HideBirthdays = true;
+    expected.PlaySound = true;
+    EXPECT_EQ(settings, expected);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(ViewDialogTest, UntickingDateKeepsShortNotation) {
+    open([](TDays& form) {
+        click(form.CDateShort);
+        click(form.CDate);
+        EXPECT_FALSE(form.CDateShort->isEnabled());
+        EXPECT_TRUE(form.CDateShort->isChecked());
+        ok(form);
+    });
+    EXPECT_FALSE(settings.ShowDate);
+    EXPECT_TRUE(settings.DateShort);
+}
+
+// The conversion error ends OK at the failing step; the dialog still closes as OK.
+TEST_F(ViewDialogTest, AFieldWithoutANumberStopsOkAtItsStep) {
+    struct Case {
+        const char* field;
+        std::function<void(Settings&)> stored;
+    };
+    const std::vector<Case> cases = {
+        {"AheadEdit", [](Settings&) {}},
+        {"PastEdit", [](Settings& s) { s.LookForward = 8; }},
+        {"DaysEdit",
+         [](Settings& s) {
+             s.LookForward = 8;
+             s.ShowMenu = false;
+             s.HideBirthdays = true;
+             s.TraySeconds = 31;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        settings = viewSettings();
+        recorder.messages.clear();
+        int result = -1;
+        open([&](TDays& form) {
+            QTest::keyClick(form.AheadEdit, Qt::Key_Up);
+            click(form.Cmenu);
+            click(form.CHideBDays);
+            QTest::keyClick(form.SecondsEdit, Qt::Key_Up);
+            click(form.CPlaySound);
+            form.findChild<QLineEdit*>(c.field)->clear();
+            ok(form);
+            result = form.result();
+        });
+        Settings expected = viewSettings();
+        c.stored(expected);
+        EXPECT_EQ(settings, expected);
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(recorder.texts(), QStringList{"'' is not a valid integer value"});
+    }
+}
+
+TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
+    open([](TDays& form) {
+        click(form.Cmenu);
+        QTest::keyClick(form.AheadEdit, Qt::Key_Return);
+    });
+    EXPECT_FALSE(settings.ShowMenu);
+    open([](TDays& form) {
+        click(form.Cmenu);
+        QTest::keyClick(form.AheadEdit, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(settings.ShowMenu);
+}
+
+TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {
+    open([](TDays& form) {
+        click(form.runtil2000);
+        cancel(form);
+    });
+    EXPECT_EQ(settings.CounterDate, "01-01-2000");
+    EXPECT_EQ(settings.CounterTitle, "the year 2000");
+    EXPECT_TRUE(settings.CounterDateOn);
+
+    settings.CounterTitle = "mine";
+    open([](TDays& form) {
+        click(form.runtil2000);
+        click(form.rother);
+        cancel(form);
+    });
+    EXPECT_EQ(settings.CounterTitle, "the year 2000") << "opening selected it again";
+    EXPECT_EQ(settings.CounterDate, "01-01-2000") << "a single click on other changes nothing";
+}
+
+TEST_F(ViewDialogTest, DoubleClickingOtherOpensTheCountdownDateWhileCountdownIsTicked) {
+    settings.ShowCounter = false;
+    int countdownDialogs = 0;
+    ModalHook countdown(QStringLiteral("fenra::TChooseDateForm"), [&](QDialog& dialog) {
+        ++countdownDialogs;
+        auto& chooser = static_cast<TChooseDateForm&>(dialog);
+        chooser.TitleEdit->setText("Party");
+        QTest::mouseClick(chooser.OkButton, Qt::LeftButton);
+    });
+    open([&](TDays& form) {
+        QTest::mouseDClick(form.rother, Qt::LeftButton);
+        EXPECT_EQ(countdownDialogs, 0) << "disabled";
+        click(form.CCounter);
+        QTest::mouseDClick(form.rother, Qt::LeftButton);
+        EXPECT_EQ(countdownDialogs, 1);
+        EXPECT_TRUE(form.isVisible());
+        cancel(form);
+    });
+    EXPECT_EQ(settings.CounterTitle, "Party") << "kept after Cancel";
+    EXPECT_FALSE(settings.ShowCounter);
+}
+
+} // namespace
+} // namespace fenra

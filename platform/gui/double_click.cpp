@@ -19,7 +19,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == control_ && event->type() == QEvent::MouseButtonDblClick &&
+        // A disabled control's filter still sees the mouse; its handler must not run.
+        if (watched == control_ && control_->isEnabled() &&
+            event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             RunGuarded(handler_);
         }

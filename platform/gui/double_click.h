@@ -7,7 +7,8 @@ class QWidget;
 
 namespace fenra {
 
-/// Runs the handler (through the guard) on the second press of a left double click.
+/// Runs the handler (through the guard) on the second press of a left double click while the
+/// control is enabled.
 void ConnectDblClick(QWidget* control, std::function<void()> handler);
 
 } // namespace fenra

@@ -33,6 +33,16 @@ TEST_F(DoubleClickTest, OnlyALeftDoubleClickRunsTheHandler) {
     EXPECT_EQ(doubleClicks, 1);
 }
 
+TEST_F(DoubleClickTest, ADisabledControlRunsNoHandler) {
+    field.setEnabled(false);
+    QTest::mouseDClick(field.windowHandle(), Qt::LeftButton, {}, {10, 10}, 1000);
+    QTest::mouseDClick(&field, Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 0);
+    field.setEnabled(true);
+    QTest::mouseDClick(&field, Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
 TEST_F(DoubleClickTest, AFailingHandlerShowsTheErrorBox) {
     MessageRecorder recorder;
     ConnectDblClick(&field, [] { throw EConvertError("'' is not a valid integer value"); });

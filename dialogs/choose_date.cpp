@@ -1,8 +1,10 @@
 #include "dialogs/choose_date.h"
 
 #include "data/counter_date.h"
+#include "dialogs/field_with_arrows.h"
 #include "platform/core/conversion.h"
 #include "platform/gui/cp1252_validator.h"
+#include "platform/gui/dialog_font.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/text.h"
@@ -30,8 +32,7 @@ constexpr std::array<int, 12> MonthMaximumDay = {31, 29, 31, 30, 31, 30, 31, 31,
 QLabel* addLabel(QWidget* owner, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, owner);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setPointSize(8);
+    QFont font = MsSansSerif(8);
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -47,23 +48,13 @@ QLineEdit* addField(QWidget* owner, const char* name, int maxLength) {
     return field;
 }
 
-QWidget* withUpDown(QWidget* owner, QLineEdit* field, TUpDown* upDown) {
-    auto* box = new QWidget(owner);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(field);
-    row->addWidget(upDown);
-    row->addStretch(1);
-    return box;
-}
-
 } // namespace
 
 TChooseDateForm::TChooseDateForm(Settings& settings, QWidget* parent)
     : TFormBase(parent), settings_(settings) {
     setObjectName(QStringLiteral("ChooseDateForm"));
     setWindowTitle(QStringLiteral("Choose date"));
+    setFont(MsSansSerif(8));
     createControls();
     connectHandlers();
     move(DesignLeft, DesignTop);
@@ -104,11 +95,11 @@ void TChooseDateForm::createControls() {
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label4, 0, 0, 1, 2);
     grid->addWidget(addLabel(this, "Label1", QStringLiteral("Day:")), 1, 0);
-    grid->addWidget(withUpDown(this, DayEdit, DayUD), 1, 1);
+    grid->addWidget(FieldWithArrows(this, DayEdit, DayUD), 1, 1, Qt::AlignLeft);
     grid->addWidget(addLabel(this, "Label2", QStringLiteral("Month:")), 2, 0);
     grid->addWidget(MonthCB, 2, 1);
     grid->addWidget(addLabel(this, "Label3", QStringLiteral("Year:")), 3, 0);
-    grid->addWidget(withUpDown(this, YearEdit, YearUD), 3, 1);
+    grid->addWidget(FieldWithArrows(this, YearEdit, YearUD), 3, 1, Qt::AlignLeft);
     grid->addWidget(addLabel(this, "Label5", QStringLiteral("Title:")), 4, 0);
     grid->addWidget(TitleEdit, 4, 1);
     grid->addWidget(CTurnOnCounterDate, 5, 0, 1, 2);

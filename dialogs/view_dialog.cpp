@@ -1,9 +1,12 @@
 #include "dialogs/view_dialog.h"
 
+#include "dialogs/field_with_arrows.h"
 #include "platform/gui/cp1252_validator.h"
+#include "platform/gui/dialog_font.h"
+#include "platform/gui/double_click.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/modal.h"
-#include "platform/gui/radio_button.h"
+#include "platform/gui/screen_position.h"
 #include "platform/gui/up_down.h"
 
 #include <QCheckBox>
@@ -13,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace fenra {
@@ -61,17 +64,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0) {
     return layout;
 }
 
-// The field and its arrows sit together, as one control.
-QWidget* withArrows(QWidget* owner, QLineEdit* field, TUpDown* upDown) {
-    auto* box = new QWidget(owner);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(field);
-    layout->addWidget(upDown);
-    return box;
-}
-
 } // namespace
 
 int TDays::LastSecondsValue = 0;
@@ -80,6 +72,7 @@ TDays::TDays(Settings& settings, QWidget* parent)
     : TFormBase(parent), OpenDialog(this), settings_(settings) {
     setObjectName(QStringLiteral("Days"));
     setWindowTitle(QStringLiteral("View"));
+    setFont(MsSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     OpenDialog.Filter = QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*");
@@ -112,7 +105,7 @@ QGroupBox* TDays::createViewFrame() {
     CCounter = addTickBox(GroupBox1, "CCounter", QStringLiteral("Countdown"));
     runtil2000 =
         named(new QRadioButton(QStringLiteral("until the year 2000"), GroupBox1), "runtil2000");
-    rother = named(new TRadioButton(QStringLiteral("other (dubbleclick)"), GroupBox1), "rother");
+    rother = named(new QRadioButton(QStringLiteral("other (dubbleclick)"), GroupBox1), "rother");
     CMoon = addTickBox(GroupBox1, "CMoon", QStringLiteral("Moon"));
     CMoonShort = addTickBox(GroupBox1, "CMoonShort", QStringLiteral("Short Notation"));
     CBday = addTickBox(GroupBox1, "CBday", QStringLiteral("Birthdays"));
@@ -146,12 +139,12 @@ QGroupBox* TDays::createTrayFrame() {
     layout->addLayout(row({CInTrayBar}));
     layout->addLayout(row({CHideBDays}, Indent));
     layout->addLayout(row({addLabel(GroupBox2, "Label3", QStringLiteral("after")),
-                           withArrows(GroupBox2, SecondsEdit, SecondsUpDown),
+                           FieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
                            addLabel(GroupBox2, "Label4", QStringLiteral("seconds"))},
                           Indent));
     layout->addLayout(
         row({addLabel(GroupBox2, "Label5", QStringLiteral("start turning flag")),
-             withArrows(GroupBox2, DaysEdit, DaysUpDown),
+             FieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
              addLabel(GroupBox2, "Label6", QStringLiteral("days before a birthday"))}));
     return GroupBox2;
 }
@@ -164,9 +157,9 @@ QGroupBox* TDays::createDaysFrame() {
     PastUpDown = addUpDown(GroupBox3, "PastUpDown", PastEdit, 99);
 
     auto* layout = new QVBoxLayout(GroupBox3);
-    layout->addLayout(row({withArrows(GroupBox3, AheadEdit, AheadUpDown),
+    layout->addLayout(row({FieldWithArrows(GroupBox3, AheadEdit, AheadUpDown),
                            addLabel(GroupBox3, "Label1", QStringLiteral("look in the future"))}));
-    layout->addLayout(row({withArrows(GroupBox3, PastEdit, PastUpDown),
+    layout->addLayout(row({FieldWithArrows(GroupBox3, PastEdit, PastUpDown),
                            addLabel(GroupBox3, "Label2", QStringLiteral("look in the past"))}));
     layout->addStretch(1);
     return GroupBox3;
@@ -206,7 +199,7 @@ void TDays::connectHandlers() {
             RunGuarded([this] { runtil2000Click(); });
         }
     });
-    connect(rother, &TRadioButton::doubleClicked, this, Guarded([this] { rotherClick(); }));
+    ConnectDblClick(rother, [this] { rotherClick(); });
     ConnectClosingButton(OKButton, QDialog::Accepted, [this] { OKButtonClick(); });
     ConnectClosingButton(CancelButton, QDialog::Rejected);
 }
@@ -215,8 +208,7 @@ void ShowViewDialog(Settings& settings, QWidget* parent) {
     TDays dialog(settings, parent);
     RunGuarded([&dialog] { dialog.FormCreate(); });
     dialog.adjustSize();
-    const QRect screen = dialog.screen()->availableGeometry();
-    dialog.move(screen.center() - dialog.rect().center());
+    CentreOnScreen(dialog);
     ShowModal(dialog);
 }
 

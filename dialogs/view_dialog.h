@@ -16,7 +16,6 @@ class QRadioButton;
 
 namespace fenra {
 
-class TRadioButton;
 class TUpDown;
 
 class TDays final : public TFormBase {
@@ -48,7 +47,7 @@ public:
     QCheckBox* CDateShort;
     QCheckBox* CCounter;
     QRadioButton* runtil2000;
-    TRadioButton* rother;
+    QRadioButton* rother;
     QCheckBox* CMoon;
     QCheckBox* CMoonShort;
     QCheckBox* CBday;

@@ -6,7 +6,6 @@
 #include "platform/core/conversion.h"
 #include "platform/gui/cp1252_validator.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/radio_button.h"
 #include "platform/gui/text.h"
 #include "platform/gui/up_down.h"
 
@@ -14,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace fenra {
 

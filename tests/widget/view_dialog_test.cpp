@@ -1,13 +1,13 @@
 #include "dialogs/choose_date.h"
 #include "dialogs/view_dialog.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/radio_button.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 

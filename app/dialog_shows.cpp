@@ -3,6 +3,7 @@
 
 #include "dialogs/change_color.h"
 #include "dialogs/search.h"
+#include "dialogs/view_dialog.h"
 #include "shell/about_fenra.h"
 #include "shell/help.h"
 
@@ -14,6 +15,7 @@ DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]
     shows.Help = ShowHelpWindow;
     shows.Fonts = [&settings, parent] { ShowFontDialog(settings, parent); };
     shows.Search = [parent] { ShowSearchDialog(parent); };
+    shows.View = [&settings, parent] { ShowViewDialog(settings, parent); };
     return shows;
 }
 

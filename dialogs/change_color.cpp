@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 namespace fenra {
@@ -73,14 +72,18 @@ template <typename Control> Control* named(Control* control, const char* name) {
     return control;
 }
 
-QFont fontOf(const ExampleFont& example) {
-    QFont font(ToQt(example.name));
+QFont fontOf(const ExampleFont& example, const QFont& current) {
+    QFont font(current);
+    font.setFamily(ToQt(example.name));
     font.setBold(example.style & BoldBit);
     font.setItalic(example.style & ItalicBit);
     font.setUnderline(example.style & UnderlineBit);
     font.setStrikeOut(example.style & StrikeOutBit);
-    // Qt draws no size below one point; the size itself is kept as typed.
-    font.setPointSize(std::max(example.size, 1));
+    // Qt draws no size below one point: such a typed size keeps the drawn one, as the main
+    // window does; the size itself is kept as typed.
+    if (example.size > 0) {
+        font.setPointSize(example.size);
+    }
     return font;
 }
 
@@ -361,7 +364,7 @@ template <typename Change> void TChangeColor::changeSelectedTargets(Change chang
 
 void TChangeColor::drawExample(int target) {
     QLabel* label = labels_[target];
-    label->setFont(fontOf(examples_[target]));
+    label->setFont(fontOf(examples_[target], label->font()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(examples_[target].color));
     label->setPalette(palette);

@@ -264,6 +264,20 @@ TEST_F(ChangeColorTest, ASizeThatIsNoNumberShowsTheConversionError) {
     EXPECT_EQ(recorder.messages.size(), 2u) << "nothing happens for All";
 }
 
+// Qt cannot draw them; the example keeps its drawn size and OK writes the size as typed.
+TEST_F(ChangeColorTest, ASizeBelowOnePointIsKeptAsTyped) {
+    open();
+    for (const int size : {0, -5}) {
+        pickTarget(QStringLiteral("Date"));
+        dialog->SizeName->setText(QString::number(size));
+        EXPECT_EQ(dialog->Example(DateLine).size, size);
+        EXPECT_EQ(dialog->VbDatum->font().pointSize(), 10);
+    }
+    dialog->OKButton->click();
+    EXPECT_EQ(settings.FontSizes[DateLine], -5);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
 TEST_F(ChangeColorTest, OKWritesTheFourArraysOfAllSixTargets) {
     settings.FontNames[DateLine] = "Arial";
     settings.FontStyles[ComingList] = 12;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -193,6 +194,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // keeps its previous contents.
     RunGuarded([this] { FormClose(); });
     event->accept();
+    // The program ends with its main window, also when that closes hidden in the tray.
+    QCoreApplication::quit();
 }
 
 void TForm1::ExitClick() {

@@ -137,6 +137,7 @@ private:
     void connectTrayCommands();
     void connectTurningFlag();
     void goToTray(bool hideTaskbarEntry);
+    void minimizeInPlaceOfTray();
     void notificationAreaWatchTimer();
 
     /// Looks for a notification area while the window stands minimised in place of the tray.

@@ -5,6 +5,7 @@
 #include "data/settings_file.h"
 #include "platform/gui/color.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/notification_area.h"
 #include "shell/tray_icon.h"
 
 #include <QAction>
@@ -75,6 +76,11 @@ void TForm1::ApplyStartupTrayRule() {
             Timer2->setInterval(static_cast<int>(std::min<long long>(milliseconds, INT_MAX)));
             Timer2->start();
         }
+        return;
+    }
+    if (!NotificationAreaAvailable()) {
+        Timer2->stop();
+        minimizeInPlaceOfTray();
         return;
     }
     StartsInTray = true;

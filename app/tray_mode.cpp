@@ -29,9 +29,7 @@ void TForm1::OnAppMinimize() {
 void TForm1::goToTray(bool hideTaskbarEntry) {
     Timer2->stop();
     if (!NotificationAreaAvailable()) {
-        // Hidden without a tray icon, the window could never be reached again.
-        Application().MinimizeWithTaskbarEntry();
-        NotificationAreaWatch->start();
+        minimizeInPlaceOfTray();
         return;
     }
     NotificationAreaWatch->stop();
@@ -41,6 +39,12 @@ void TForm1::goToTray(bool hideTaskbarEntry) {
     }
     RemovefromTraybar1->setEnabled(false);
     TrayIcon->SetActive(true);
+}
+
+void TForm1::minimizeInPlaceOfTray() {
+    // Hidden without a tray icon, the window could never be reached again.
+    Application().MinimizeWithTaskbarEntry();
+    NotificationAreaWatch->start();
 }
 
 void TForm1::notificationAreaWatchTimer() {

@@ -153,17 +153,21 @@ class XSession:
         return self.run(["xprop", "-id", str(window), name])
 
     def tray_window(self):
+        """Trayer's panel, the window that holds the docked icons."""
         out = self.run(["xdotool", "search", "--class", "trayer"])
-        ids = [int(w) for w in out.split()]
-        return ids[0] if ids else None
+        for window in (int(w) for w in out.split()):
+            if self.window_name(window) == "panel":
+                return window
+        return None
 
     def tray_icons(self):
-        """Windows docked in trayer's panel."""
+        """Windows docked in trayer's panel (its 1 x 1 helper window left out)."""
         panel = self.tray_window()
         if panel is None:
             return []
         tree = self.run(["xwininfo", "-children", "-id", str(panel)])
-        return [line for line in tree.splitlines() if line.strip().startswith("0x")]
+        return [line for line in tree.splitlines()
+                if line.strip().startswith("0x") and "1x1+" not in line]
 
     # Input ---------------------------------------------------------------------------------
 

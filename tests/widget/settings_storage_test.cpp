@@ -6,6 +6,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/notification_area.h"
 #include "platform/gui/shell_notify_icon.h"
 #include "shell/tray_icon.h"
 #include "tests/support/temp_folder.h"
@@ -92,6 +93,7 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
 
 TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) {
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
+    NotificationAreaForTests area(true);
     TForm1 form(settings);
     form.FormCreate();
     EXPECT_TRUE(form.StartsInTray);
@@ -100,6 +102,21 @@ TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) 
     EXPECT_FALSE(form.RemovefromTraybar1->isEnabled());
     EXPECT_FALSE(form.Timer2->isActive());
     EXPECT_TRUE(settings.InTrayBar);
+}
+
+// Hidden without a tray icon, the window could never be reached.
+TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised) {
+    StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
+    NotificationAreaForTests area(false);
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_FALSE(form.StartsInTray);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(Application().TaskbarEntryHidden());
+    EXPECT_FALSE(form.TrayIcon->Active());
+    EXPECT_FALSE(form.Timer2->isActive());
+    Application().OnMinimize = nullptr;
 }
 
 TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {

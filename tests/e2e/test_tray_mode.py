@@ -1,0 +1,80 @@
+"""The window goes to the tray and comes back; without a tray host it minimises instead."""
+
+import os
+import time
+
+import fenra_e2e
+
+
+def icon_centre(session):
+    """Screen position of the middle of the one icon docked in trayer's panel."""
+    icons = fenra_e2e.wait_until(session.tray_icons, what="an icon in the tray")
+    window = int(icons[0].split()[0], 16)
+    x, y, width, height = session.geometry(window)
+    return x + width // 2, y + height // 2
+
+
+class TrayModeTest(fenra_e2e.FenraTestCase):
+    def go_to_tray(self):
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "ctrl+t")
+        self.session.wait_no_window("Fenra")
+        return icon_centre(self.session)
+
+    def test_ctrl_t_docks_the_icon_and_a_double_click_brings_the_window_back(self):
+        fenra = self.start()
+        x, y = self.go_to_tray()
+        self.session.click_at(x, y, repeat=2)
+        window = self.session.wait_window("Fenra")
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR",
+                      self.session.property(window, "_NET_WM_STATE"))
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(fenra.wait_exit(), 0)
+
+    def test_the_tray_menu_quits_and_writes_the_settings(self):
+        fenra = self.start()
+        x, y = self.go_to_tray()
+        os.remove(fenra.path("fenra.ini"))
+        before = set(self.visible_windows(fenra))
+        self.session.click_at(x, y, button=3)
+        menu = fenra_e2e.wait_until(lambda: set(self.visible_windows(fenra)) - before,
+                                    what="the tray menu").pop()
+        # The last item of the tray menu is "Quit".
+        left, top, width, height = self.session.geometry(int(menu))
+        time.sleep(0.3)
+        self.session.click_at(left + width // 2, top + height - 8)
+        self.assertEqual(fenra.wait_exit(), 0)
+        self.assertEqual(len(fenra.crlf_lines("fenra.ini")), 69)
+
+    def visible_windows(self, fenra):
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(fenra.process.pid)])
+        return out.split()
+
+
+class WithoutTrayHostTest(fenra_e2e.FenraTestCase):
+    tray = False
+
+    def test_ctrl_t_minimises_the_window_and_keeps_its_task_bar_entry(self):
+        fenra = self.start()
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "ctrl+t")
+        fenra_e2e.wait_until(
+            lambda: "_NET_WM_STATE_HIDDEN" in self.session.property(window, "_NET_WM_STATE"),
+            what="the window to be minimised")
+        time.sleep(0.3)
+        state = self.session.property(window, "_NET_WM_STATE")
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", state)
+        self.assertIn(window, self.session.managed_windows())
+        self.session.run(["xdotool", "windowactivate", "--sync", str(window)], check=True)
+        self.session.wait_window("Fenra")
+        fenra_e2e.wait_until(
+            lambda: "_NET_WM_STATE_SKIP_TASKBAR" in self.session.property(window,
+                                                                        "_NET_WM_STATE"),
+            what="the entry to go when the window is back")
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(fenra.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    fenra_e2e.main()

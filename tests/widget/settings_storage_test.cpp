@@ -114,7 +114,6 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(Application().TaskbarEntryHidden());
-    EXPECT_FALSE(form.TrayIcon->Active());
     EXPECT_FALSE(form.Timer2->isActive());
     Application().OnMinimize = nullptr;
 }

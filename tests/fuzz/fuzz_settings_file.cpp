@@ -1,0 +1,44 @@
+// Any bytes as fenra.ini: read (upgrading what lacks the version header), the countdown line
+// of what was read, then written and read back, which must give the same settings.
+#include "data/countdown.h"
+#include "data/settings_file.h"
+#include "platform/core/errors.h"
+#include "tests/fuzz/fuzz_folder.h"
+
+#include <cstdlib>
+
+namespace {
+
+fenra::Settings readSettings(fenra::WindowPlace& place) {
+    fenra::Settings settings;
+    fenra::ReadSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, settings,
+                            {[&place](const fenra::WindowPlace& at) { place = at; }, [] {},
+                             [&settings] { fenra::CorrectFontSizes(settings.FontSizes); }});
+    return settings;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fenra::fuzz::EnterPrivateFolder();
+    fenra::fuzz::WriteInput(fenra::SettingsFile, data, size);
+    fenra::WindowPlace place;
+    fenra::Settings read;
+    try {
+        read = readSettings(place);
+    } catch (const fenra::EInOutError&) {
+        return 0; // Invalid numeric input is an expected answer to bad bytes.
+    }
+    try {
+        (void)fenra::CounterLineText(read.CounterDate, read.CounterTitle, 30000);
+    } catch (const fenra::EConvertError&) {
+        // A countdown date that is no date is reported, not a crash.
+    }
+    // Texts read from lines hold no line end, so they must survive a write unchanged.
+    fenra::WriteSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, read, place);
+    fenra::WindowPlace again;
+    if (!(readSettings(again) == read) || !(again == place)) {
+        std::abort();
+    }
+    return 0;
+}

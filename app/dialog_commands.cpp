@@ -47,6 +47,13 @@ void TForm1::SearchClick() {
     RunDialogCommand(Dialogs.Search);
 }
 
+void TForm1::EditBirthdays1Click() {
+    RunDialogCommand(Dialogs.EditBirthdays, [this] {
+        ResetLists();
+        ScanBirthdays();
+    });
+}
+
 void TForm1::Helptextfile1Click() {
     RunDialogCommand(Dialogs.Help);
 }
@@ -73,6 +80,8 @@ void TForm1::connectDialogCommands() {
          {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
     bind(Dialogs.Search, &TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
     bind(Dialogs.Help, &TForm1::Helptextfile1Click, {Helptextfile1});
+    bind(Dialogs.EditBirthdays, &TForm1::EditBirthdays1Click,
+         {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
     connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));
 }
 

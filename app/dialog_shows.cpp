@@ -2,6 +2,7 @@
 #include "app/dialog_shows.h"
 
 #include "dialogs/change_color.h"
+#include "dialogs/edit_bday.h"
 #include "dialogs/search.h"
 #include "dialogs/view_dialog.h"
 #include "shell/about_fenra.h"
@@ -15,6 +16,7 @@ DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]
     shows.Help = ShowHelpWindow;
     shows.Fonts = [&settings, parent] { ShowFontDialog(settings, parent); };
     shows.Search = [parent] { ShowSearchDialog(parent); };
+    shows.EditBirthdays = [parent] { ShowEditBirthdaysDialog(parent); };
     shows.View = [&settings, parent] { ShowViewDialog(settings, parent); };
     return shows;
 }

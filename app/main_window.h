@@ -77,6 +77,7 @@ public:
                           const std::function<void()>& followUp = {});
     void About1Click();
     void SearchClick();
+    void EditBirthdays1Click();
     void Helptextfile1Click();
     void Timer5Timer();
 

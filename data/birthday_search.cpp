@@ -2,6 +2,7 @@
 
 #include "data/birthday_lookup.h"
 #include "data/database.h"
+#include "data/display_lists.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/text_reader.h"
 
@@ -10,10 +11,6 @@ namespace fenra {
 namespace {
 
 constexpr std::size_t HitColumn = 13;
-
-std::string PadToColumn(std::size_t length, std::size_t width) {
-    return length < width ? std::string(width - length, ' ') : std::string();
-}
 
 bool occursIn(std::string_view text, std::string_view subject, bool matchCase) {
     if (text.empty()) {

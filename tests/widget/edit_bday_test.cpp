@@ -1,5 +1,6 @@
 #include "dialogs/edit_bday.h"
 
+#include "app/main_window.h"
 #include "data/database.h"
 #include "platform/core/clock.h"
 #include "platform/core/file_system.h"
@@ -9,8 +10,10 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -411,6 +414,26 @@ TEST_F(EditBirthdaysTest, AMissingDatabaseIsReportedAndTheDialogStillOpens) {
     EXPECT_EQ(recorder.messages[1].text, "SERIEUS ERROR THIS CANNOT HAPPEN!!\nThe file "
                                          "\"fenra.fdb\" is missing. Please reinstall!");
     EXPECT_FALSE(FileExists(DatabaseFile));
+}
+
+TEST_F(EditBirthdaysTest, TheEditCommandShowsTheNewBirthdayInTheMainWindow) {
+    Settings settings;
+    settings.ShowBirthdays = true;
+    settings.LookForward = 9;
+    settings.CounterDate = "01-01-2000";
+    TForm1 form(settings);
+    ModalHook hook(QStringLiteral("fenra::TEditBirthdays"), [](QDialog& shownDialog) {
+        auto& dialog = static_cast<TEditBirthdays&>(shownDialog);
+        type(dialog, {"Ann", "24", "December", "2000"});
+        QTest::mouseClick(dialog.AddB, Qt::LeftButton);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(form.EditBirthdays1->shortcut(), QKeySequence(Qt::Key_F12));
+    form.EditBirthdays1->trigger();
+    EXPECT_EQ(hook.shownCount(), 1);
+    EXPECT_THAT(recorder.texts(), IsEmpty());
+    ASSERT_EQ(form.FenraLst3->count(), 1);
+    EXPECT_THAT(form.FenraLst3->item(0)->text().toStdString(), ::testing::HasSubstr("Ann"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/screen_position.h"
+#include "platform/gui/tab_order.h"
 #include "platform/gui/up_down.h"
 
 #include <QCheckBox>
@@ -94,6 +95,10 @@ TDays::TDays(Settings& settings, QWidget* parent)
     SetDefaultButtons({OKButton});
     SetCancelButton(CancelButton);
     connectHandlers();
+    SetTabOrder({Cmenu,       CDate,      CDateShort,  CCounter, runtil2000, rother,
+                 CMoon,       CMoonShort, CBday,       CAge,     CInTrayBar, CHideBDays,
+                 SecondsEdit, DaysEdit,   AheadEdit,   PastEdit, CPlaySound, selectbut,
+                 testbut,     OKButton,   CancelButton});
     OKButton->setFocus();
 }
 

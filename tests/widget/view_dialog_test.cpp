@@ -310,6 +310,23 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
     EXPECT_FALSE(settings.ShowMenu);
 }
 
+// Tab goes through the frames from the top left, skipping the disabled seconds field.
+TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
+    QStringList path;
+    open([&](TDays& form) {
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            path << form.focusWidget()->objectName();
+        }
+        cancel(form);
+    });
+    EXPECT_EQ(
+        path.join(' ').toStdString(),
+        "CancelButton Cmenu CDate CDateShort CCounter runtil2000 rother CMoon CMoonShort CBday "
+        "CAge CInTrayBar CHideBDays DaysEdit AheadEdit PastEdit CPlaySound selectbut testbut "
+        "OKButton");
+}
+
 TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {
     open([](TDays& form) {
         click(form.runtil2000);

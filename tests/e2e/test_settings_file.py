@@ -73,6 +73,16 @@ class SettingsFileTest(fenra_e2e.FenraTestCase):
             time.sleep(0.1)
         self.assertTrue(fenra.running())
 
+    def test_hiding_after_seconds_shows_the_window_and_then_sends_it_to_the_tray(self):
+        self.write_file("fenra.ini", with_lines(default_settings(), {29: b"1", 30: b"2"}))
+        fenra = self.start()
+        self.session.wait_window("Fenra")
+        shown = time.monotonic()
+        self.session.wait_no_window("Fenra", timeout=10.0)
+        self.assertGreater(time.monotonic() - shown, 1.0, "it went to the tray too early")
+        fenra_e2e.wait_until(lambda: self.session.tray_icons(), what="the tray icon")
+        self.assertTrue(fenra.running())
+
 
 if __name__ == "__main__":
     fenra_e2e.main()

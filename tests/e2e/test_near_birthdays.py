@@ -51,13 +51,6 @@ def pixels(image, x, y, width, height):
     return result
 
 
-def docked_icons(session):
-    """Fenra's windows embedded in a trayer panel."""
-    trayer = session.run(["xdotool", "search", "--class", "trayer"]).split()
-    trees = "".join(session.run(["xwininfo", "-tree", "-id", window]) for window in trayer)
-    return [line for line in trees.splitlines() if '("fenra" "fenra")' in line]
-
-
 def near(colour, target, tolerance=60):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
 
@@ -73,7 +66,7 @@ class NearBirthdaysTest(fenra_e2e.FenraTestCase):
         self.write_file("fenra.ini", settings({16: b"1", 20: b"1", 28: b"1"}))
         fenra = self.start(fixed_time="2024-06-15 12:00:00")
         window = self.session.wait_window("Fenra")
-        fenra_e2e.wait_until(lambda: docked_icons(self.session), what="the icon in trayer")
+        fenra_e2e.wait_until(self.session.tray_icons, what="the icon in trayer")
         time.sleep(1.0)
 
         shot = self.session.screenshot(os.path.join(self.folder, "near-birthdays.png"))

@@ -10,6 +10,9 @@
 #include "platform/core/errors.h"
 #include "platform/core/text_reader.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace fenra {
 
 namespace {

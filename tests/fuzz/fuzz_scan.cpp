@@ -1,0 +1,50 @@
+// Any bytes as fenra.fdb, scanned for near birthdays on a fuzzed day with fuzzed settings.
+#include "data/birthday_scan.h"
+#include "platform/core/errors.h"
+#include "tests/fuzz/fuzz_folder.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+fenra::LocaleNames englishNames() {
+    fenra::LocaleNames names;
+    names.dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    names.monthNames = {"January", "February", "March",     "April",   "May",      "June",
+                        "July",    "August",   "September", "October", "November", "December"};
+    names.dateSeparator = '-';
+    return names;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fenra::fuzz::EnterPrivateFolder();
+    FuzzedDataProvider input(data, size);
+    fenra::LocalDateTime today;
+    today.year = input.ConsumeIntegralInRange(1900, 2200);
+    today.month = input.ConsumeIntegralInRange(1, 12);
+    today.day = input.ConsumeIntegralInRange(1, 28);
+    today.dayOfWeek = input.ConsumeIntegralInRange(0, 6);
+    fenra::ScanSettings settings;
+    settings.LookBack = input.ConsumeIntegralInRange(0, 99);
+    settings.LookForward = input.ConsumeIntegralInRange(0, 99);
+    settings.FlagDays = input.ConsumeIntegralInRange(0, 99);
+    settings.ShowAge = input.ConsumeBool();
+    settings.DateShort = input.ConsumeBool();
+    settings.MoonShort = input.ConsumeBool();
+    settings.CounterDateOn = input.ConsumeBool();
+    settings.CounterDate = input.ConsumeRandomLengthString(12);
+    settings.CounterTitle = input.ConsumeRandomLengthString(12);
+    const bool turningAllowed = input.ConsumeBool();
+    const std::string database = input.ConsumeRemainingBytesAsString();
+    fenra::fuzz::WriteInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),
+                            database.size());
+    fenra::ScanResult result;
+    try {
+        fenra::ScanBirthdays("fenra.fdb", today, englishNames(), settings, turningAllowed, result);
+    } catch (const fenra::FenraError&) {
+        // A day field that is no number is reported to the user as a conversion error.
+    }
+    return 0;
+}

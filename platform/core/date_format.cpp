@@ -24,8 +24,6 @@ std::string dayElement(std::size_t length, const LocalDateTime& date, const Loca
     switch (length) {
     case 1:
         return std::to_string(date.day);
-    case 2:
-        return twoDigits(date.day);
     case 4:
         return names.dayNames.at(static_cast<std::size_t>(date.dayOfWeek));
     default:
@@ -35,8 +33,6 @@ std::string dayElement(std::size_t length, const LocalDateTime& date, const Loca
 
 std::string monthElement(std::size_t length, const LocalDateTime& date, const LocaleNames& names) {
     switch (length) {
-    case 1:
-        return std::to_string(date.month);
     case 2:
         return twoDigits(date.month);
     case 4:

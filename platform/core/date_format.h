@@ -18,10 +18,10 @@ struct LocaleNames {
     bool operator==(const LocaleNames&) const = default;
 };
 
-/// Formats `date` by `format`: "dddd" the day name, "d" and "dd" the day of the month,
-/// "mmmm" the month name, "m" and "mm" the month number, "yy" and "yyyy" the year, "/" the
-/// date separator; any other character stands for itself. Throws std::invalid_argument for
-/// the runs "ddd", "mmm" and more than four letters, which the program does not use.
+/// Formats `date` by `format`: "dddd" the day name, "d" the day of the month, "mmmm" the month
+/// name, "mm" the month number with a leading zero, "yy" and "yyyy" the year, "/" the date
+/// separator; any other character stands for itself. Throws std::invalid_argument for the other
+/// runs of these letters, which the program does not use.
 std::string FormatDateTime(std::string_view format, const LocalDateTime& date,
                            const LocaleNames& names);
 

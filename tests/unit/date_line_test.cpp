@@ -79,6 +79,18 @@ TEST(DateLineTest, HasTheEnglishMonthNames) {
     EXPECT_STREQ(EnglishMonthNames[12], "December");
 }
 
+TEST(DateFormatTest, WritesTheElementsItKnowsAndRefusesTheRest) {
+    EXPECT_EQ(FormatDateTime("yyyy/mm/d, dddd mmmm yy", Sunday31December2023, GermanNames),
+              "2023.12.31, Sonntag Dezember 23");
+    EXPECT_EQ(FormatDateTime("d/mm/yy", LocalDateTime{2005, 7, 9, 0, 0, 0, 6}, EnglishNames),
+              "9/07/05");
+    for (const char* format : {"dd", "ddd", "m", "mmm", "y", "yyyyy"}) {
+        EXPECT_THROW(FormatDateTime(format, Monday3January2000, EnglishNames),
+                     std::invalid_argument)
+            << format;
+    }
+}
+
 TEST(LocaleNamesTest, ReadsTheRealDutchLocale) {
     const auto dutch = LocaleNamesOf("nl_NL.UTF-8");
     if (!dutch) {

@@ -2,10 +2,13 @@
 // after, so the Esc that closes a dialog does not send the main window to the tray.
 #include "app/main_window.h"
 
+#include "platform/core/file_system.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
+#include "shell/start_directory.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 
@@ -58,6 +61,37 @@ void TForm1::Helptextfile1Click() {
     RunDialogCommand(Dialogs.Help);
 }
 
+void TForm1::FontsClick() {
+    RunDialogCommand(Dialogs.Fonts, [this] {
+        ApplyFonts();
+        LayoutWindow();
+        SaveSettings();
+    });
+}
+
+void TForm1::View2Click() {
+    RunDialogCommand(
+        [this] {
+            if (SoundOpen) {
+                Player.Stop();
+                Player.Close();
+                SoundOpen = false;
+            }
+            Dialogs.View();
+        },
+        [this] {
+            // The dialog's file chooser may have changed folders; failing to go back is no error.
+            SetCurrentDirectory(StartDirectory);
+            ClearDisplayBuffers();
+            for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+                list->clear();
+            }
+            ScanBirthdays();
+            ApplyVisibility();
+            SaveSettings();
+        });
+}
+
 void TForm1::Timer5Timer() {
     Timer5->stop();
     EscapeArmed = true;
@@ -80,6 +114,8 @@ void TForm1::connectDialogCommands() {
          {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
     bind(Dialogs.Search, &TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
     bind(Dialogs.Help, &TForm1::Helptextfile1Click, {Helptextfile1});
+    bind(Dialogs.Fonts, &TForm1::FontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
+    bind(Dialogs.View, &TForm1::View2Click, {View2, popupItem(PopupMenu2, "View1")});
     bind(Dialogs.EditBirthdays, &TForm1::EditBirthdays1Click,
          {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
     connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));

@@ -9,6 +9,7 @@
 #include "shell/start_directory.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace fenra {
 
@@ -30,7 +31,9 @@ void TForm1::FormCreate() {
     ApplyFonts();
     StartupChecks();
     ScanBirthdays();
+    PlayBirthdaySound();
     ApplyVisibility();
+    Timer4->start();
 }
 
 void TForm1::StartupChecks() {

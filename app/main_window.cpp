@@ -86,6 +86,8 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     connectDialogCommands();
     connectTrayCommands();
     connectTurningFlag();
+    connectMenuToggles();
+    connectDailyRefresh();
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
     Application().SetMainForm(this);
 }

@@ -4,6 +4,8 @@
 #include "app/dialog_shows.h"
 #include "data/display_records.h"
 #include "data/settings.h"
+#include "platform/core/clock.h"
+#include "platform/gui/media_player.h"
 
 #include <QMainWindow>
 
@@ -79,7 +81,23 @@ public:
     void SearchClick();
     void EditBirthdays1Click();
     void Helptextfile1Click();
+    void FontsClick();
+    void View2Click();
     void Timer5Timer();
+
+    /// Plays the birthday sound.
+    TMediaPlayer Player;
+    /// At start-up, when someone has a birthday today and the sound is on.
+    void PlayBirthdaySound();
+
+    /// Shows or hides the menu bar (Tab and double clicks).
+    void ToggleMenu();
+    void DubbelClick();
+
+    /// The daily refresh.
+    void Timer3Timer();
+    /// The day of the latest scan.
+    LocalDateTime LastScanTime;
 
     void ExitClick();
     void CloseFenra1Click();
@@ -137,6 +155,8 @@ private:
     void connectDialogCommands();
     void connectTrayCommands();
     void connectTurningFlag();
+    void connectMenuToggles();
+    void connectDailyRefresh();
     void goToTray(bool hideTaskbarEntry);
     void minimizeInPlaceOfTray();
     void notificationAreaWatchTimer();

@@ -49,10 +49,11 @@ void TForm1::ScanBirthdays() {
     Timer1->stop();
     Stopturning1->setEnabled(false);
 
+    LastScanTime = Now();
     ScanResult result;
     try {
-        fenra::ScanBirthdays(DatabaseFile, Now(), UserLocaleNames(), ScanSettingsOf(settings),
-                             TurningAllowed, result);
+        fenra::ScanBirthdays(DatabaseFile, LastScanTime, UserLocaleNames(),
+                             ScanSettingsOf(settings), TurningAllowed, result);
     } catch (...) {
         showLines(*this, result);
         throw;

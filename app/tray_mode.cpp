@@ -60,7 +60,7 @@ void TForm1::Viewbirthdays1Click() {
     Application().Restore(this);
     show();
     RemovefromTraybar1->setEnabled(true);
-    TrayIcon->SetActive(settings.InTrayBar);
+    ApplyVisibility();
     raise();
     activateWindow();
 }
@@ -73,6 +73,9 @@ void TForm1::RemovefromTraybar1Click() {
 void TForm1::FormKeyUp(int key) {
     if (EscapeArmed && key == Qt::Key_Escape) {
         OnAppMinimize();
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        ToggleMenu();
     }
 }
 

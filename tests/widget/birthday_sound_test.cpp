@@ -1,0 +1,117 @@
+#include "app/main_window.h"
+#include "data/settings_file.h"
+#include "platform/core/clock.h"
+#include "platform/gui/application.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/dummy_audio.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+// Thursday 15 June 2000.
+constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
+
+class BirthdaySoundTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(MidJune);
+    }
+    void TearDown() override {
+        Application().OnMinimize = nullptr;
+        SetClockForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    /// fenra.ini with the menu off, the sound on or off and the sound file.
+    static void storeSettings(bool playSound, const std::string& soundFile) {
+        auto lines = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+        lines.at(12) = "0";
+        lines.at(67) = playSound ? "yes" : "no";
+        lines.at(68) = soundFile;
+        std::string bytes;
+        for (const std::string& line : lines) {
+            bytes += line + "\r\n";
+        }
+        test::WriteBytes(SettingsFile, bytes);
+    }
+
+    Settings settings;
+    MessageRecorder boxes;
+    ShellNotifyRecorder shell;
+    test::DummyAudio audio;
+};
+
+TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
+    for (const char* name : {"birthday.wav", "birthday.mid"}) {
+        SCOPED_TRACE(name);
+        test::WriteDatabaseWith({"June, 15:Bo (1980)"});
+        storeSettings(true, test::FixturePath(name));
+        TForm1 form(settings);
+        form.FormCreate();
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_TRUE(form.SoundOpen);
+        EXPECT_TRUE(form.Player.Playing()) << "start-up does not wait for the sound";
+    }
+}
+
+TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
+    const struct {
+        const char* what;
+        std::string dayLine;
+        bool playSound;
+    } cases[] = {
+        {"a birthday tomorrow", "June, 16:Bo (1980)", true},
+        {"the sound off", "June, 15:Bo (1980)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteDatabaseWith({c.dayLine});
+        storeSettings(c.playSound, test::FixturePath("birthday.wav"));
+        TForm1 form(settings);
+        form.FormCreate();
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_FALSE(form.SoundOpen);
+        EXPECT_FALSE(form.Player.IsOpen());
+    }
+}
+
+// The error box comes, and start-up still applies the settings after it.
+TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
+    test::WriteBytes("notes.wav", "not a sound");
+    const struct {
+        const char* what;
+        std::string soundFile;
+        std::string text;
+    } cases[] = {
+        {"a missing file", "gone.wav", "Couldn't open 'gone.wav'"},
+        {"no file chosen", "", "Couldn't open ''"},
+        {"not a sound", "notes.wav", "Unknown WAVE format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.messages.clear();
+        test::WriteDatabaseWith({"June, 15:Bo (1980)"});
+        storeSettings(true, c.soundFile);
+        TForm1 form(settings);
+        form.FormCreate();
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(boxes.messages[0].text.toStdString(), c.text);
+        EXPECT_FALSE(form.SoundOpen);
+        EXPECT_FALSE(form.File1->menuAction()->isVisible()) << "visibility applied";
+        EXPECT_TRUE(form.Timer4->isActive());
+    }
+}
+
+} // namespace
+} // namespace fenra

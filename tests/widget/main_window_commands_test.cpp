@@ -1,0 +1,208 @@
+#include "app/main_window.h"
+#include "data/settings_file.h"
+#include "platform/core/clock.h"
+#include "platform/core/locale_names.h"
+#include "platform/gui/application.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/notification_area.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "shell/tray_icon.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/dummy_audio.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+const LocaleNames EnglishNames{
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    '/'};
+
+// Thursday 15 June 2000, noon.
+constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
+
+Settings shownSettings() {
+    Settings settings;
+    settings.ShowMenu = true;
+    settings.ShowDate = true;
+    settings.ShowBirthdays = true;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+    settings.FlagDays = 3;
+    settings.FontNames.fill("Courier New");
+    settings.FontSizes.fill(10);
+    return settings;
+}
+
+class MainWindowCommandsTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(MidJune);
+        SetLocaleNamesForTests(EnglishNames);
+        test::WriteDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
+    }
+    void TearDown() override {
+        Application().OnMinimize = nullptr;
+        SetClockForTests(std::nullopt);
+        SetLocaleNamesForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    /// ShowMenu as fenra.ini holds it.
+    static std::string storedShowMenu() { return test::ReadCrLfLines(SettingsFile).at(12); }
+
+    Settings settings = shownSettings();
+    MessageRecorder boxes;
+    ShellNotifyRecorder shell;
+    NotificationAreaForTests area{true};
+    test::DummyAudio audio;
+};
+
+TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.EscapeArmed = false;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Tab", [&] { QTest::keyRelease(&form, Qt::Key_Tab); }},
+        {"a line", [&] { QTest::mouseDClick(form.DatumLbl, Qt::LeftButton); }},
+        {"a list", [&] { QTest::mouseDClick(form.FenraLst2->viewport(), Qt::LeftButton); }},
+        {"the window", [&] { QTest::mouseDClick(form.centralWidget(), Qt::LeftButton); }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        const bool before = settings.ShowMenu;
+        const int height = form.height();
+        way();
+        EXPECT_EQ(settings.ShowMenu, !before) << "once";
+        EXPECT_EQ(form.File1->menuAction()->isVisible(), settings.ShowMenu);
+        EXPECT_NE(form.height(), height) << "the window fits the menu bar";
+        EXPECT_EQ(storedShowMenu(), settings.ShowMenu ? "1" : "0");
+    }
+    EXPECT_TRUE(form.isVisible()) << "Tab never goes to the tray";
+}
+
+TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    ASSERT_EQ(form.FenraLst2->count(), 1);
+    form.Dialogs.EditBirthdays = [] {
+        test::WriteDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
+    };
+    form.EditBirthdays1->setEnabled(true);
+    form.EditBirthdays1->trigger();
+    EXPECT_EQ(form.FenraLst2->count(), 2);
+    EXPECT_EQ(form.FenraLst3->count(), 1);
+}
+
+TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSettings) {
+    settings.SoundFile = test::FixturePath("birthday.wav");
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.Player.FileName = QString::fromStdString(settings.SoundFile);
+    form.Player.Open();
+    form.Player.Play();
+    form.SoundOpen = true;
+    bool soundClosedBeforeDialog = false;
+    form.Dialogs.View = [&] {
+        soundClosedBeforeDialog = !form.Player.IsOpen();
+        settings.ShowBirthdays = false;
+        settings.LookForward = 1;
+    };
+    form.View2->setEnabled(true);
+    form.View2->trigger();
+    EXPECT_TRUE(soundClosedBeforeDialog);
+    EXPECT_FALSE(form.SoundOpen);
+    EXPECT_EQ(form.FenraLst3->count(), 0) << "rescanned with one day ahead";
+    EXPECT_EQ(form.FenraLst2->count(), 1);
+    EXPECT_TRUE(form.FenraLst2->isHidden());
+    EXPECT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+}
+
+TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    const int width = form.width();
+    form.Dialogs.Fonts = [&] { settings.FontSizes.fill(14); };
+    form.Color2->setEnabled(true);
+    form.Color2->trigger();
+    EXPECT_EQ(form.FenraLst2->font().pointSize(), 14);
+    EXPECT_GT(form.width(), width);
+    EXPECT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+}
+
+TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    ASSERT_TRUE(form.Timer1->isActive());
+    form.Stopturning1->trigger();
+    form.Dialogs.EditBirthdays = [] {};
+    form.EditBirthdays1->setEnabled(true);
+    form.EditBirthdays1->trigger();
+    EXPECT_FALSE(form.Timer1->isActive()) << "a near birthday after a stop";
+
+    settings.CounterDate = "15-06-2000";
+    settings.CounterDateOn = true;
+    form.EditBirthdays1->trigger();
+    EXPECT_TRUE(form.Timer1->isActive()) << "the countdown date today";
+    EXPECT_TRUE(form.Stopturning1->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    ASSERT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
+    struct Case {
+        const char* what;
+        LocalDateTime now;
+        const char* dateLine;
+    };
+    const Case cases[] = {
+        {"later the same day", {2000, 6, 15, 23, 59, 30, 4}, "Today is Thursday, 15 June 2000"},
+        {"the minute after midnight", {2000, 6, 16, 0, 0, 40, 5}, "Today is Friday, 16 June 2000"},
+        {"woken up the next morning",
+         {2000, 6, 17, 8, 12, 5, 6},
+         "Today is Saturday, 17 June 2000"},
+        {"the clock set back a day", {2000, 6, 16, 9, 0, 0, 5}, "Today is Friday, 16 June 2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClockForTests(c.now);
+        form.Timer3Timer();
+        EXPECT_EQ(form.DatumLbl->text(), c.dateLine);
+    }
+    EXPECT_EQ(form.FenraLst1->count(), 1) << "the 15th is now past";
+    EXPECT_EQ(form.Timer3->interval(), 60000);
+    EXPECT_TRUE(form.Timer3->isActive());
+}
+
+TEST_F(MainWindowCommandsTest, TheMidnightMinuteRefreshesAlsoOnTheSameDay) {
+    TForm1 form(settings);
+    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
+    form.ScanBirthdays();
+    form.FenraLst1->addItem(QStringLiteral("stale"));
+    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 55, 4});
+    form.Timer3Timer();
+    EXPECT_EQ(form.FenraLst1->count(), 0);
+    form.FenraLst1->addItem(QStringLiteral("stale"));
+    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 1, 55, 4});
+    form.Timer3Timer();
+    EXPECT_EQ(form.FenraLst1->count(), 1) << "nothing to do after that minute";
+}
+
+} // namespace
+} // namespace fenra

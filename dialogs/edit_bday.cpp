@@ -40,6 +40,7 @@ const QString SelectFirst = QStringLiteral("Please select something first.");
 QFont dialogFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+    font.setBold(false); // resolved, so that the controls in the bold boxes stay regular
     return font;
 }
 

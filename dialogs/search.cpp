@@ -46,6 +46,13 @@ template <typename Control> Control* named(Control* control, const char* name) {
     return control;
 }
 
+// The window has a fixed size; Qt's default margins would squeeze the fields.
+template <typename Layout> Layout* compact(Layout* layout) {
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
+    return layout;
+}
+
 bool dayGiven(const QString& day) {
     return !day.isEmpty() && day != QLatin1String("0");
 }
@@ -81,7 +88,7 @@ void TSearchForm::createNameSearch() {
     NaamEdit = named(new QLineEdit(GroupBox3), "NaamEdit");
     MatchCase = named(new QCheckBox(QStringLiteral("Match case"), GroupBox3), "MatchCase");
     SearchName = named(new QPushButton(QStringLiteral("Search"), GroupBox3), "SearchName");
-    auto* column = new QVBoxLayout(GroupBox3);
+    auto* column = compact(new QVBoxLayout(GroupBox3));
     column->addWidget(NaamEdit);
     auto* row = new QHBoxLayout;
     row->addWidget(MatchCase);
@@ -107,7 +114,7 @@ void TSearchForm::createBirthdaySearch() {
     MonthCB->setCurrentIndex(-1);
     MonthCB->setEditText(QString());
     SearchBD = named(new QPushButton(QStringLiteral("Search"), GroupBox2), "SearchBD");
-    auto* column = new QVBoxLayout(GroupBox2);
+    auto* column = compact(new QVBoxLayout(GroupBox2));
     auto* date = new QHBoxLayout;
     date->setSpacing(2);
     date->addWidget(DayEdit);
@@ -125,12 +132,15 @@ void TSearchForm::createOutput() {
     OutputLB = named(new QListWidget(GroupBox4), "OutputLB");
     OutputLB->setFont(outputFont());
     OutputLB->setUniformItemSizes(true);
-    auto* column = new QVBoxLayout(GroupBox4);
+    OutputLB->setMinimumHeight(4 * OutputRowHeight);
+    auto* column = compact(new QVBoxLayout(GroupBox4));
     column->addWidget(OutputLB);
 }
 
 void TSearchForm::placeControls() {
-    auto* inputs = new QHBoxLayout(GroupBox1);
+    // The output list takes what height is left.
+    GroupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* inputs = compact(new QHBoxLayout(GroupBox1));
     inputs->addWidget(GroupBox3, 1);
     inputs->addWidget(GroupBox2, 1);
     auto* closing = new QHBoxLayout;

@@ -6,6 +6,8 @@
 #include "platform/gui/color.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/notification_area.h"
+#include "shell/about_fenra.h"
+#include "shell/help.h"
 #include "shell/tray_icon.h"
 
 #include <QAction>
@@ -128,6 +130,8 @@ void TForm1::SetDefaultSettings() {
 
 void TForm1::FirstStart() {
     SetDefaultSettings();
+    ShowAboutBox();
+    ShowHelpWindow();
 }
 
 } // namespace fenra

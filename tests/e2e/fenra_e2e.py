@@ -13,6 +13,7 @@ import time
 import unittest
 
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+FIRST_START_WINDOWS = ("About Fenra for Win 95/NT", "Fenra 2.0 Help")
 
 
 def binary():
@@ -210,6 +211,13 @@ class Fenra:
                                         stdout=self.log, stderr=subprocess.STDOUT)
         session.processes.append(self.process)
 
+    def close_first_start_windows(self):
+        """A first start shows the About box, then the help window: closes each with Enter."""
+        for title in FIRST_START_WINDOWS:
+            window = self.session.wait_window(title)
+            self.session.keys(window, "Return")
+            self.session.wait_no_window(title)
+
     def wait_exit(self, timeout=15.0):
         try:
             return self.process.wait(timeout=timeout)
@@ -253,8 +261,15 @@ class FenraTestCase(unittest.TestCase):
         result = self._outcome.result
         return not (result.failures or result.errors)
 
-    def start(self, **kwargs):
-        return Fenra(self.session, self.folder, **kwargs)
+    def start(self, close_first_start_windows=None, **kwargs):
+        """Starts Fenra; at a first start (no fenra.ini) it closes the About box and the help
+        window unless told not to."""
+        if close_first_start_windows is None:
+            close_first_start_windows = not os.path.exists(os.path.join(self.folder, "fenra.ini"))
+        fenra = Fenra(self.session, self.folder, **kwargs)
+        if close_first_start_windows:
+            fenra.close_first_start_windows()
+        return fenra
 
     def write_file(self, name, data):
         with open(os.path.join(self.folder, name), "wb") as file:

@@ -3,6 +3,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/messages.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/first_start_windows.h"
 
 #include <QAction>
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ class StartupChecksTest : public test::TempFolderTest {
 protected:
     Settings settings;
     MessageRecorder recorder;
+    test::FirstStartWindows firstStartWindows;
 };
 
 TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {

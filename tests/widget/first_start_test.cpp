@@ -1,0 +1,43 @@
+#include "app/main_window.h"
+#include "data/settings_file.h"
+#include "platform/core/file_system.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/modal.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+class FirstStartTest : public test::TempFolderTest {
+protected:
+    Settings settings;
+    MessageRecorder recorder;
+};
+
+// The defaults are written before any window shows, and the main window waits for both.
+TEST_F(FirstStartTest, ShowsTheAboutBoxThenTheHelpWindowBeforeTheMainWindow) {
+    TForm1 form(settings);
+    QStringList shown;
+    const auto note = [&](QDialog& dialog) {
+        shown << QString::fromLatin1(dialog.metaObject()->className());
+        EXPECT_TRUE(FileExists(SettingsFile));
+        EXPECT_FALSE(form.isVisible());
+        dialog.reject();
+    };
+    ModalHook about(QStringLiteral("fenra::TAboutBox"), note);
+    ModalHook help(QStringLiteral("fenra::THelpForm"), note);
+    form.FormCreate();
+    EXPECT_EQ(shown, (QStringList{"fenra::TAboutBox", "fenra::THelpForm"}));
+    EXPECT_TRUE(recorder.messages.empty());
+
+    shown.clear();
+    TForm1 again(settings);
+    again.FormCreate();
+    EXPECT_TRUE(shown.isEmpty()) << "a start with fenra.ini shows neither";
+}
+
+} // namespace
+} // namespace fenra

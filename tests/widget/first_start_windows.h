@@ -1,28 +1,19 @@
 // Takes the user's place at a first start: closes the About box and the help window that it
-// shows, and notes their order.
+// shows. Hooks set later take precedence.
 #pragma once
 
 #include "platform/gui/modal.h"
 
 #include <QDialog>
-#include <QStringList>
 
 namespace fenra::test {
 
 class FirstStartWindows final {
-public:
-    /// The classes of the windows shown, in order.
-    QStringList shown;
-
 private:
-    ModalHook about_{QStringLiteral("fenra::TAboutBox"),
-                     [this](QDialog& dialog) { close(dialog); }};
-    ModalHook help_{QStringLiteral("fenra::THelpForm"), [this](QDialog& dialog) { close(dialog); }};
+    ModalHook about_{QStringLiteral("fenra::TAboutBox"), close};
+    ModalHook help_{QStringLiteral("fenra::THelpForm"), close};
 
-    void close(QDialog& dialog) {
-        shown << QString::fromLatin1(dialog.metaObject()->className());
-        dialog.reject();
-    }
+    static void close(QDialog& dialog) { dialog.reject(); }
 };
 
 } // namespace fenra::test

@@ -1,4 +1,6 @@
 // Widget tests run the real forms on Qt's offscreen platform.
+#include "tests/widget/first_start_windows.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // A start without fenra.ini opens two windows; tests that look at them set hooks of their own.
+    const fenra::test::FirstStartWindows firstStartWindows;
     return RUN_ALL_TESTS();
 }

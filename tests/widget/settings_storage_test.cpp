@@ -10,7 +10,6 @@
 #include "platform/gui/shell_notify_icon.h"
 #include "shell/tray_icon.h"
 #include "tests/support/temp_folder.h"
-#include "tests/widget/first_start_windows.h"
 
 #include <QAction>
 #include <QTimer>
@@ -49,7 +48,6 @@ protected:
     Settings settings;
     MessageRecorder recorder;
     ShellNotifyRecorder shell;
-    test::FirstStartWindows firstStartWindows;
 };
 
 // Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.

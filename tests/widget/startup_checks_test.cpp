@@ -3,7 +3,6 @@
 #include "platform/gui/application.h"
 #include "platform/gui/messages.h"
 #include "tests/support/temp_folder.h"
-#include "tests/widget/first_start_windows.h"
 
 #include <QAction>
 #include <gmock/gmock.h>
@@ -17,7 +16,6 @@ class StartupChecksTest : public test::TempFolderTest {
 protected:
     Settings settings;
     MessageRecorder recorder;
-    test::FirstStartWindows firstStartWindows;
 };
 
 TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {

@@ -14,7 +14,8 @@ constexpr std::size_t BufferSize = 64 * 1024;
 constexpr std::size_t MaxNumberLength = 32;
 } // namespace
 
-TextReader::TextReader(const std::string& path) : path_(path), buffer_(BufferSize) {
+// The buffer is left uninitialised: clearing it cost more than a small file's whole scan.
+TextReader::TextReader(const std::string& path) : buffer_(new char[BufferSize]) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         throw EInOutError(ioErrorText(errno));
@@ -32,7 +33,7 @@ bool TextReader::fill() {
         return false;
     }
     for (;;) {
-        const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t count = ::read(fd_, buffer_.get(), BufferSize);
         if (count > 0) {
             position_ = 0;
             size_ = static_cast<std::size_t>(count);
@@ -79,8 +80,8 @@ void TextReader::readLine(std::string& line) {
         if (position_ == size_ && !fill()) {
             return;
         }
-        const char* begin = buffer_.data() + position_;
-        const char* end = buffer_.data() + size_;
+        const char* begin = buffer_.get() + position_;
+        const char* end = buffer_.get() + size_;
         const char* stop = begin;
         while (stop != end && *stop != '\r' && *stop != '\n' && *stop != EndOfFileMark) {
             ++stop;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace fenra {
 
@@ -39,8 +39,7 @@ private:
     bool fill();
 
     int fd_ = -1;
-    std::string path_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t position_ = 0;
     std::size_t size_ = 0;
     bool atEnd_ = false;

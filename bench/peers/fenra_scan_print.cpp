@@ -1,0 +1,32 @@
+// Runs the real near-birthday scan on ./fenra.fdb for today and prints what the window would
+// list, so that it can be timed against other reminder programs on the same birthdays.
+#include "data/birthday_scan.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/core/locale_names.h"
+
+#include <cstdio>
+
+int main() {
+    fenra::ScanSettings settings;
+    settings.LookBack = 1;
+    settings.LookForward = 9;
+    settings.ShowAge = true;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    fenra::ScanResult result;
+    try {
+        fenra::ScanBirthdays("fenra.fdb", fenra::Now(), fenra::UserLocaleNames(), settings, true,
+                             result);
+    } catch (const fenra::FenraError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    for (const auto& list : result.listLines) {
+        for (const std::string& line : list) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+        }
+    }
+    return 0;
+}

@@ -97,27 +97,32 @@ void TForm1::Timer5Timer() {
     EscapeArmed = true;
 }
 
+void TForm1::keepShortcut(QAction* item) {
+    // Qt drops the shortcuts of a hidden menu; the window holds them while the menu bar is off.
+    if (!item->shortcut().isEmpty()) {
+        addAction(item);
+    }
+}
+
 void TForm1::connectDialogCommands() {
     Dialogs = MakeDialogShows(settings, this);
-    const auto bind = [this](const std::function<void()>& show, void (TForm1::*handler)(),
-                             std::initializer_list<QAction*> items) {
+    const auto bind = [this](void (TForm1::*handler)(), std::initializer_list<QAction*> items) {
         for (QAction* item : items) {
-            item->setEnabled(static_cast<bool>(show));
             connect(item, &QAction::triggered, this,
                     Guarded([this, handler] { (this->*handler)(); }));
+            keepShortcut(item);
         }
     };
     const auto popupItem = [](QMenu* menu, const char* name) {
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     };
-    bind(Dialogs.About, &TForm1::About1Click,
+    bind(&TForm1::About1Click,
          {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
-    bind(Dialogs.Search, &TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
-    bind(Dialogs.Help, &TForm1::Helptextfile1Click, {Helptextfile1});
-    bind(Dialogs.Fonts, &TForm1::FontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
-    bind(Dialogs.View, &TForm1::View2Click, {View2, popupItem(PopupMenu2, "View1")});
-    bind(Dialogs.EditBirthdays, &TForm1::EditBirthdays1Click,
-         {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
+    bind(&TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
+    bind(&TForm1::Helptextfile1Click, {Helptextfile1});
+    bind(&TForm1::FontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
+    bind(&TForm1::View2Click, {View2, popupItem(PopupMenu2, "View1")});
+    bind(&TForm1::EditBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
     connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));
 }
 

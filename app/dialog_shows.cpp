@@ -10,7 +10,7 @@
 
 namespace fenra {
 
-DialogShows MakeDialogShows([[maybe_unused]] Settings& settings, [[maybe_unused]] QWidget* parent) {
+DialogShows MakeDialogShows(Settings& settings, QWidget* parent) {
     DialogShows shows;
     shows.About = ShowAboutBox;
     shows.Help = ShowHelpWindow;

@@ -9,8 +9,7 @@ class QWidget;
 
 namespace fenra {
 
-/// Each shows its dialog modally; an empty one is a dialog the program does not hold yet, and
-/// its commands stay disabled.
+/// Each shows its dialog modally.
 struct DialogShows {
     std::function<void()> About;
     std::function<void()> Search;

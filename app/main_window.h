@@ -153,6 +153,7 @@ private:
     void createTimers();
     void createTrayIcon();
     void connectDialogCommands();
+    void keepShortcut(QAction* item);
     void connectTrayCommands();
     void connectTurningFlag();
     void connectMenuToggles();

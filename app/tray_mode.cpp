@@ -102,6 +102,7 @@ void TForm1::connectTrayCommands() {
         connect(item, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
     };
     onTrigger(Gototraybar1, &TForm1::Tray1Click);
+    keepShortcut(Gototraybar1);
     onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")), &TForm1::Tray1Click);
     onTrigger(Viewbirthdays1, &TForm1::Viewbirthdays1Click);
     onTrigger(RemovefromTraybar1, &TForm1::RemovefromTraybar1Click);

@@ -31,6 +31,25 @@ class TrayModeTest(fenra_e2e.FenraTestCase):
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(fenra.wait_exit(), 0)
 
+    def test_esc_and_the_minimise_button_send_the_window_to_the_tray(self):
+        fenra = self.start()
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "Escape")
+        self.session.wait_no_window("Fenra")
+        x, y = icon_centre(self.session)
+        self.session.click_at(x, y, repeat=2)
+        window = self.session.wait_window("Fenra")
+        self.session.run(["xdotool", "windowminimize", str(window)], check=True)
+        self.session.wait_no_window("Fenra")
+        self.assertNotIn("_NET_WM_STATE_HIDDEN", self.session.property(window, "_NET_WM_STATE"),
+                         "hidden in the tray, not minimised to a task-bar entry")
+        # xdotool's synchronous move waits for a move, so the pointer leaves the icon first.
+        self.session.run(["xdotool", "mousemove", "0", "0"], check=True)
+        self.session.click_at(x, y, repeat=2)
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(fenra.wait_exit(), 0)
+
     def test_the_tray_menu_quits_and_writes_the_settings(self):
         fenra = self.start()
         x, y = self.go_to_tray()

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "data/database.h"
 #include "platform/core/errors.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
@@ -62,38 +63,53 @@ TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.EscapeArmed; }, 1000));
 }
 
-TEST_F(DialogCommandsTest, EveryMenuItemOfACommandOpensItsDialog) {
+TEST_F(DialogCommandsTest, EveryMenuItemAndShortcutOfACommandOpensItsDialog) {
+    WriteDefaultDatabase(DatabaseFile);
+    settings.CounterDate = "01-01-2000";
+    // The shortcuts work with the menu bar hidden too.
+    settings.ShowMenu = false;
     TForm1 form(settings);
+    form.ApplyVisibility();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     struct Case {
         std::function<void()>& show;
         std::vector<QAction*> items;
+        QKeySequence shortcut;
     };
     const auto popupItem = [](QMenu* menu, const char* name) {
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     };
     const std::vector<Case> cases = {
         {form.Dialogs.About,
-         {form.About1, popupItem(form.PopupMenu2, "About2"), popupItem(form.PopupMenu1, "About3")}},
-        {form.Dialogs.Search, {form.Search2, popupItem(form.PopupMenu2, "Search1")}},
-        {form.Dialogs.Help, {form.Helptextfile1}},
+         {form.About1, popupItem(form.PopupMenu2, "About2"), popupItem(form.PopupMenu1, "About3")},
+         {}},
+        {form.Dialogs.Search, {form.Search2, popupItem(form.PopupMenu2, "Search1")}, Qt::Key_F3},
+        {form.Dialogs.Help, {form.Helptextfile1}, Qt::Key_F1},
+        {form.Dialogs.Fonts, {form.Color2, popupItem(form.PopupMenu2, "Fonts1")}, Qt::Key_F10},
+        {form.Dialogs.View, {form.View2, popupItem(form.PopupMenu2, "View1")}, Qt::Key_F11},
+        {form.Dialogs.EditBirthdays,
+         {form.EditBirthdays1, popupItem(form.PopupMenu2, "Edit1")},
+         Qt::Key_F12},
     };
     for (const auto& c : cases) {
+        ASSERT_TRUE(c.show) << "every command has its dialog";
+        int shown = 0;
+        c.show = [&shown] { ++shown; };
         for (QAction* item : c.items) {
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->isEnabled(), static_cast<bool>(c.show))
-                << item->objectName().toStdString() << ": a command without its dialog is disabled";
-        }
-    }
-    for (const auto& c : cases) {
-        for (QAction* item : c.items) {
-            SCOPED_TRACE(item->objectName().toStdString());
-            int shown = 0;
-            c.show = [&shown] { ++shown; };
-            item->setEnabled(true);
             item->trigger();
-            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(shown, 1) << item->objectName().toStdString();
+            shown = 0;
+        }
+        if (!c.shortcut.isEmpty()) {
+            QTest::keySequence(&form, c.shortcut);
+            EXPECT_EQ(shown, 1) << c.shortcut.toString().toStdString();
         }
     }
+    EXPECT_TRUE(recorder.messages.empty())
+        << recorder.texts().join(QStringLiteral("|")).toStdString();
 }
 
 } // namespace

@@ -103,7 +103,6 @@ TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
     form.Dialogs.EditBirthdays = [] {
         test::WriteDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
     };
-    form.EditBirthdays1->setEnabled(true);
     form.EditBirthdays1->trigger();
     EXPECT_EQ(form.FenraLst2->count(), 2);
     EXPECT_EQ(form.FenraLst3->count(), 1);
@@ -123,7 +122,6 @@ TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSetti
         settings.ShowBirthdays = false;
         settings.LookForward = 1;
     };
-    form.View2->setEnabled(true);
     form.View2->trigger();
     EXPECT_TRUE(soundClosedBeforeDialog);
     EXPECT_FALSE(form.SoundOpen);
@@ -138,7 +136,6 @@ TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
     form.ScanBirthdays();
     const int width = form.width();
     form.Dialogs.Fonts = [&] { settings.FontSizes.fill(14); };
-    form.Color2->setEnabled(true);
     form.Color2->trigger();
     EXPECT_EQ(form.FenraLst2->font().pointSize(), 14);
     EXPECT_GT(form.width(), width);
@@ -151,7 +148,6 @@ TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
     ASSERT_TRUE(form.Timer1->isActive());
     form.Stopturning1->trigger();
     form.Dialogs.EditBirthdays = [] {};
-    form.EditBirthdays1->setEnabled(true);
     form.EditBirthdays1->trigger();
     EXPECT_FALSE(form.Timer1->isActive()) << "a near birthday after a stop";
 

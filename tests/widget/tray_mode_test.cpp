@@ -49,6 +49,8 @@ protected:
 
 TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOff) {
     settings.InTrayBar = false;
+    settings.ShowMenu = false;
+    form.ApplyVisibility();
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(inTray());
     form.Viewbirthdays1->trigger();

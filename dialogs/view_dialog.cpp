@@ -42,6 +42,7 @@ QLabel* addLabel(QWidget* owner, const char* name, const QString& caption) {
 QLineEdit* addNumberField(QWidget* owner, const char* name, int maxLength) {
     auto* field = named(new QLineEdit(owner), name);
     field->setMaxLength(maxLength);
+    // Room for the digits the field can hold, and no more.
     field->setFixedWidth(10 + 9 * maxLength);
     AcceptCp1252Only(field);
     return field;

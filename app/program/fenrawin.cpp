@@ -18,12 +18,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));
     fenra::Settings settings;
     fenra::TForm1 mainWindow(settings);
+    // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
-                     [&mainWindow] {
-                         mainWindow.show();
-                         mainWindow.raise();
-                         mainWindow.activateWindow();
-                     });
+                     fenra::Guarded([&mainWindow] { mainWindow.Viewbirthdays1Click(); }));
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
     if (!mainWindow.StartsInTray) {
         mainWindow.show();

@@ -5,6 +5,8 @@ import time
 
 import fenra_e2e
 
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
+
 
 def icon_centre(session):
     """Screen position of the middle of the one icon docked in trayer's panel."""
@@ -47,6 +49,19 @@ class TrayModeTest(fenra_e2e.FenraTestCase):
         self.session.run(["xdotool", "mousemove", "0", "0"], check=True)
         self.session.click_at(x, y, repeat=2)
         window = self.session.wait_window("Fenra")
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(fenra.wait_exit(), 0)
+
+    def test_a_second_start_brings_the_window_back_from_the_tray(self):
+        with open(os.path.join(FIXTURES, "fenra_default.ini"), "rb") as file:
+            lines = file.read().split(b"\r\n")
+        lines[27] = b"0"  # no tray icon while the window is shown
+        self.write_file("fenra.ini", b"\r\n".join(lines))
+        fenra = self.start()
+        self.go_to_tray()
+        self.assertEqual(self.start().wait_exit(timeout=10), 0)
+        window = self.session.wait_window("Fenra")
+        fenra_e2e.wait_until(lambda: not self.session.tray_icons(), what="the icon to go")
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(fenra.wait_exit(), 0)
 

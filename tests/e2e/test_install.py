@@ -1,0 +1,70 @@
+"""cmake --install into a staging prefix: the desktop entry, the icon, the help page and the
+launcher, which starts Fenra in a fresh data folder of its own."""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+
+import fenra_e2e
+
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+class InstallTest(fenra_e2e.FenraTestCase):
+    def setUp(self):
+        super().setUp()
+        self.stage = tempfile.mkdtemp(prefix="fenra-stage-")
+        self.home = tempfile.mkdtemp(prefix="fenra-home-")
+        self.addCleanup(shutil.rmtree, self.stage, True)
+        self.addCleanup(shutil.rmtree, self.home, True)
+        build = os.path.dirname(fenra_e2e.binary())
+        subprocess.run(["cmake", "--install", build, "--prefix", self.stage], check=True,
+                       stdout=subprocess.DEVNULL)
+
+    def staged(self, *parts):
+        return os.path.join(self.stage, *parts)
+
+    def test_the_staged_tree_holds_a_valid_desktop_entry_the_icon_and_the_help_page(self):
+        entry = self.staged("share", "applications", "fenra.desktop")
+        result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+        with open(entry) as file:
+            lines = file.read().splitlines()
+        self.assertIn(f'Exec="{self.staged("bin", "fenra")}"', lines)
+        self.assertIn("Icon=fenra", lines)
+        with open(self.staged("share", "icons", "hicolor", "32x32", "apps", "fenra.png"),
+                  "rb") as file:
+            header = file.read(24)
+        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", header[16:24]), (32, 32))
+        with open(self.staged("share", "fenra", "fenra.htm"), "rb") as staged, \
+                open(os.path.join(SOURCE, "resources", "fenra.htm"), "rb") as source:
+            self.assertEqual(staged.read(), source.read())
+        self.assertTrue(os.access(self.staged("bin", "fenra"), os.X_OK))
+
+    def test_the_launcher_starts_fenra_in_a_fresh_data_folder(self):
+        env = dict(self.session.env, HOME=self.home)
+        env.pop("XDG_DATA_HOME", None)
+        data = os.path.join(self.home, ".local", "share", "fenra")
+        launcher = subprocess.Popen([self.staged("bin", "fenra")], cwd=self.home, env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.session.processes.append(launcher)
+        for title in fenra_e2e.FIRST_START_WINDOWS:
+            window = self.session.wait_window(title)
+            self.session.keys(window, "Return")
+            self.session.wait_no_window(title)
+        window = self.session.wait_window("Fenra")
+        self.assertTrue(os.path.exists(os.path.join(data, "fenra.ini")))
+        with open(os.path.join(data, "fenra.htm"), "rb") as placed, \
+                open(self.staged("share", "fenra", "fenra.htm"), "rb") as staged:
+            self.assertEqual(placed.read(), staged.read())
+        with open(os.path.join(data, "fenra.fdb"), "rb") as database:
+            self.assertEqual(database.read().count(b"\r\n"), 382)
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(launcher.wait(timeout=15), 0)
+
+
+if __name__ == "__main__":
+    fenra_e2e.main()

@@ -1,11 +1,9 @@
 #include "shell/browser.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/registry.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/process.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace fenra {
 
@@ -16,8 +14,7 @@ std::string FindDefaultBrowser() {
         command = registry.ReadString("");
         registry.CloseKey();
     }
-    std::transform(command.begin(), command.end(), command.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
+    command = AsciiUpperCase(command);
     if (const std::size_t dot = command.find('.'); dot == std::string::npos) {
         ShowWarning(
             QStringLiteral("Unable to locate a default web browser. Web browser could not start!"));

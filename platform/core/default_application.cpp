@@ -1,5 +1,6 @@
 #include "platform/core/default_application.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/key_file.h"
 #include "platform/core/program_path.h"
 
@@ -69,11 +70,8 @@ std::vector<std::string> mimeAppsLists() {
     for (const std::string& applications : applicationFolders()) {
         bases.push_back(applications);
     }
-    std::vector<std::string> desktops = split(environment("XDG_CURRENT_DESKTOP"), ':');
-    for (std::string& desktop : desktops) {
-        std::transform(desktop.begin(), desktop.end(), desktop.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-    }
+    const std::vector<std::string> desktops =
+        split(AsciiLowerCase(environment("XDG_CURRENT_DESKTOP")), ':');
     std::vector<std::string> lists;
     for (const std::string& base : bases) {
         for (const std::string& desktop : desktops) {

@@ -1,5 +1,7 @@
 #include "platform/core/program_path.h"
 
+#include "platform/core/ascii_case.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -33,19 +35,6 @@ std::vector<std::string> searchFolders() {
     return folders;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The one entry of the folder spelt like `part` but for case.
 std::optional<std::string> matchInFolder(const std::string& folder, std::string_view part) {
     struct stat status {};
@@ -60,7 +49,7 @@ std::optional<std::string> matchInFolder(const std::string& folder, std::string_
     std::optional<std::string> match;
     int matches = 0;
     while (const dirent* entry = ::readdir(directory)) {
-        if (sameIgnoringCase(entry->d_name, part)) {
+        if (SameIgnoringAsciiCase(entry->d_name, part)) {
             match = entry->d_name;
             ++matches;
         }

@@ -1,10 +1,10 @@
 #include "platform/core/registry.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/default_application.h"
 #include "platform/core/program_path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace fenra {
@@ -22,17 +22,17 @@ std::string normalisedKey(std::string_view key) {
     if (!key.empty() && key.front() == '\\') {
         key.remove_prefix(1);
     }
-    std::string result(key);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return result;
+    return AsciiLowerCase(key);
 }
 
+// The key is lower case here: a letter, then letters, digits, "+", "-" or ".".
 bool isUrlScheme(std::string_view scheme) {
-    return !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
-           std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-           });
+    const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto schemeCharacter = [&](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    return !scheme.empty() && letter(scheme.front()) &&
+           std::all_of(scheme.begin(), scheme.end(), schemeCharacter);
 }
 
 bool isAddressCode(const std::string& argument) {

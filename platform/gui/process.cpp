@@ -1,12 +1,12 @@
 #include "platform/gui/process.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/command_line.h"
 #include "platform/core/program_path.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <cctype>
 #include <optional>
 
 namespace fenra {
@@ -16,16 +16,10 @@ namespace {
 constexpr std::string_view WindowsProgramExtension = ".exe";
 
 bool endsWithExtension(const std::string& name) {
-    if (name.size() <= WindowsProgramExtension.size()) {
-        return false;
-    }
-    const std::string tail = name.substr(name.size() - WindowsProgramExtension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != WindowsProgramExtension[i]) {
-            return false;
-        }
-    }
-    return true;
+    return name.size() > WindowsProgramExtension.size() &&
+           SameIgnoringAsciiCase(
+               std::string_view(name).substr(name.size() - WindowsProgramExtension.size()),
+               WindowsProgramExtension);
 }
 
 std::optional<std::string> installedProgram(const std::string& name) {

@@ -1,0 +1,15 @@
+// Case of the ASCII letters only, for names and paths whose other bytes must stay as they are
+// whatever the locale: registry keys, program paths, file name extensions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fenra {
+
+std::string AsciiUpperCase(std::string_view text);
+std::string AsciiLowerCase(std::string_view text);
+/// Equal but for the case of A to Z.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+} // namespace fenra

@@ -3,12 +3,15 @@
 
 #include "app/window_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 namespace fenra {
 
@@ -28,6 +31,21 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
             pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
 }
 
+// The longest line in the list's fixed-pitch font, measured from its length rather than by
+// laying out every line, and no wider than the screen, beyond which nothing could be seen.
+int longestLineWidth(const QListWidget* list, int screenWidth) {
+    qsizetype longest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        longest = std::max(longest, list->item(row)->text().size());
+    }
+    if (longest == 0) {
+        return 0;
+    }
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const qint64 width = longest * QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('M'));
+    return static_cast<int>(std::min<qint64>(width + 2 * margin, screenWidth));
+}
+
 LayoutList listOf(const QListWidget* list) {
     return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
 }
@@ -43,6 +61,11 @@ void TForm1::resizeInside(int width, int height) {
     // The window's smallest size follows its contents only once its layout has seen them.
     layout()->activate();
     resize(width, height);
+}
+
+int TForm1::screenWidth() const {
+    const QScreen* shownOn = screen();
+    return shownOn != nullptr ? shownOn->availableGeometry().width() : QWIDGETSIZE_MAX;
 }
 
 int TForm1::menuBarHeight() const {
@@ -66,7 +89,7 @@ void TForm1::LayoutWindow() {
         QListWidget* list = lists[k];
         list->setFixedHeight(layout.listHeights[k]);
         // Never narrower than its longest line, whatever the estimate says.
-        list->setMinimumWidth(list->count() > 0 ? list->sizeHintForColumn(0) : 0);
+        list->setMinimumWidth(longestLineWidth(list, screenWidth()));
         if (layout.listHidden[k]) {
             list->hide();
         } else if (settings.ShowBirthdays) {
@@ -74,7 +97,8 @@ void TForm1::LayoutWindow() {
         }
     }
     // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
-    resizeInside(layout.width - frameWidth(), layout.height - layout.frameHeight + menuBarHeight());
+    resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
+                 layout.height - layout.frameHeight + menuBarHeight());
 }
 
 void TForm1::ResetLists() {

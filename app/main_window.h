@@ -168,6 +168,7 @@ private:
     void ApplyStartupTrayRule();
     int frameWidth() const;
     int menuBarHeight() const;
+    int screenWidth() const;
     void resizeInside(int width, int height);
 
     void FormClose();

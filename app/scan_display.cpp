@@ -33,9 +33,18 @@ void showLines(TForm1& form, const ScanResult& result) {
     }
 }
 
+// A line longer than any screen is cut for display only, so that laying it out and drawing
+// it stay quick; the file keeps it whole.
+constexpr qsizetype LongestShownLine = 1000;
+
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        list->addItem(ToQt(line));
+        if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
+            list->addItem(ToQt(line));
+        } else {
+            list->addItem(ToQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
+                          QChar(0x2026));
+        }
     }
 }
 

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qtApplication(argc, argv);
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());

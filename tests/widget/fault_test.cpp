@@ -1,0 +1,201 @@
+// The program under faults and extreme files: the user sees a clear error, the program runs
+// on, and no file is lost or left half-written.
+#include "app/main_window.h"
+#include "data/database.h"
+#include "dialogs/edit_bday.h"
+#include "dialogs/search.h"
+#include "platform/core/clock.h"
+#include "platform/core/file_system.h"
+#include "platform/core/locale_names.h"
+#include "platform/core/text_writer.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/list_box.h"
+#include "platform/gui/messages.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/dialog_script.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Thursday 15 June 2000.
+constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
+constexpr LocalDateTime NextDay{2000, 6, 16, 0, 0, 30, 5};
+
+const LocaleNames EnglishNames{
+    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"},
+    '/'};
+
+class FaultTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(MidJune);
+        SetLocaleNamesForTests(EnglishNames);
+        std::filesystem::copy_file(test::FixturePath("fenra_default.ini"), "fenra.ini");
+    }
+    void TearDown() override {
+        TextWriter::setWriteLimitForTests(-1);
+        SetClockForTests(std::nullopt);
+        SetLocaleNamesForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    // Runs start-up as the program does; true when it ran to its end.
+    bool startUp(TForm1& form) {
+        const bool completed = RunGuarded([&form] { form.FormCreate(); });
+        form.show();
+        return completed;
+    }
+
+    Settings settings;
+    MessageRecorder recorder;
+};
+
+TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgramRunsOn) {
+    test::WriteDatabaseWith({"June, 15:Ann (1990)"});
+    TForm1 form(settings);
+    ASSERT_TRUE(startUp(form));
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+    DeleteFile(DatabaseFile);
+
+    SetClockForTests(NextDay);
+    RunGuarded([&form] { form.Timer3Timer(); });
+    EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "the midnight refresh";
+
+    recorder.messages.clear();
+    test::ScriptDialog<TEditBirthdays>(
+        "fenra::TEditBirthdays",
+        [](TEditBirthdays& dialog) {
+            EXPECT_EQ(dialog.NameLB->count(), 0);
+            dialog.OKButton->click();
+        },
+        [&form] { RunGuarded([&form] { form.EditBirthdays1Click(); }); });
+    EXPECT_GE(recorder.messages.size(), 1u);
+    EXPECT_TRUE(recorder.texts().contains("File not found")) << "opening Edit Birthdays";
+
+    recorder.messages.clear();
+    test::ScriptDialog<TSearchForm>(
+        "fenra::TSearchForm",
+        [](TSearchForm& dialog) {
+            test::Retype(dialog.NaamEdit, "Ann");
+            dialog.SearchName->click();
+            dialog.CloseButton->click();
+        },
+        [&form] { RunGuarded([&form] { form.SearchClick(); }); });
+    EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "searching";
+
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(FileExists(DatabaseFile)) << "nothing pretends the database is back";
+}
+
+TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
+    test::WriteDatabaseWith({"June, 15:Ann (1990)"});
+    const std::string before = test::ReadBytes(DatabaseFile);
+    TForm1 form(settings);
+    ASSERT_TRUE(startUp(form));
+    test::ScriptDialog<TEditBirthdays>(
+        "fenra::TEditBirthdays",
+        [](TEditBirthdays& dialog) {
+            test::Retype(dialog.NameEdit, "Bob");
+            test::Retype(dialog.DayEdit, "16");
+            dialog.MonthCB->setEditText("June");
+            test::Retype(dialog.YearEdit, "1980");
+            TextWriter::setWriteLimitForTests(100);
+            dialog.AddB->click();
+            TextWriter::setWriteLimitForTests(-1);
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after the error";
+            dialog.OKButton->click();
+        },
+        [&form] { RunGuarded([&form] { form.EditBirthdays1Click(); }); });
+    EXPECT_TRUE(recorder.texts().contains("Disk full"));
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_EQ(form.FenraLst2->count(), 1) << "the lists still show the old birthdays";
+}
+
+TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> dayLines;
+        int today;
+        int coming;
+    };
+    const std::string hugeName(10 * 1024 * 1024, 'x');
+    std::string fiveHundred = "June, 15:";
+    for (int i = 0; i < 500; ++i) {
+        fiveHundred += (i == 0 ? "" : ",") + std::string("Person") + std::to_string(i) + " (1970)";
+    }
+    const std::vector<Case> cases = {
+        {"a 10 MB entry today", {"June, 15:" + hugeName + " (1990)", "June, 16:Bob (1980)"}, 1, 1},
+        {"500 birthdays today", {fiveHundred, "June, 16:Bob (1980)"}, 500, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteDatabaseWith(c.dayLines);
+        recorder.messages.clear();
+        TForm1 form(settings);
+        EXPECT_TRUE(startUp(form));
+        EXPECT_EQ(form.FenraLst2->count(), c.today);
+        EXPECT_EQ(form.FenraLst3->count(), c.coming);
+        EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+        EXPECT_LE(form.width(), form.screen()->availableGeometry().width());
+        EXPECT_LE(form.FenraLst2->item(0)->text().size(), 1000) << "shown cut, kept whole";
+    }
+}
+
+TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
+    WriteDefaultDatabase(DatabaseFile);
+    std::string bytes = test::ReadBytes(DatabaseFile);
+    bytes.insert(bytes.find("June, 15:"), std::string(10 * 1024 * 1024, 'y') + "\r\n");
+    test::WriteBytes(DatabaseFile, bytes);
+    std::string withBob = test::ReadBytes(DatabaseFile);
+    withBob.insert(withBob.find("June, 16:") + 9, "Bob (1980)");
+    test::WriteBytes(DatabaseFile, withBob);
+    TForm1 form(settings);
+    EXPECT_TRUE(startUp(form));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+    ASSERT_EQ(form.FenraLst3->count(), 1);
+    EXPECT_TRUE(form.FenraLst3->item(0)->text().contains("Bob"));
+}
+
+TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
+    WriteDefaultDatabase(DatabaseFile);
+    const auto lines = test::ReadCrLfLines(DatabaseFile);
+    TextWriter writer(DatabaseFile);
+    int written = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        const bool dayLine = i >= DatabaseHeaderLines && line != "\f";
+        if (dayLine) {
+            line.resize(line.find(':') + 1);
+            for (int k = 0; k < 2733; ++k) {
+                line +=
+                    (k == 0 ? "" : ",") + std::string("N") + std::to_string(written++) + " (1950)";
+            }
+        }
+        writer.writeLine(line);
+    }
+    writer.close();
+    ASSERT_GE(written, 1000000);
+    TForm1 form(settings);
+    EXPECT_TRUE(startUp(form));
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+    EXPECT_EQ(form.FenraLst1->count(), 2733) << "one day back";
+    EXPECT_EQ(form.FenraLst2->count(), 2733);
+    EXPECT_EQ(form.FenraLst3->count(), 9 * 2733) << "nine days ahead";
+}
+
+} // namespace
+} // namespace fenra

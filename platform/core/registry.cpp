@@ -44,13 +44,14 @@ bool plainPath(const std::string& path) {
     return path.find_first_of(". \t\"") == std::string::npos;
 }
 
-// The program to register: the handler itself when it takes nothing but the address and its
-// path is plain; else xdg-open, which starts any handler with its own arguments.
+// The program to register: none when the handler's program is missing; the handler itself when
+// it takes nothing but the address and its path is plain; else xdg-open, which starts any
+// handler with its own arguments.
 std::optional<std::string> handlerProgram(const DesktopEntry& entry) {
     const bool addressOnly =
         entry.exec.size() == 1 || (entry.exec.size() == 2 && isAddressCode(entry.exec[1]));
     auto program = FindProgram(entry.exec.front());
-    if (program && addressOnly && plainPath(*program)) {
+    if (!program || (addressOnly && plainPath(*program))) {
         return program;
     }
     if (auto opener = FindProgram("xdg-open"); opener && plainPath(*opener)) {

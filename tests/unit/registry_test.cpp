@@ -121,6 +121,7 @@ TEST_F(RegistryTest, LetsXdgOpenStartWhatTheWindowsFormCannotCarry) {
 }
 
 TEST_F(RegistryTest, HasNoKeyWithoutAnInstalledHandler) {
+    program("bin/xdg-open");
     EXPECT_EQ(openCommand(), std::nullopt);
     SetDefault("not-installed %u");
     EXPECT_EQ(openCommand(), std::nullopt);

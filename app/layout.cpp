@@ -58,7 +58,10 @@ int TForm1::frameWidth() const {
 }
 
 void TForm1::resizeInside(int width, int height) {
-    // The window's smallest size follows its contents only once its layout has seen them.
+    laidOutSize = QSize(width, height);
+    // The window's smallest size follows its contents only once its layouts, the inner one
+    // first, have seen them.
+    centralWidget()->layout()->activate();
     layout()->activate();
     resize(width, height);
 }

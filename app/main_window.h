@@ -170,6 +170,8 @@ private:
     int menuBarHeight() const;
     int screenWidth() const;
     void resizeInside(int width, int height);
+    /// The inside size last asked for, which the window may not have reached yet.
+    QSize laidOutSize;
 
     void FormClose();
 };

@@ -17,13 +17,15 @@ void TForm1::ApplyVisibility() {
     for (QMenu* menu : {File1, Options1, Help1}) {
         menu->menuAction()->setVisible(settings.ShowMenu);
     }
-    resizeInside(width(), height() + menuBarHeight() - menuBefore);
     MaanLbl->setVisible(settings.ShowMoon);
     DatumLbl->setVisible(settings.ShowDate);
     CounterLbl->setVisible(settings.ShowCounter);
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
         list->setVisible(settings.ShowBirthdays);
     }
+    // The size the layout asked for may have been held up by lines that were still shown.
+    const QSize inside = laidOutSize.isValid() ? laidOutSize : size();
+    resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
     Application().HideTaskbarEntry();
     TrayIcon->SetActive(settings.InTrayBar);
 }

@@ -73,7 +73,11 @@ void TApplication::mainFormStateChanged(Qt::WindowStates oldState) {
 
 void TApplication::Terminate() {
     terminated_ = true;
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    // Before the loop runs, Run itself ends at once; an exit posted now would end whatever
+    // loop runs first, a dialog's included.
+    if (running_) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
 }
 
 void TApplication::Restore(QWidget* mainWindow) {
@@ -90,7 +94,10 @@ int TApplication::Run() {
     if (terminated_) {
         return 0;
     }
-    return QApplication::exec();
+    running_ = true;
+    const int result = QApplication::exec();
+    running_ = false;
+    return result;
 }
 
 } // namespace fenra

@@ -50,6 +50,7 @@ private:
     void mainFormStateChanged(Qt::WindowStates oldState);
 
     bool terminated_ = false;
+    bool running_ = false;
     QPointer<QWidget> mainForm_;
     bool entryKept_ = false;
 };

@@ -284,6 +284,23 @@ TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     EXPECT_FALSE(form.TrayIcon->Active());
 }
 
+TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
+    writeNearBirthdays();
+    TForm1 form(settings);
+    form.show();
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    const int shownHeight = form.height();
+    settings.ShowMoon = false;
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    EXPECT_EQ(form.height(), shownHeight - form.MaanLbl->height());
+    settings.ShowMoon = true;
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    EXPECT_EQ(form.height(), shownHeight);
+}
+
 TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
     writeNearBirthdays();
     TForm1 form(settings);

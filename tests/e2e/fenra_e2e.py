@@ -5,6 +5,8 @@ folder, drives it with xdotool and checks the files it writes and the windows it
 """
 
 import os
+import pwd
+import resource
 import shutil
 import subprocess
 import sys
@@ -22,6 +24,30 @@ def binary():
         here = os.path.dirname(os.path.abspath(__file__))
         path = os.path.join(here, "..", "..", "build", "fenra")
     return os.path.abspath(path)
+
+
+def fixture(name):
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.path.join(here, "..", "fixtures", name)
+
+
+def default_database():
+    """The lines of the database Fenra writes when it has none."""
+    months = [("Januari", 31), ("Februari", 29), ("March", 31), ("April", 30), ("May", 31),
+              ("June", 30), ("July", 31), ("August", 31), ("September", 30), ("October", 31),
+              ("November", 30), ("December", 31)]
+    lines = [b"!This file is automaticaly generated.",
+             b"!You can add birthdays by editting too though.",
+             b"!Look at the rest to see how it works :-)",
+             b"\f <-- Don`t remove those please"]
+    for name, days in months:
+        for day in range(1, days + 1):
+            line = f"{name}, {day:2d}:".encode()
+            if name == "December" and day == 2:
+                line += b"Tobrin (1975)"
+            lines.append(line)
+        lines.append(b"\f")
+    return lines
 
 
 def wait_until(predicate, timeout=15.0, interval=0.05, what="condition"):
@@ -198,7 +224,10 @@ class XSession:
 class Fenra:
     """The real program started in a data folder inside a session."""
 
-    def __init__(self, session, folder, fixed_time=None, extra_env=None):
+    def __init__(self, session, folder, fixed_time=None, extra_env=None, as_user=None,
+                  file_size_limit=None):
+        """`as_user` runs it as that user when the tests run as root (so that file permissions
+        hold); `file_size_limit` is a limit in bytes on every file it writes."""
         self.session = session
         self.folder = folder
         env = dict(session.env)
@@ -206,8 +235,22 @@ class Fenra:
             env.update({"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@" + fixed_time,
                         "FAKETIME_DONT_FAKE_MONOTONIC": "1", "FAKETIME_NO_CACHE": "1"})
         env.update(extra_env or {})
-        self.log = open(os.path.join(folder, ".fenra-e2e.log"), "w")
-        self.process = subprocess.Popen([binary()], cwd=folder, env=env,
+        command = [binary()]
+        if as_user and os.geteuid() == 0:
+            runtime = tempfile.mkdtemp(prefix="fenra-xdg-user-", dir=session.runtime)
+            shutil.chown(runtime, user=as_user)
+            os.chmod(session.runtime, 0o711)
+            env.update({"XDG_RUNTIME_DIR": runtime, "HOME": runtime})
+            account = pwd.getpwnam(as_user)
+            command = ["setpriv", f"--reuid={account.pw_uid}", f"--regid={account.pw_gid}",
+                       "--clear-groups", "--"] + command
+        limit = None
+        if file_size_limit is not None:
+            limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE,
+                                               (file_size_limit, file_size_limit))
+        self.log = tempfile.NamedTemporaryFile("w", dir=session.runtime, prefix="fenra-",
+                                               suffix=".log", delete=False)
+        self.process = subprocess.Popen(command, cwd=folder, env=env, preexec_fn=limit,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         session.processes.append(self.process)
 

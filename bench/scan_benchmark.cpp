@@ -4,6 +4,7 @@
 #include "bench/generated_database.h"
 #include "data/birthday_scan.h"
 #include "platform/core/text_reader.h"
+#include "tests/support/english_names.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,11 +18,7 @@ namespace {
 constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 constexpr int Sizes[] = {1000, 10000, 100000, 1000000};
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 ScanSettings defaultWindow() {
     ScanSettings settings;

@@ -2,21 +2,9 @@
 #include "data/birthday_scan.h"
 #include "platform/core/errors.h"
 #include "tests/fuzz/fuzz_folder.h"
+#include "tests/support/english_names.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-namespace {
-
-fenra::LocaleNames englishNames() {
-    fenra::LocaleNames names;
-    names.dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    names.monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                        "July",    "August",   "September", "October", "November", "December"};
-    names.dateSeparator = '-';
-    return names;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fenra::fuzz::EnterPrivateFolder();
@@ -42,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             database.size());
     fenra::ScanResult result;
     try {
-        fenra::ScanBirthdays("fenra.fdb", today, englishNames(), settings, turningAllowed, result);
+        fenra::ScanBirthdays("fenra.fdb", today, fenra::test::EnglishNames, settings,
+                             turningAllowed, result);
     } catch (const fenra::FenraError&) {
         // A day field that is no number is reported to the user as a conversion error.
     }

@@ -3,6 +3,7 @@
 #include "data/day_number.h"
 #include "platform/core/errors.h"
 #include "platform/core/text_writer.h"
+#include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -15,11 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 LocalDateTime dateOf(int day, int month, int year) {
     // 28 April 1916, day number 0, was a Friday.

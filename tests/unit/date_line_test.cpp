@@ -1,5 +1,6 @@
 #include "data/date_line.h"
 #include "platform/core/locale_names.h"
+#include "tests/support/english_names.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ const LocaleNames DutchNames{
      "oktober", "november", "december"},
     '-'};
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 const LocaleNames GermanNames{
     {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},

@@ -12,6 +12,7 @@
 #include "platform/gui/list_box.h"
 #include "platform/gui/messages.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 
@@ -31,11 +32,7 @@ using ::testing::ElementsAre;
 constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 constexpr LocalDateTime NextDay{2000, 6, 16, 0, 0, 30, 5};
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 class FaultTest : public test::TempFolderTest {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/gui/shell_notify_icon.h"
 #include "shell/tray_icon.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
 
@@ -22,11 +23,7 @@
 namespace fenra {
 namespace {
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 // Thursday 15 June 2000, noon.
 constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};

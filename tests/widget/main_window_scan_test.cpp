@@ -6,6 +6,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/shell_notify_icon.h"
 #include "shell/tray_icon.h"
+#include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
@@ -23,11 +24,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const LocaleNames EnglishNames{
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-     "October", "November", "December"},
-    '/'};
+using test::EnglishNames;
 
 // Thursday 15 June 2000.
 constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};

@@ -14,7 +14,11 @@ std::string withoutCharacters(std::string_view text, std::size_t position, std::
 }
 
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits = std::to_string(value);
+    if (value < 10) {
+        digits.insert(digits.begin(), '0');
+    }
+    return digits;
 }
 
 } // namespace

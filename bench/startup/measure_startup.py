@@ -1,0 +1,85 @@
+"""Times Fenra's start to its main window against a minimal Qt Widgets program; see startup.sh.
+
+Each run starts the program in a fresh data folder (10,000 generated birthdays and the default
+fenra.ini, so that no first-start windows open) under one private X session with openbox and a
+tray, and fenra_startup_probe reports the time until the window is viewable and the peak
+resident memory half a second later. The two programs take turns; a first round warms the disk
+cache and is not counted.
+"""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD = os.path.join(ROOT, "build")
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+import fenra_e2e  # noqa: E402
+
+BIRTHDAYS = 10000
+SETTLE_MS = "500"
+PROGRAMS = (("fenra", "Fenra"), ("minimal Qt window", "Minimal"))
+
+
+def data_folder(template):
+    folder = tempfile.mkdtemp(prefix="fenra-startup-")
+    for name in ("fenra.fdb", "fenra.ini"):
+        shutil.copy(os.path.join(template, name), folder)
+    return folder
+
+
+def make_template():
+    template = tempfile.mkdtemp(prefix="fenra-startup-data-")
+    subprocess.run([os.path.join(ROOT, "bench", "generate_databases.py"), str(BIRTHDAYS),
+                    template], check=True)
+    shutil.copy(os.path.join(ROOT, "tests", "fixtures", "fenra_default.ini"),
+                os.path.join(template, "fenra.ini"))
+    return template
+
+
+def probe(session, template, binary, title):
+    folder = data_folder(template)
+    try:
+        out = subprocess.run([os.path.join(BUILD, "fenra_startup_probe"), title, SETTLE_MS,
+                              binary], cwd=folder, env=session.env, check=True,
+                             capture_output=True, text=True).stdout.split()
+        return float(out[0]), int(out[1])
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    binaries = {"fenra": os.path.join(BUILD, "fenra"),
+                "minimal Qt window": os.path.join(BUILD, "fenra_minimal_window")}
+    template = make_template()
+    results = {name: [] for name, _ in PROGRAMS}
+    try:
+        with fenra_e2e.XSession(tray=True) as session:
+            for round_number in range(runs + 1):
+                for name, title in PROGRAMS:
+                    measured = probe(session, template, binaries[name], title)
+                    if round_number > 0:
+                        results[name].append(measured)
+    finally:
+        shutil.rmtree(template, ignore_errors=True)
+
+    print(f"start to main window viewable, {runs} runs each, {BIRTHDAYS} birthdays")
+    print(f"{'program':>18} | {'median ms':>9} {'min ms':>8} {'max ms':>8} | {'peak KiB':>9}")
+    medians = {}
+    for name, _ in PROGRAMS:
+        times = [t for t, _ in results[name]]
+        peak = statistics.median(k for _, k in results[name])
+        medians[name] = (statistics.median(times), peak)
+        print(f"{name:>18} | {medians[name][0]:9.1f} {min(times):8.1f} {max(times):8.1f} | "
+              f"{peak:9.0f}")
+    fenra, floor = medians["fenra"], medians["minimal Qt window"]
+    print(f"fenra/minimal: time {fenra[0] / floor[0]:.2f} (goal <= 1.5), "
+          f"peak memory {fenra[1] / floor[1]:.2f} (goal <= 1.5)")
+
+
+if __name__ == "__main__":
+    main()

@@ -2,6 +2,7 @@
 // databases of 1,000 to 1,000,000 birthdays. Prints the ratio of the two at every size.
 #include "bench/allocation_count.h"
 #include "bench/generated_database.h"
+#include "bench/scan_window.h"
 #include "data/birthday_scan.h"
 #include "platform/core/text_reader.h"
 #include "tests/support/english_names.h"
@@ -15,20 +16,9 @@ namespace fenra::bench {
 
 namespace {
 
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 constexpr int Sizes[] = {1000, 10000, 100000, 1000000};
 
 using test::EnglishNames;
-
-ScanSettings defaultWindow() {
-    ScanSettings settings;
-    settings.LookBack = 1;
-    settings.LookForward = 9;
-    settings.ShowAge = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    return settings;
-}
 
 std::size_t hitsOf(const ScanResult& result) {
     return result.records.past.size() + result.records.today.size() + result.records.future.size();
@@ -57,7 +47,7 @@ void BM_ReadLines(benchmark::State& state) {
 
 void BM_ScanBirthdays(benchmark::State& state) {
     const std::string& path = GeneratedDatabase(static_cast<int>(state.range(0)));
-    const ScanSettings settings = defaultWindow();
+    const ScanSettings settings = DefaultWindow();
     {
         // One scan on its own for what it allocates and holds at most.
         const AllocationCount before = CurrentAllocations();

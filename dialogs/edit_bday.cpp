@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 namespace fenra {
 
@@ -64,6 +65,27 @@ QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return named(new QPushButton(caption, parent), name);
+}
+
+// In the user's language's order, equal names in file order. One sort key per name, as
+// comparing the names themselves collates each of them again at every comparison.
+QStringList collated(const std::vector<QString>& names) {
+    const QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names) {
+        keys.push_back(collator.sortKey(name));
+    }
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::size_t index : order) {
+        sorted.append(names[index]);
+    }
+    return sorted;
 }
 
 QString quoted(const QString& text) {
@@ -109,6 +131,9 @@ void TEditBirthdays::createNameBox() {
     NameBox->setFont(captionFont());
     NameEdit = named(new QLineEdit(NameBox), "NameEdit");
     NameLB = named(new TListBox(NameBox), "NameLB");
+    // Measuring every row of a long list before the first showing would hold the dialog back;
+    // rows past the first batch are measured from the event loop.
+    NameLB->setLayoutMode(QListView::Batched);
     for (QWidget* control : {static_cast<QWidget*>(NameEdit), static_cast<QWidget*>(NameLB)}) {
         control->setFont(dialogFont());
     }
@@ -202,15 +227,7 @@ void TEditBirthdays::FillNameList() {
     NameLB->clear();
     std::vector<QString> names;
     // What was read before a failure is listed all the same.
-    const auto listNames = qScopeGuard([&] {
-        const QCollator collator; // the user's language decides the order
-        std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-            return collator.compare(a, b) < 0;
-        });
-        for (const QString& name : names) {
-            NameLB->addItem(name);
-        }
-    });
+    const auto listNames = qScopeGuard([&] { NameLB->addItems(collated(names)); });
     ForEachListText(DatabaseFile, [&](std::string_view text) { names.push_back(ToQt(text)); });
 }
 

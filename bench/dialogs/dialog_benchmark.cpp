@@ -53,6 +53,22 @@ void BM_EditBirthdaysOpen(benchmark::State& state) {
     state.counters["names"] = names;
 }
 
+// Opened as above, and then until the list has measured its last row in the background and
+// can be scrolled to its end.
+void BM_EditBirthdaysListComplete(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = std::make_unique<TEditBirthdays>();
+        dialog->show();
+        const QListWidgetItem* last = dialog->NameLB->item(dialog->NameLB->count() - 1);
+        do {
+            QCoreApplication::processEvents();
+        } while (!dialog->NameLB->visualItemRect(last).isValid());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 void search(benchmark::State& state, void (TSearchForm::*click)(), void (*fill)(TSearchForm&)) {
     TSearchForm dialog;
     dialog.show();
@@ -87,6 +103,7 @@ void timed(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_ScanBirthdays)->Apply(timed);
 BENCHMARK(BM_EditBirthdaysOpen)->Apply(timed);
+BENCHMARK(BM_EditBirthdaysListComplete)->Apply(timed);
 BENCHMARK(BM_SearchName)->Apply(timed);
 BENCHMARK(BM_SearchDate)->Apply(timed);
 

@@ -7,16 +7,19 @@
 #include "platform/gui/list_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/text.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -231,6 +234,41 @@ TEST_F(EditBirthdaysTest, SelectingANameShowsItsBirthday) {
     EXPECT_EQ(shown(dialog).year, "");
     select(dialog, "Jan ");
     EXPECT_EQ(shown(dialog).day, "3") << "not Jan de Vries";
+    EXPECT_THAT(recorder.texts(), IsEmpty());
+}
+
+// More names than the list measures in one batch, in cases and accents that the user's
+// language orders apart from their code points, and the same name on two dates.
+TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
+    const char* const starts[] = {"ann", "Ann", "\xC1nn", "eve", "\xC9ve", "Eve", "\xD8ya", "Zoe"};
+    std::string januari = "Januari,  1:";
+    std::string februari = "Februari,  1:";
+    QStringList expected;
+    for (int k = 0; k < 40; ++k) {
+        for (const char* start : starts) {
+            const std::string name = start + std::to_string(k % 13);
+            (k % 2 == 0 ? januari : februari) += name + " (1990),";
+            expected << ToQt(name) + QLatin1Char(' ');
+        }
+    }
+    januari.pop_back();
+    februari += "Zz (2000)";
+    test::WriteDatabaseWith({januari, februari});
+    expected << QStringLiteral("Tobrin ") << QStringLiteral("Zz ");
+    const QCollator collator;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+
+    TEditBirthdays dialog;
+    dialog.show();
+    EXPECT_EQ(names(dialog), expected);
+    const QListWidgetItem* last = dialog.NameLB->item(dialog.NameLB->count() - 1);
+    for (int round = 0; round < 1000 && !dialog.NameLB->visualItemRect(last).isValid(); ++round) {
+        QCoreApplication::processEvents();
+    }
+    select(dialog, "Zz ");
+    EXPECT_EQ(shown(dialog).year, "2000");
     EXPECT_THAT(recorder.texts(), IsEmpty());
 }
 

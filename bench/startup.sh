@@ -4,7 +4,7 @@
 # the number of runs of each (default 15). Needs a release build: scripts/build.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in Xvfb openbox trayer xprop python3; do
+for tool in Xvfb openbox trayer xprop; do
     command -v "$tool" >/dev/null || {
         echo "missing $tool: scripts/bootstrap"
         exit 1
@@ -16,4 +16,4 @@ for program in fenra fenra_minimal_window fenra_startup_probe; do
         exit 1
     }
 done
-exec python3 "$root/bench/startup/measure_startup.py" "$@"
+exec /usr/bin/python3 "$root/bench/startup/measure_startup.py" "$@"

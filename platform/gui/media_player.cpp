@@ -2,9 +2,9 @@
 
 #include "platform/core/errors.h"
 
+#include "platform/gui/sound_library.h"
+
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace fenra {
 
@@ -17,22 +17,22 @@ constexpr int ChunkSize = 2048;
 }
 
 void openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        throwDeviceError(SDL_GetError());
+    if (Sound().InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        throwDeviceError(Sound().GetError());
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, ChunkSize) <
-        0) {
-        const std::string text = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (Sound().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
+                          ChunkSize) < 0) {
+        const std::string text = Sound().GetError();
+        Sound().QuitSubSystem(SDL_INIT_AUDIO);
         throw EDeviceError(text);
     }
     // MIDI support loads on demand; wave files play without it.
-    Mix_Init(MIX_INIT_MID);
+    Sound().Init(MIX_INIT_MID);
 }
 
 void closeDevice() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sound().CloseAudio();
+    Sound().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
@@ -44,9 +44,9 @@ TMediaPlayer::~TMediaPlayer() {
 void TMediaPlayer::Open() {
     Close();
     openDevice();
-    music_ = Mix_LoadMUS(QFile::encodeName(FileName).constData());
+    music_ = Sound().LoadMUS(QFile::encodeName(FileName).constData());
     if (music_ == nullptr) {
-        const std::string text = Mix_GetError();
+        const std::string text = Sound().GetError();
         closeDevice();
         throw EDeviceError(text);
     }
@@ -56,14 +56,14 @@ void TMediaPlayer::Play() {
     if (music_ == nullptr) {
         throwDeviceError("The media player is not open");
     }
-    if (Mix_PlayMusic(music_, 1) < 0) {
-        throwDeviceError(Mix_GetError());
+    if (Sound().PlayMusic(music_, 1) < 0) {
+        throwDeviceError(Sound().GetError());
     }
 }
 
 void TMediaPlayer::Stop() {
     if (music_ != nullptr) {
-        Mix_HaltMusic();
+        Sound().HaltMusic();
     }
 }
 
@@ -71,14 +71,14 @@ void TMediaPlayer::Close() {
     if (music_ == nullptr) {
         return;
     }
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    Sound().HaltMusic();
+    Sound().FreeMusic(music_);
     music_ = nullptr;
     closeDevice();
 }
 
 bool TMediaPlayer::Playing() const {
-    return music_ != nullptr && Mix_PlayingMusic() != 0;
+    return music_ != nullptr && Sound().PlayingMusic() != 0;
 }
 
 } // namespace fenra

@@ -1,4 +1,5 @@
-"""With the sound on and a birthday today, start-up plays the birthday sound."""
+"""With the sound on and a birthday today, start-up plays the birthday sound; the sound library
+is loaded only then."""
 
 import os
 import shutil
@@ -31,6 +32,11 @@ class BirthdaySoundTest(fenra_e2e.FenraTestCase):
     def played(self):
         return os.path.exists(self.output) and os.path.getsize(self.output) > 0
 
+    @staticmethod
+    def sound_library_loaded(fenra):
+        with open(f"/proc/{fenra.process.pid}/maps") as maps:
+            return "libSDL2_mixer" in maps.read()
+
     def quit(self, fenra):
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "alt+f", "x")
@@ -39,6 +45,7 @@ class BirthdaySoundTest(fenra_e2e.FenraTestCase):
     def test_a_birthday_today_plays_the_sound_at_start_up(self):
         fenra = self.start_with_sound(True, self.BIRTHDAY)
         fenra_e2e.wait_until(self.played, what="the birthday sound")
+        self.assertTrue(self.sound_library_loaded(fenra))
         self.quit(fenra)
 
     def test_no_sound_without_a_birthday_today_or_with_the_sound_off(self):
@@ -47,6 +54,7 @@ class BirthdaySoundTest(fenra_e2e.FenraTestCase):
                 fenra = self.start_with_sound(sound_on, day)
                 self.session.wait_window("Fenra")
                 self.assertFalse(self.played())
+                self.assertFalse(self.sound_library_loaded(fenra))
                 self.quit(fenra)
 
 

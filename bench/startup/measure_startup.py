@@ -3,8 +3,9 @@
 Each run starts the program in a fresh data folder (10,000 generated birthdays and the default
 fenra.ini, so that no first-start windows open) under one private X session with openbox and a
 tray, and fenra_startup_probe reports the time until the window is viewable and the peak
-resident memory half a second later. The two programs take turns; a first round warms the disk
-cache and is not counted.
+resident memory half a second later. The programs take turns; a first round warms the disk cache
+and is not counted. The minimal program runs twice: with its empty window (the floor the goal
+is set against) and with one line of text in it (what any program that shows text starts from).
 """
 
 import os
@@ -21,7 +22,8 @@ import fenra_e2e  # noqa: E402
 
 BIRTHDAYS = 10000
 SETTLE_MS = "500"
-PROGRAMS = (("fenra", "Fenra"), ("minimal Qt window", "Minimal"))
+FENRA, EMPTY, TEXT = "fenra", "minimal Qt window", "same with a text"
+PROGRAMS = ((FENRA, "Fenra"), (EMPTY, "Minimal"), (TEXT, "Minimal"))
 
 
 def data_folder(template):
@@ -40,11 +42,11 @@ def make_template():
     return template
 
 
-def probe(session, template, binary, title):
+def probe(session, template, command, title):
     folder = data_folder(template)
     try:
-        out = subprocess.run([os.path.join(BUILD, "fenra_startup_probe"), title, SETTLE_MS,
-                              binary], cwd=folder, env=session.env, check=True,
+        out = subprocess.run([os.path.join(BUILD, "fenra_startup_probe"), title, SETTLE_MS]
+                             + command, cwd=folder, env=session.env, check=True,
                              capture_output=True, text=True).stdout.split()
         return float(out[0]), int(out[1])
     finally:
@@ -53,15 +55,16 @@ def probe(session, template, binary, title):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
-    binaries = {"fenra": os.path.join(BUILD, "fenra"),
-                "minimal Qt window": os.path.join(BUILD, "fenra_minimal_window")}
+    minimal = os.path.join(BUILD, "fenra_minimal_window")
+    commands = {FENRA: [os.path.join(BUILD, "fenra")], EMPTY: [minimal],
+                TEXT: [minimal, "--text"]}
     template = make_template()
     results = {name: [] for name, _ in PROGRAMS}
     try:
         with fenra_e2e.XSession(tray=True) as session:
             for round_number in range(runs + 1):
                 for name, title in PROGRAMS:
-                    measured = probe(session, template, binaries[name], title)
+                    measured = probe(session, template, commands[name], title)
                     if round_number > 0:
                         results[name].append(measured)
     finally:
@@ -76,9 +79,11 @@ def main():
         medians[name] = (statistics.median(times), peak)
         print(f"{name:>18} | {medians[name][0]:9.1f} {min(times):8.1f} {max(times):8.1f} | "
               f"{peak:9.0f}")
-    fenra, floor = medians["fenra"], medians["minimal Qt window"]
+    fenra, floor, text = medians[FENRA], medians[EMPTY], medians[TEXT]
     print(f"fenra/minimal: time {fenra[0] / floor[0]:.2f} (goal <= 1.5), "
           f"peak memory {fenra[1] / floor[1]:.2f} (goal <= 1.5)")
+    print(f"fenra/same with a text: time {fenra[0] / text[0]:.2f}, "
+          f"peak memory {fenra[1] / text[1]:.2f}")
 
 
 if __name__ == "__main__":

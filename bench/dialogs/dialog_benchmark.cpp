@@ -126,9 +126,9 @@ public:
             return;
         }
         std::printf("\n%d birthdays; goal: each dialog case under 500 ms\n", Birthdays);
-        std::printf("%24s %12s %10s\n", "case", "median ms", "/scan");
+        std::printf("%30s %12s %10s\n", "case", "median ms", "/scan");
         for (const auto& [name, seconds] : medianSeconds) {
-            std::printf("%24s %12.3f %10.2f\n", name.c_str(), seconds * 1e3,
+            std::printf("%30s %12.3f %10.2f\n", name.c_str(), seconds * 1e3,
                         seconds / scan->second);
         }
     }

@@ -1,4 +1,4 @@
-// SDL_mixer, loaded at the first sound rather than linked: it brings some fifty libraries
+// SDL_mixer, loaded at the first sound rather than linked: it brings over forty libraries
 // (codecs, synthesizer, sound servers) that every start would otherwise map and relocate.
 #pragma once
 

@@ -46,6 +46,21 @@ int longestLineWidth(const QListWidget* list, int screenWidth) {
     return static_cast<int>(std::min<qint64>(width + 2 * margin, screenWidth));
 }
 
+// Lists that would reach below the screen, where nothing can be seen, share what is left of
+// it, the tallest giving way first, and scroll instead.
+std::array<int, 3> fitListsInto(std::array<int, 3> heights, int room) {
+    std::array<std::size_t, 3> order = {0, 1, 2};
+    std::sort(order.begin(), order.end(),
+              [&heights](std::size_t a, std::size_t b) { return heights[a] < heights[b]; });
+    int left = std::max(room, 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        int& height = heights[order[i]];
+        height = std::min(height, left / static_cast<int>(order.size() - i));
+        left -= height;
+    }
+    return heights;
+}
+
 LayoutList listOf(const QListWidget* list) {
     return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
 }
@@ -71,6 +86,11 @@ int TForm1::screenWidth() const {
     return shownOn != nullptr ? shownOn->availableGeometry().width() : QWIDGETSIZE_MAX;
 }
 
+int TForm1::screenHeight() const {
+    const QScreen* shownOn = screen();
+    return shownOn != nullptr ? shownOn->availableGeometry().height() : QWIDGETSIZE_MAX;
+}
+
 int TForm1::menuBarHeight() const {
     // A menu bar whose menus are all hidden takes no room.
     return menuBar()->sizeHint().height();
@@ -86,11 +106,20 @@ void TForm1::LayoutWindow() {
     input.listLineWidth = ListLineWidth;
     input.smallestWidth = minimumSizeHint().width() + frameWidth();
     const Layout layout = LayoutWindowFor(input);
+    // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
+    const int inside = layout.height - layout.frameHeight + menuBarHeight();
+    const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
+    const int screenRoom = screenHeight() - (frameGeometry().height() - geometry().height());
+    const std::array<int, 3> heights =
+        inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
+                            : layout.listHeights;
 
     const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t k = 0; k < lists.size(); ++k) {
         QListWidget* list = lists[k];
-        list->setFixedHeight(layout.listHeights[k]);
+        list->setFixedHeight(heights[k]);
+        list->setVerticalScrollBarPolicy(
+            heights[k] < layout.listHeights[k] ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // Never narrower than its longest line, whatever the estimate says.
         list->setMinimumWidth(longestLineWidth(list, screenWidth()));
         if (layout.listHidden[k]) {
@@ -99,9 +128,8 @@ void TForm1::LayoutWindow() {
             list->show();
         }
     }
-    // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
-                 layout.height - layout.frameHeight + menuBarHeight());
+                 inside - listsHeight + heights[0] + heights[1] + heights[2]);
 }
 
 void TForm1::ResetLists() {

@@ -169,6 +169,7 @@ private:
     int frameWidth() const;
     int menuBarHeight() const;
     int screenWidth() const;
+    int screenHeight() const;
     void resizeInside(int width, int height);
     /// The inside size last asked for, which the window may not have reached yet.
     QSize laidOutSize;

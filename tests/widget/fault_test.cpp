@@ -148,6 +148,8 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
         EXPECT_EQ(form.FenraLst3->count(), c.coming);
         EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
         EXPECT_LE(form.width(), form.screen()->availableGeometry().width());
+        EXPECT_LE(form.height(), form.screen()->availableGeometry().height())
+            << "a list that would reach below the screen scrolls instead";
         EXPECT_LE(form.FenraLst2->item(0)->text().size(), 1000) << "shown cut, kept whole";
     }
 }

@@ -86,9 +86,15 @@ int TForm1::screenWidth() const {
     return shownOn != nullptr ? shownOn->availableGeometry().width() : QWIDGETSIZE_MAX;
 }
 
-int TForm1::screenHeight() const {
+int TForm1::roomBelowTop() const {
     const QScreen* shownOn = screen();
-    return shownOn != nullptr ? shownOn->availableGeometry().height() : QWIDGETSIZE_MAX;
+    if (shownOn == nullptr) {
+        return QWIDGETSIZE_MAX;
+    }
+    // From where the window stands, but never less than half the screen: a window placed low
+    // keeps useful lists and can be moved up.
+    const QRect available = shownOn->availableGeometry();
+    return std::max(available.bottom() + 1 - frameGeometry().top(), available.height() / 2);
 }
 
 int TForm1::menuBarHeight() const {
@@ -109,11 +115,23 @@ void TForm1::LayoutWindow() {
     // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
     const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
-    const int screenRoom = screenHeight() - (frameGeometry().height() - geometry().height());
-    const std::array<int, 3> heights =
+    const int screenRoom = roomBelowTop() - (frameGeometry().height() - geometry().height());
+    std::array<int, 3> heights =
         inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
                             : layout.listHeights;
+    applyListHeights(layout, heights);
+    resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
+                 inside - listsHeight + heights[0] + heights[1] + heights[2]);
+    // The lines may stand a few pixels taller than the estimate: the tallest list gives them up.
+    const int overflow = frameGeometry().height() - roomBelowTop();
+    if (heights != layout.listHeights && overflow > 0) {
+        *std::max_element(heights.begin(), heights.end()) -= overflow;
+        applyListHeights(layout, heights);
+        resizeInside(width(), height() - overflow);
+    }
+}
 
+void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
     const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t k = 0; k < lists.size(); ++k) {
         QListWidget* list = lists[k];
@@ -128,8 +146,6 @@ void TForm1::LayoutWindow() {
             list->show();
         }
     }
-    resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
-                 inside - listsHeight + heights[0] + heights[1] + heights[2]);
 }
 
 void TForm1::ResetLists() {

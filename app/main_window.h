@@ -18,6 +18,7 @@ class QTimer;
 namespace fenra {
 
 class TTrayIcon;
+struct Layout;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -169,7 +170,9 @@ private:
     int frameWidth() const;
     int menuBarHeight() const;
     int screenWidth() const;
-    int screenHeight() const;
+    /// The screen's height below the window's top edge.
+    int roomBelowTop() const;
+    void applyListHeights(const Layout& layout, const std::array<int, 3>& heights);
     void resizeInside(int width, int height);
     /// The inside size last asked for, which the window may not have reached yet.
     QSize laidOutSize;

@@ -59,12 +59,6 @@ std::string_view EntriesTextOf(std::string_view line) {
     return colon == std::string_view::npos ? line : line.substr(colon + 1);
 }
 
-std::vector<std::string_view> EntriesOf(std::string_view line) {
-    std::vector<std::string_view> entries;
-    ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) { entries.push_back(entry); });
-    return entries;
-}
-
 std::string ListTextOf(std::string_view entry) {
     std::string text(entry);
     const std::size_t open = text.find('(');

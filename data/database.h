@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fenra {
 
@@ -50,9 +49,6 @@ template <typename Visit> void ForEachEntry(std::string_view entries, Visit&& vi
         entries.remove_prefix(comma + 1);
     }
 }
-
-/// The entries of a day line, as ForEachEntry finds them.
-std::vector<std::string_view> EntriesOf(std::string_view line);
 
 /// The list text of an entry: the entry without its first parenthesised part
 /// ("Tobrin (1975)" gives "Tobrin ").

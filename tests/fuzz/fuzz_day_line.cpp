@@ -8,8 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     (void)fenra::MonthTextOf(line);
     (void)fenra::TryStrToInt(fenra::DayTextOf(line));
-    for (const std::string_view entry : fenra::EntriesOf(line)) {
-        (void)fenra::ListTextOf(entry);
-    }
+    fenra::ForEachEntry(fenra::EntriesTextOf(line),
+                        [](std::string_view entry) { (void)fenra::ListTextOf(entry); });
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace fenra {
 namespace {
@@ -34,18 +35,24 @@ TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "April, 31:"), 0);
 }
 
+std::vector<std::string_view> entriesOf(std::string_view line) {
+    std::vector<std::string_view> entries;
+    ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) { entries.push_back(entry); });
+    return entries;
+}
+
 TEST(DayLineTest, TakesADayLineApart) {
     const std::string_view line = "December,  2:Tobrin (1975),Ann (),Jan de Vries (0)";
     EXPECT_EQ(MonthTextOf(line), "December");
     EXPECT_EQ(DayTextOf(line), "2") << "the alignment blank is removed";
     EXPECT_EQ(DayTextOf("Januari, 10:"), "10");
     EXPECT_EQ(DayTextOf("no colon, here"), "");
-    EXPECT_THAT(EntriesOf(line), ElementsAre("Tobrin (1975)", "Ann ()", "Jan de Vries (0)"));
-    EXPECT_THAT(EntriesOf("Januari,  1:"), ElementsAre());
-    EXPECT_THAT(EntriesOf("Januari,  1:A (1),"), ElementsAre("A (1)"));
-    EXPECT_THAT(EntriesOf("Januari,  1:A (1),\f"), ElementsAre("A (1)"));
-    EXPECT_THAT(EntriesOf("Januari,  1:,A (1)"), ElementsAre("", "A (1)"));
-    EXPECT_THAT(EntriesOf("\f"), ElementsAre());
+    EXPECT_THAT(entriesOf(line), ElementsAre("Tobrin (1975)", "Ann ()", "Jan de Vries (0)"));
+    EXPECT_THAT(entriesOf("Januari,  1:"), ElementsAre());
+    EXPECT_THAT(entriesOf("Januari,  1:A (1),"), ElementsAre("A (1)"));
+    EXPECT_THAT(entriesOf("Januari,  1:A (1),\f"), ElementsAre("A (1)"));
+    EXPECT_THAT(entriesOf("Januari,  1:,A (1)"), ElementsAre("", "A (1)"));
+    EXPECT_THAT(entriesOf("\f"), ElementsAre());
 }
 
 TEST(DayLineTest, ListTextDropsTheFirstParenthesisedPart) {

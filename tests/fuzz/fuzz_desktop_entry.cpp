@@ -2,7 +2,7 @@
 // whole from the command line it was put in.
 #include "platform/core/command_line.h"
 #include "platform/core/desktop_entry.h"
-#include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,7 +3,7 @@
 #include "data/birthday_search.h"
 #include "data/database_rewrite.h"
 #include "platform/core/errors.h"
-#include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/private_folder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,7 +3,7 @@
 #include "data/countdown.h"
 #include "data/settings_file.h"
 #include "platform/core/errors.h"
-#include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Reads any bytes as lines and numbers, as the settings and database readers do.
 #include "platform/core/errors.h"
 #include "platform/core/text_reader.h"
-#include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/private_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fenra::fuzz::EnterPrivateFolder();

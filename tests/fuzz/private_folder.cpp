@@ -1,4 +1,4 @@
-#include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,13 +2,14 @@
 #include "data/database.h"
 #include "data/day_number.h"
 #include "platform/core/errors.h"
-#include "platform/core/text_writer.h"
+#include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace fenra {
 namespace {
@@ -25,22 +26,13 @@ LocalDateTime dateOf(int day, int month, int year) {
 
 using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -> entries
 
-// The default layout with these entries on their day lines.
+// The default layout with these entries on their day lines, without the default's sample.
 void writeDatabase(const DayEntries& entries) {
-    TextWriter file(DatabaseFile);
-    file.writeLine("!This file is automaticaly generated.");
-    file.writeLine("!You can add birthdays by editting too though.");
-    file.writeLine("!Look at the rest to see how it works :-)");
-    file.writeLine("\f <-- Don`t remove those please");
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= FileMonthDays[static_cast<std::size_t>(month - 1)]; ++day) {
-            const auto found = entries.find({month, day});
-            file.writeLine(EmptyDayLine(month, day) +
-                           (found == entries.end() ? "" : found->second));
-        }
-        file.writeLine("\f");
+    std::vector<std::string> dayLines = {EmptyDayLine(12, 2)};
+    for (const auto& [date, text] : entries) {
+        dayLines.push_back(EmptyDayLine(date.first, date.second) + text);
     }
-    file.close();
+    test::WriteDatabaseWith(dayLines);
 }
 
 ScanSettings defaults() {

@@ -16,8 +16,8 @@ struct BirthdayNotice {
 
 /// "Birthdays today" with one line per person ("Tobrin, 25 years old" when ages are shown),
 /// then "Coming birthdays" with the birthdays from tomorrow up to `FlagDays` days ahead (the
-/// days the flag turns for), within `LookForward`, each line led by its date. `LookBack` plays
-/// no part. A notice with no birthday is left out. Throws as the scan does.
+/// days the flag turns for), within `LookForward`, each line led by its date. `LookBack` counts
+/// for nothing. A notice with no birthday is left out. Throws as the scan does.
 std::vector<BirthdayNotice> BirthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames,

@@ -16,7 +16,7 @@ constexpr const char* Path = "/org/freedesktop/Notifications";
 constexpr const char* Interface = "org.freedesktop.Notifications";
 constexpr int ServerDefaultTimeout = -1;
 
-// The "image-data" hint: raw RGBA rows, as the notification specification lays them out.
+// The "image-data" hint: raw RGBA rows, as freedesktop notification servers read them.
 struct ImageData {
     int width = 0;
     int height = 0;

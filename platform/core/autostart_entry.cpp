@@ -22,6 +22,10 @@ std::string KeyFileEscaped(std::string_view value) {
             escaped += c;
         }
     }
+    // Readers drop the blanks at either end of a value.
+    if (!escaped.empty() && escaped.back() == ' ') {
+        escaped.replace(escaped.size() - 1, 1, "\\s");
+    }
     if (!escaped.empty() && escaped.front() == ' ') {
         escaped.replace(0, 1, "\\s");
     }

@@ -13,7 +13,8 @@ namespace fenra {
 std::string AutostartEntry(std::string_view entry, std::string_view program,
                            std::string_view folder);
 
-/// A value as a key file stores it: backslash, line ends and tabs escaped, and a leading blank.
+/// A value as a key file stores it: backslash, line ends and tabs escaped, and the blanks at
+/// its ends.
 std::string KeyFileEscaped(std::string_view value);
 
 /// One Exec argument: in double quotes with " ` $ and \ escaped, and % doubled.

@@ -1,6 +1,7 @@
 #include "platform/core/autostart_entry.h"
 #include "platform/core/desktop_entry.h"
 #include "platform/core/key_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -28,24 +29,16 @@ TEST(AutostartEntryTest, StartsTheProgramInItsFolderAndKeepsTheRest) {
 }
 
 // The entry is read back as a desktop reads it: key-file escapes first, then Exec quoting.
-TEST(AutostartEntryTest, AnyProgramAndFolderNameReadsBackUnchanged) {
+class AutostartEntryReadBackTest : public test::TempFolderTest {};
+
+TEST_F(AutostartEntryReadBackTest, AnyProgramAndFolderNameReadsBackUnchanged) {
     const std::string program = "/opt/my \"odd\" $dir/`fen`\\ra 100%";
-    const std::string folder = " /data/with\ttab\nand line";
-    const std::string entry = AutostartEntry(Installed, program, folder);
-    std::string exec;
-    std::string path;
-    for (std::size_t start = 0; start < entry.size();) {
-        const std::size_t end = entry.find('\n', start);
-        const std::string line = entry.substr(start, end - start);
-        if (line.starts_with("Exec=")) {
-            exec = UnescapeKeyFileValue(line.substr(5));
-        } else if (line.starts_with("Path=")) {
-            path = UnescapeKeyFileValue(line.substr(5));
-        }
-        start = end + 1;
-    }
-    EXPECT_THAT(SplitExec(exec), ElementsAre("/opt/my \"odd\" $dir/`fen`\\ra 100%%"));
-    EXPECT_EQ(path, folder);
+    const std::string path = " /data/with\ttab\nand line ";
+    test::WriteBytes("autostart.desktop", AutostartEntry(Installed, program, path));
+    const KeyFileGroup group = ReadKeyFile("autostart.desktop").at("Desktop Entry");
+    EXPECT_THAT(SplitExec(UnescapeKeyFileValue(group.at("Exec"))),
+                ElementsAre("/opt/my \"odd\" $dir/`fen`\\ra 100%%"));
+    EXPECT_EQ(UnescapeKeyFileValue(group.at("Path")), path);
 }
 
 } // namespace

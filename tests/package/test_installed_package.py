@@ -110,10 +110,12 @@ class PackageContentsTest(unittest.TestCase):
         errors = [line for line in result.stdout.splitlines() if line.startswith("E:")]
         self.assertEqual((result.returncode, errors), (0, []), result.stdout)
 
-    def test_appstream_accepts_the_metadata(self):
-        result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
-                                 self.metainfo()], capture_output=True, text=True)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+    def test_appstream_accepts_the_metadata_and_finds_its_desktop_entry(self):
+        for check in (["validate", self.metainfo()], ["validate-tree", self.unpacked.root]):
+            with self.subTest(check[0]):
+                result = subprocess.run(["appstreamcli", check[0], "--no-net", "--pedantic",
+                                         check[1]], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_the_desktop_entry_is_valid_and_starts_the_installed_launcher(self):
         entry = self.unpacked.path("/usr/share/applications/fenra.desktop")

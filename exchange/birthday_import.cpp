@@ -44,10 +44,9 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
             continue;
         }
         const CardBirthday& date = *person.birthday;
-        const TypedBirthday fields{
-            Utf8ToCp1252(person.name), std::to_string(date.day),
-            FileMonthNames[static_cast<std::size_t>(date.month - 1)],
-            date.year == 0 ? std::string() : std::to_string(date.year)};
+        const TypedBirthday fields{Utf8ToCp1252(person.name), std::to_string(date.day),
+                                   FileMonthNames[static_cast<std::size_t>(date.month - 1)],
+                                   date.year == 0 ? std::string() : std::to_string(date.year)};
         if (const auto reason = refusal(fields, currentYear)) {
             report.notStorable.push_back({person.name, *reason});
             continue;

@@ -28,8 +28,9 @@ std::string escaped(std::string_view text) {
 std::string birthdayValue(const StoredBirthday& birthday) {
     char text[16];
     // A 29 February in a year without one is no date: such a card keeps the day, not the year.
-    const bool yearFits = birthday.year > 0 && birthday.year <= 9999 &&
-                          !(birthday.month == 2 && birthday.day == 29 && !isLeapYear(birthday.year));
+    const bool yearFits =
+        birthday.year > 0 && birthday.year <= 9999 &&
+        !(birthday.month == 2 && birthday.day == 29 && !isLeapYear(birthday.year));
     if (yearFits) {
         std::snprintf(text, sizeof text, "%04d%02d%02d", birthday.year, birthday.month,
                       birthday.day);

@@ -39,8 +39,7 @@ CardFile readCards(const std::string& file) {
     return cards;
 }
 
-ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards,
-                          int currentYear) {
+ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards, int currentYear) {
     try {
         return ImportBirthdays(databasePath, cards, currentYear);
     } catch (const EInOutError& error) {
@@ -59,8 +58,8 @@ ImportReport ImportAddressBook(const std::string& file, const std::string& datab
 std::optional<ExportFormat> ExportFormatOf(const std::string& file) {
     const std::string lower = AsciiLowerCase(file);
     const auto endsWith = [&](std::string_view end) {
-        return lower.size() > end.size() && lower.compare(lower.size() - end.size(), end.size(),
-                                                          end) == 0;
+        return lower.size() > end.size() &&
+               lower.compare(lower.size() - end.size(), end.size(), end) == 0;
     };
     if (endsWith(".ics")) {
         return ExportFormat::Calendar;

@@ -25,9 +25,8 @@ std::vector<std::string> ReportLines(const ImportReport& report, std::size_t lis
         "Without a birthday: " + std::to_string(report.withoutBirthday),
         "Not storable: " + std::to_string(report.notStorable.size()),
     };
-    addListed(lines, report.notStorable, listedAtMost, [](const RefusedPerson& person) {
-        return person.name + ": " + person.reason;
-    });
+    addListed(lines, report.notStorable, listedAtMost,
+              [](const RefusedPerson& person) { return person.name + ": " + person.reason; });
     lines.push_back("Unreadable cards: " + std::to_string(report.unreadable.size()));
     addListed(lines, report.unreadable, listedAtMost, [](const UnreadableCard& card) {
         return "card " + std::to_string(card.number) + " at line " + std::to_string(card.line) +

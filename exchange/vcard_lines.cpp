@@ -71,8 +71,8 @@ ContentLine headOf(std::string_view head) {
     const std::vector<std::string_view> pieces = splitOutsideQuotes(head, ';');
     const std::string_view groupAndName = pieces.front();
     const std::size_t dot = groupAndName.rfind('.');
-    line.name = AsciiUpperCase(dot == std::string_view::npos ? groupAndName
-                                                              : groupAndName.substr(dot + 1));
+    line.name =
+        AsciiUpperCase(dot == std::string_view::npos ? groupAndName : groupAndName.substr(dot + 1));
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         line.parameters.push_back(parameterOf(pieces[i]));
     }

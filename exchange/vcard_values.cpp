@@ -179,8 +179,8 @@ std::string valuesJoined(std::string_view part) {
 } // namespace
 
 std::optional<std::string> DecodedValue(const ContentLine& line) {
-    const std::string raw = line.isQuotedPrintable() ? quotedPrintableDecoded(line.value)
-                                                      : line.value;
+    const std::string raw =
+        line.isQuotedPrintable() ? quotedPrintableDecoded(line.value) : line.value;
     const std::optional<std::string_view> charset = line.parameter("CHARSET");
     if (charset && !SameIgnoringAsciiCase(*charset, "UTF-8")) {
         return toUtf8(raw, std::string(*charset));

@@ -6,6 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "exchange/import_report.h"
 #include "platform/core/clock.h"
+#include "platform/core/errors.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/open_dialog.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <functional>
 
 namespace fenra {
 
@@ -32,6 +34,16 @@ QString reportText(const ImportReport& report) {
         lines << QString::fromStdString(line);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+/// Runs a step whose failures name a file as the desktop spells it, in UTF-8, where the
+/// program's other errors are Windows-1252 text.
+void reportingFailures(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FenraError& error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
 }
 
 } // namespace
@@ -55,8 +67,10 @@ void TForm1::ImportBirthdaysClick() {
             TOpenDialog dialog(this);
             dialog.Filter = QStringLiteral("Address books (*.vcf)|*.vcf;*.vcard|All files|*.*");
             if (dialog.Execute()) {
-                ShowInformation(reportText(
-                    ImportAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                reportingFailures([&] {
+                    ShowInformation(reportText(
+                        ImportAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                });
             }
         },
         [this] {

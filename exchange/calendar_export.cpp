@@ -35,9 +35,14 @@ icaltimetype dateOf(int year, int month, int day) {
     return icaltime_normalize(date);
 }
 
+// A year of five digits (a file edited by hand) has no place in a calendar date.
+bool yearKnown(const StoredBirthday& birthday) {
+    return birthday.year > 0 && birthday.year <= 9999;
+}
+
 icaltimetype firstDayOf(const StoredBirthday& birthday) {
     const bool leapDay = birthday.month == 2 && birthday.day == 29;
-    const int year = birthday.year != 0 ? birthday.year : leapDay ? UnknownLeapYear : UnknownYear;
+    const int year = yearKnown(birthday) ? birthday.year : leapDay ? UnknownLeapYear : UnknownYear;
     // A 29 February in a year without one is shown on 1 March, as day 60 of that year.
     return leapDay && !isLeapYear(year) ? dateOf(year, 3, 1)
                                         : dateOf(year, birthday.month, birthday.day);
@@ -67,7 +72,7 @@ Component eventOf(const StoredBirthday& birthday, const icaltimetype& stamp) {
     icalcomponent_add_property(event.get(), icalproperty_new_rrule(yearlyRule(birthday)));
     icalcomponent_add_property(event.get(),
                                icalproperty_new_summary((name + "'s birthday").c_str()));
-    if (birthday.year != 0) {
+    if (yearKnown(birthday)) {
         const std::string born = name + " was born in " + std::to_string(birthday.year) + ".";
         icalcomponent_add_property(event.get(), icalproperty_new_description(born.c_str()));
     }

@@ -67,7 +67,7 @@ int exportTo(const std::string& file) {
 }
 
 std::string isoDate(int year, int month, int day) {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }

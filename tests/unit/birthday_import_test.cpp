@@ -158,9 +158,9 @@ TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {
     const CommandRun missing = importFile("missing.vcf");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Could not read missing.vcf: File not found\n");
-    const CommandRun folder = importFile(".");
-    EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "Could not read .: Access denied\n");
+    const CommandRun directory = importFile(".");
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "Could not read .: Access denied\n");
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
 }
 

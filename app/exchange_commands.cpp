@@ -65,7 +65,8 @@ void TForm1::ImportBirthdaysClick() {
     RunDialogCommand(
         [this] {
             TOpenDialog dialog(this);
-            dialog.Filter = QStringLiteral("Address books (*.vcf)|*.vcf;*.vcard|All files|*.*");
+            dialog.Filter =
+                QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
             if (dialog.Execute()) {
                 reportingFailures([&] {
                     ShowInformation(reportText(

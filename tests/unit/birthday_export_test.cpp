@@ -163,7 +163,7 @@ TEST_F(BirthdayExportTest, UidsStayWithThePersonAndDayAcrossExports) {
     for (const auto& [summary, uid] : second) {
         distinct.insert(uid);
     }
-    EXPECT_EQ(distinct.size(), 4u) << "Ann of 1 January, Ann of 5 May, Bob, Cy";
+    EXPECT_EQ(distinct.size(), 5u) << "Ann of 1 January, Ann of 5 May, Bob, Cy, Tobrin";
 }
 
 TEST_F(BirthdayExportTest, AnAddressBookReadsTheNamesAndDates) {

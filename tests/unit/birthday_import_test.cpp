@@ -178,9 +178,10 @@ TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
 }
 
 TEST_F(BirthdayImportTest, AMissingDatabaseIsWrittenAsAtStartUpBeforeTheBirthdaysGoIn) {
+    const std::string expected = databaseWith({"December, 10:Ada Lovelace (1815)"});
     const CommandRun run = importFile(test::FixturePath("vcard/evolution.vcf"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), databaseWith({"December, 10:Ada Lovelace (1815)"}));
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), expected);
 }
 
 TEST_F(BirthdayImportTest, NothingNewLeavesTheFileUntouched) {
@@ -206,7 +207,7 @@ TEST_F(BirthdayImportTest, HugeAndManyCardsAreReadWhole) {
         text += std::string(74, 'A') + "\r\n ";
     }
     text +=
-        "A\r\nNOTE:" + std::string(8 * 1024 * 1024, 'n') + "\r\nBDAY:1980-01-02\r\nEND:VCARD\r\n";
+        "A\r\nNOTE:" + std::string(8 * 1024 * 1024, 'n') + "\r\nBDAY:1980-01-01\r\nEND:VCARD\r\n";
     constexpr int Many = 100000;
     for (int i = 0; i < Many; ++i) {
         const int month = i % 12 + 1;
@@ -222,7 +223,8 @@ TEST_F(BirthdayImportTest, HugeAndManyCardsAreReadWhole) {
     EXPECT_THAT(linesOf(run.out), ElementsAreArray({"Cards read: 100001", "Added: 100001",
                                                     "Already there: 0", "Without a birthday: 0",
                                                     "Not storable: 0", "Unreadable cards: 0"}));
-    EXPECT_THAT(test::DayLineOf("Januari,  2"), HasSubstr(":Photo Person (1980),"));
+    EXPECT_THAT(test::DayLineOf("Januari,  1"),
+                HasSubstr(":Photo Person (1980),Person 0 (1950),Person 84 (1984),"));
     EXPECT_THAT(test::DayLineOf("April, 12"), ::testing::EndsWith(",Person 99999 (1999)"));
 }
 

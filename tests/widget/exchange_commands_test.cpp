@@ -75,7 +75,8 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
     OpenDialogAnswers chooser({QStringLiteral("friends.vcf")});
     item(form, "Importbirthdays1")->trigger();
     ASSERT_EQ(chooser.shown.size(), 1u);
-    EXPECT_THAT(chooser.shown[0], ElementsAre("Address books (*.vcf *.vcard)", "All files (*)"));
+    EXPECT_THAT(chooser.shown[0], ElementsAre("Address books (*.vcf; *.vcard) (*.vcf *.vcard)",
+                                              "All files (*.*) (*)"));
     EXPECT_EQ(boxes.texts(),
               QStringList{QStringLiteral("Cards read: 2\nAdded: 1\nAlready there: 0\nWithout a "
                                          "birthday: 1\nNot storable: 0\nUnreadable cards: 0")});

@@ -16,7 +16,11 @@ class ImportBirthdaysTest(fenra_e2e.FenraTestCase):
                     os.path.join(self.folder, "fenra.ini"))
         shutil.copy(os.path.join(FIXTURES, "vcard", "google_contacts.vcf"),
                     os.path.join(self.folder, "contacts.vcf"))
-        # Maren Holt's birthday of the address book is in two days, Jonas Brekke's far off.
+        # Maren Holt's birthday of the address book is in two days, after Sif's of tomorrow;
+        # Jonas Brekke's is far off.
+        lines = [b"March, 13:Sif (1999)" if line == b"March, 13:" else line
+                 for line in fenra_e2e.default_database()]
+        self.write_file("fenra.fdb", b"\r\n".join(lines) + b"\r\n")
         fenra = self.start(fixed_time="2026-03-12 12:00:00")
         window = self.session.wait_window("Fenra")
         height_before = fenra_e2e.wait_until(lambda: self.session.geometry(window)[3],
@@ -27,6 +31,7 @@ class ImportBirthdaysTest(fenra_e2e.FenraTestCase):
         self.session.type_text(os.path.join(self.folder, "contacts.vcf"))
         self.session.keys(chooser, "Return")
         report = self.session.wait_window("Information")
+        self.assertIn(b"March, 13:Sif (1999)", fenra.crlf_lines("fenra.fdb"))
         self.assertIn(b"March, 14:Maren Holt (1968)", fenra.crlf_lines("fenra.fdb"))
         self.assertIn(b"July,  9:Jonas Brekke ()", fenra.crlf_lines("fenra.fdb"))
         self.assertEqual(len(fenra.crlf_lines("fenra.fdb")), 382)

@@ -5,8 +5,8 @@
 
 namespace fenra {
 
-/// Adds the birthdays of the address book to the working folder's database; the report on
-/// standard output, a failure on standard error.
+/// Adds the birthdays of the address book to the working folder's database, unless a window
+/// runs in that folder; the report on standard output, a failure on standard error.
 int ImportFromCommandLine(const GivenOptions& options);
 
 /// Writes the working folder's birthdays to FILE.ics or FILE.vcf.

@@ -24,6 +24,9 @@ class ExchangeCommandLineTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.home = tempfile.mkdtemp(prefix="fenra-home-")
         self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
+        # A login session's, where the window would lock the folder.
+        self.runtime = tempfile.mkdtemp(prefix="fenra-runtime-")
+        self.addCleanup(shutil.rmtree, self.runtime, ignore_errors=True)
 
     def path(self, name):
         return os.path.join(self.folder, name)
@@ -39,7 +42,7 @@ class ExchangeCommandLineTest(unittest.TestCase):
     def run_fenra(self, *arguments):
         """Runs Fenra as a terminal user would: no display, no session bus, a home of its own."""
         env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
-               "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
+               "DBUS_SESSION_BUS_ADDRESS": "disabled:", "XDG_RUNTIME_DIR": self.runtime}
         result = subprocess.run([fenra_e2e.binary(), *arguments], cwd=self.folder, env=env,
                                 capture_output=True, timeout=60)
         self.assertEqual(os.listdir(self.home), [], "files were written in the home folder")
@@ -131,6 +134,34 @@ class ExchangeCommandLineTest(unittest.TestCase):
                 if complaint is not None:
                     self.assertEqual(result.stderr, complaint + usage)
         self.assertEqual(os.listdir(self.folder), [])
+
+
+class ImportBesideTheWindowTest(fenra_e2e.FenraTestCase):
+    def test_import_waits_for_the_window_of_the_folder_to_end_and_export_does_not(self):
+        shutil.copy(os.path.join(FIXTURES, "vcard", "evolution.vcf"),
+                    os.path.join(self.folder, "in.vcf"))
+        first = self.start()
+        window = self.session.wait_window("Fenra")
+        before = first.read_bytes("fenra.fdb")
+
+        def run(*arguments):
+            return subprocess.run([fenra_e2e.binary(), *arguments], cwd=self.folder,
+                                  env=self.session.env, capture_output=True, timeout=60)
+
+        refused = run("--import", "in.vcf")
+        self.assertEqual((refused.returncode, refused.stdout, refused.stderr),
+                         (1, b"", b"Fenra is running in this folder: import with its File > "
+                                  b"Import birthdays..., or end it first\n"))
+        self.assertEqual(first.read_bytes("fenra.fdb"), before)
+        self.assertEqual(run("--export", "all.vcf").returncode, 0)
+        self.assertTrue(first.running())
+        self.assertEqual(self.session.find_window("Fenra"), window)
+
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(first.wait_exit(), 0)
+        imported = run("--import", "in.vcf")
+        self.assertEqual((imported.returncode, imported.stderr), (0, b""))
+        self.assertIn(b"December, 10:Ada Lovelace (1815)", first.crlf_lines("fenra.fdb"))
 
 
 if __name__ == "__main__":

@@ -48,7 +48,7 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
                                    FileMonthNames[static_cast<std::size_t>(date.month - 1)],
                                    date.year == 0 ? std::string() : std::to_string(date.year)};
         if (const auto reason = refusal(fields, currentYear)) {
-            report.notStorable.push_back({person.name, *reason});
+            report.notStorable.add({person.name, *reason});
             continue;
         }
         birthdays.push_back({*fields.month, date.day, *fields.name, *fields.year});
@@ -64,7 +64,7 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
             ++report.alreadyThere;
             break;
         case BatchOutcome::NoDayLine:
-            report.notStorable.push_back({people[i]->name, "fenra.fdb has no line for its day"});
+            report.notStorable.add({people[i]->name, "fenra.fdb has no line for its day"});
             break;
         }
     }

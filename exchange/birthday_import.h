@@ -1,6 +1,7 @@
 // Putting the birthdays of an address book into fenra.fdb, and what became of each card.
 #pragma once
 
+#include "exchange/counted_list.h"
 #include "exchange/vcard_reader.h"
 
 #include <cstddef>
@@ -20,8 +21,8 @@ struct ImportReport {
     std::size_t added = 0;
     std::size_t alreadyThere = 0;
     std::size_t withoutBirthday = 0;
-    std::vector<RefusedPerson> notStorable;
-    std::vector<UnreadableCard> unreadable;
+    CountedList<RefusedPerson> notStorable;
+    CountedList<UnreadableCard> unreadable;
 };
 
 /// Adds every person with a birthday whose name and year pass the Edit dialog's checks, in one

@@ -1,17 +1,20 @@
 #include "exchange/import_report.h"
 
+#include <algorithm>
+
 namespace fenra {
 
 namespace {
 
 template <typename Item, typename Describe>
-void addListed(std::vector<std::string>& lines, const std::vector<Item>& items,
+void addListed(std::vector<std::string>& lines, const CountedList<Item>& items,
                std::size_t listedAtMost, Describe&& describe) {
-    for (std::size_t i = 0; i < items.size() && i < listedAtMost; ++i) {
-        lines.push_back("  " + describe(items[i]));
+    const std::size_t listed = std::min(items.first.size(), listedAtMost);
+    for (std::size_t i = 0; i < listed; ++i) {
+        lines.push_back("  " + describe(items.first[i]));
     }
-    if (items.size() > listedAtMost) {
-        lines.push_back("  and " + std::to_string(items.size() - listedAtMost) + " more");
+    if (items.count > listed) {
+        lines.push_back("  and " + std::to_string(items.count - listed) + " more");
     }
 }
 
@@ -23,11 +26,11 @@ std::vector<std::string> ReportLines(const ImportReport& report, std::size_t lis
         "Added: " + std::to_string(report.added),
         "Already there: " + std::to_string(report.alreadyThere),
         "Without a birthday: " + std::to_string(report.withoutBirthday),
-        "Not storable: " + std::to_string(report.notStorable.size()),
+        "Not storable: " + std::to_string(report.notStorable.count),
     };
     addListed(lines, report.notStorable, listedAtMost,
               [](const RefusedPerson& person) { return person.name + ": " + person.reason; });
-    lines.push_back("Unreadable cards: " + std::to_string(report.unreadable.size()));
+    lines.push_back("Unreadable cards: " + std::to_string(report.unreadable.count));
     addListed(lines, report.unreadable, listedAtMost, [](const UnreadableCard& card) {
         return "card " + std::to_string(card.number) + " at line " + std::to_string(card.line) +
                ": " + card.reason;

@@ -56,7 +56,7 @@ public:
     /// Adds the card to the file's people, or to its unreadable cards.
     void finish(CardFile& file) const {
         if (fault_) {
-            file.unreadable.push_back(unreadable(*fault_));
+            file.unreadable.add(unreadable(*fault_));
             return;
         }
         CardPerson person;
@@ -65,15 +65,14 @@ public:
             person.name = withoutOuterBlanks(NameFromStructured(structuredName_.value_or("")));
         }
         if (person.name.empty()) {
-            file.unreadable.push_back(unreadable("it has no name (FN or N)"));
+            file.unreadable.add(unreadable("it has no name (FN or N)"));
             return;
         }
         const std::string bday = withoutOuterBlanks(birthday_.value_or(""));
         if (!bday.empty()) {
             person.birthday = BirthdayOf(bday, omittedYear_);
             if (!person.birthday) {
-                file.unreadable.push_back(
-                    unreadable("its BDAY \"" + shortened(bday) + "\" is no date"));
+                file.unreadable.add(unreadable("its BDAY \"" + shortened(bday) + "\" is no date"));
                 return;
             }
         }
@@ -113,7 +112,7 @@ CardFile ReadCards(std::string_view text) {
     while (reader.next(line)) {
         if (isCardBoundary(line, "BEGIN")) {
             if (card) {
-                file.unreadable.push_back(card->unreadable("it has no END:VCARD"));
+                file.unreadable.add(card->unreadable("it has no END:VCARD"));
             }
             card.emplace(++file.cards, line.lineNumber);
         } else if (isCardBoundary(line, "END")) {
@@ -126,7 +125,7 @@ CardFile ReadCards(std::string_view text) {
         }
     }
     if (card) {
-        file.unreadable.push_back(card->unreadable("it has no END:VCARD"));
+        file.unreadable.add(card->unreadable("it has no END:VCARD"));
     }
     return file;
 }

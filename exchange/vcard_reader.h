@@ -2,6 +2,7 @@
 // them; damaged cards are set aside with their position and the rest is read on.
 #pragma once
 
+#include "exchange/counted_list.h"
 #include "exchange/vcard_values.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ struct CardFile {
     /// Every BEGIN:VCARD.
     std::size_t cards = 0;
     std::vector<CardPerson> people;
-    std::vector<UnreadableCard> unreadable;
+    CountedList<UnreadableCard> unreadable;
 };
 
 /// Reads the cards of a file's text. Never fails: a file without any card gives `cards` 0.

@@ -228,5 +228,22 @@ TEST_F(BirthdayImportTest, HugeAndManyCardsAreReadWhole) {
     EXPECT_THAT(test::DayLineOf("April, 12"), ::testing::EndsWith(",Person 99999 (1999)"));
 }
 
+TEST_F(BirthdayImportTest, ManyDamagedCardsAreCountedAndTheFirstThousandListed) {
+    std::string text;
+    for (int i = 0; i < 1500; ++i) {
+        text += "BEGIN:VCARD\r\nFN:No End\r\n";
+    }
+    test::WriteBytes("open.vcf", text + "BEGIN:VCARD\r\nFN:Ann\r\nBDAY:--0102\r\nEND:VCARD\r\n");
+    test::WriteDatabaseWith({});
+    const std::vector<std::string> lines = linesOf(importFile("open.vcf").out);
+    ASSERT_EQ(lines.size(), 6u + 1000u + 1u);
+    EXPECT_EQ(lines[1], "Added: 1");
+    EXPECT_EQ(lines[5], "Unreadable cards: 1500");
+    EXPECT_EQ(lines[6], "  card 1 at line 1: it has no END:VCARD");
+    EXPECT_EQ(lines[1005], "  card 1000 at line 1999: it has no END:VCARD");
+    EXPECT_EQ(lines[1006], "  and 500 more");
+    EXPECT_EQ(test::DayLineOf("Januari,  2"), "Januari,  2:Ann ()");
+}
+
 } // namespace
 } // namespace fenra

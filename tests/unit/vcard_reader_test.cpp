@@ -121,9 +121,9 @@ TEST(ReadCardsTest, SetsDamagedCardsAsideWithTheirPlaceAndReadsOn) {
     EXPECT_EQ(file.cards, 5u);
     EXPECT_THAT(file.people, ElementsAre(Field(&CardPerson::name, "Good")));
     EXPECT_EQ(file.people[0].birthday, std::nullopt);
-    ASSERT_EQ(file.unreadable.size(), 4u);
+    ASSERT_EQ(file.unreadable.count, 4u);
     const auto place = [&](std::size_t i) {
-        const UnreadableCard& card = file.unreadable[i];
+        const UnreadableCard& card = file.unreadable.first[i];
         return std::to_string(card.number) + "@" + std::to_string(card.line) + " " + card.reason;
     };
     EXPECT_EQ(place(0), "1@2 it has no END:VCARD");
@@ -136,7 +136,7 @@ TEST(ReadCardsTest, AnyTextGivesAnAnswer) {
     EXPECT_EQ(ReadCards("").cards, 0u);
     EXPECT_EQ(ReadCards(std::string(1, '\0')).cards, 0u);
     EXPECT_EQ(ReadCards("BEGIN:VCARD").cards, 1u);
-    EXPECT_EQ(ReadCards("BEGIN:VCARD\r\nFN;\"unclosed:Ann\r\nEND:VCARD").unreadable.size(), 1u);
+    EXPECT_EQ(ReadCards("BEGIN:VCARD\r\nFN;\"unclosed:Ann\r\nEND:VCARD").unreadable.count, 1u);
     EXPECT_EQ(ReadCards("END:VCARD\r\nBEGIN:VCARD\r\nFN:=\r\nEND:VCARD\r\n").people.size(), 1u);
 }
 

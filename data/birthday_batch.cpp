@@ -69,7 +69,7 @@ public:
                 markAlreadyThere(index);
                 continue;
             }
-            result = AppendEntry(result, birthday.name, birthday.year);
+            AppendEntryTo(result, birthday.name, birthday.year);
             outcomes_[index] = BatchOutcome::Added;
         }
         return result;

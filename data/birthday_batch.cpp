@@ -38,83 +38,74 @@ std::string withoutTrailingBlanks(std::string text) {
     return text;
 }
 
-/// Works out what each day line gets; run over the file once to look and once to write, with
-/// the same result both times.
-class BatchPlan final {
-public:
-    explicit BatchPlan(const std::vector<NewBirthday>& birthdays)
-        : birthdays_(birthdays), outcomes_(birthdays.size(), BatchOutcome::NoDayLine) {
-        for (std::size_t i = 0; i < birthdays.size(); ++i) {
-            byDay_[{birthdays[i].month, birthdays[i].day}].push_back(i);
-        }
-    }
-
-    std::string lineWithNewEntries(std::string_view line) {
-        const std::optional<DayKey> key = dayKeyOf(line);
-        const auto found = key ? byDay_.find(*key) : byDay_.end();
-        if (found == byDay_.end()) {
-            return std::string(line);
-        }
-        std::set<std::string, std::less<>> names;
-        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
-            names.emplace(withoutTrailingBlanks(ListTextOf(entry)));
-        });
-        std::string result(line);
-        for (const std::size_t index : found->second) {
-            const NewBirthday& birthday = birthdays_[index];
-            if (!IsDayLineOf(line, birthday.month, birthday.day)) {
-                continue;
-            }
-            if (!names.emplace(birthday.name).second) {
-                markAlreadyThere(index);
-                continue;
-            }
-            AppendEntryTo(result, birthday.name, birthday.year);
-            outcomes_[index] = BatchOutcome::Added;
-        }
-        return result;
-    }
-
-    const std::vector<BatchOutcome>& outcomes() const { return outcomes_; }
-
-    bool addsAny() const {
-        for (const BatchOutcome outcome : outcomes_) {
-            if (outcome == BatchOutcome::Added) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    // A second day line of the same date (a file edited by hand) gets the entry too, as Add
-    // gives it to every matching line; the entry counts as added then.
-    void markAlreadyThere(std::size_t index) {
-        if (outcomes_[index] == BatchOutcome::NoDayLine) {
-            outcomes_[index] = BatchOutcome::AlreadyThere;
-        }
-    }
-
-    const std::vector<NewBirthday>& birthdays_;
-    std::vector<BatchOutcome> outcomes_;
-    std::map<DayKey, std::vector<std::size_t>> byDay_;
+/// Where each name of the file stands: the days of its day lines; a line that is no day line
+/// (a file edited by hand) counts as a day of its own.
+struct FileNames {
+    std::map<std::string, std::set<std::optional<DayKey>>, std::less<>> days;
+    std::set<DayKey> dayLines;
 };
+
+FileNames namesOf(const std::string& path) {
+    FileNames names;
+    ForEachDatabaseLine(path, [&](std::string_view line) {
+        const std::optional<DayKey> key = dayKeyOf(line);
+        if (key) {
+            names.dayLines.insert(*key);
+        }
+        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
+            names.days[withoutTrailingBlanks(ListTextOf(entry))].insert(key);
+        });
+        return true;
+    });
+    return names;
+}
+
+/// Decides each birthday in order, the ones added before it counting as in the file.
+std::vector<BatchOutcome> outcomesOf(const std::vector<NewBirthday>& birthdays, FileNames names) {
+    std::vector<BatchOutcome> outcomes;
+    for (const NewBirthday& birthday : birthdays) {
+        const DayKey key{birthday.month, birthday.day};
+        const auto found = names.days.find(birthday.name);
+        if (found != names.days.end()) {
+            outcomes.push_back(found->second.count(key) != 0 ? BatchOutcome::AlreadyThere
+                                                             : BatchOutcome::NameElsewhere);
+        } else if (names.dayLines.count(key) == 0) {
+            outcomes.push_back(BatchOutcome::NoDayLine);
+        } else {
+            names.days[birthday.name].insert(key);
+            outcomes.push_back(BatchOutcome::Added);
+        }
+    }
+    return outcomes;
+}
 
 } // namespace
 
 std::vector<BatchOutcome> AddBirthdays(const std::string& path,
                                        const std::vector<NewBirthday>& birthdays) {
-    BatchPlan look(birthdays);
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        (void)look.lineWithNewEntries(line);
-        return true;
-    });
-    if (!look.addsAny()) {
-        return look.outcomes();
+    const std::vector<BatchOutcome> outcomes = outcomesOf(birthdays, namesOf(path));
+    std::map<DayKey, std::vector<const NewBirthday*>> added;
+    for (std::size_t i = 0; i < birthdays.size(); ++i) {
+        if (outcomes[i] == BatchOutcome::Added) {
+            added[{birthdays[i].month, birthdays[i].day}].push_back(&birthdays[i]);
+        }
     }
-    BatchPlan write(birthdays);
-    RewriteDatabase(path, [&](std::string_view line) { return write.lineWithNewEntries(line); });
-    return write.outcomes();
+    if (added.empty()) {
+        return outcomes;
+    }
+    RewriteDatabase(path, [&](std::string_view line) {
+        std::string result(line);
+        const std::optional<DayKey> key = dayKeyOf(line);
+        const auto found = key ? added.find(*key) : added.end();
+        // Every day line of the date gets the entries, as Add gives it to every matching line.
+        if (found != added.end()) {
+            for (const NewBirthday* birthday : found->second) {
+                AppendEntryTo(result, birthday->name, birthday->year);
+            }
+        }
+        return result;
+    });
+    return outcomes;
 }
 
 } // namespace fenra

@@ -21,12 +21,15 @@ enum class BatchOutcome {
     Added,
     /// The day line already holds an entry of that name (also one added earlier in the batch).
     AlreadyThere,
+    /// Another day holds that name (also one added earlier in the batch): the Edit dialog finds
+    /// a birthday by its name, and would remove or change both.
+    NameElsewhere,
     /// The file has no day line for the date (a file edited by hand).
     NoDayLine,
 };
 
-/// Appends each new entry to the end of its day line, in the order given, with AppendEntry as
-/// Add does, all in one RewriteDatabase; the file is not rewritten when nothing is added.
+/// Appends each new entry to the end of its day line, in the order given, as Add does, all in
+/// one RewriteDatabase; the file is not rewritten when nothing is added.
 /// Returns one outcome per entry. Throws EInOutError when reading or rewriting fails, and the
 /// database then keeps its old contents.
 std::vector<BatchOutcome> AddBirthdays(const std::string& path,

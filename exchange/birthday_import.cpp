@@ -63,6 +63,9 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
         case BatchOutcome::AlreadyThere:
             ++report.alreadyThere;
             break;
+        case BatchOutcome::NameElsewhere:
+            report.notStorable.add({people[i]->name, "fenra.fdb has this name on another day"});
+            break;
         case BatchOutcome::NoDayLine:
             report.notStorable.add({people[i]->name, "fenra.fdb has no line for its day"});
             break;

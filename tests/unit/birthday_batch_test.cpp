@@ -32,7 +32,7 @@ TEST_F(BirthdayBatchTest, GivesTheFileThatAddingOneByOneGives) {
     EXPECT_EQ(outcomes, std::vector<Outcome>(birthdays.size(), Outcome::Added));
 }
 
-TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayOnly) {
+TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayAndRefusesOneOnAnotherDay) {
     test::WriteDatabaseWith({"May,  1:Anne Marie (1960),ann (),Jan  (1)", "May,  2:Bob (1)"});
     const std::vector<Outcome> outcomes = AddBirthdays(DatabaseFile, {
                                                                          {"May", 1, "Marie", ""},
@@ -42,13 +42,16 @@ TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayOnly) {
                                                                          {"May", 1, "Bob", ""},
                                                                          {"May", 2, "Bob", "2"},
                                                                          {"May", 1, "Marie", "3"},
+                                                                         {"May", 3, "Marie", ""},
                                                                      });
-    EXPECT_THAT(outcomes, ElementsAre(Outcome::Added, Outcome::Added, Outcome::AlreadyThere,
-                                      Outcome::AlreadyThere, Outcome::Added, Outcome::AlreadyThere,
-                                      Outcome::AlreadyThere));
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),ann (),Jan  (1),Marie (),"
-                                          "Ann (),Bob ()");
+    EXPECT_THAT(outcomes,
+                ElementsAre(Outcome::Added, Outcome::Added, Outcome::AlreadyThere,
+                            Outcome::AlreadyThere, Outcome::NameElsewhere, Outcome::AlreadyThere,
+                            Outcome::AlreadyThere, Outcome::NameElsewhere));
+    EXPECT_EQ(test::DayLineOf("May,  1"),
+              "May,  1:Anne Marie (1960),ann (),Jan  (1),Marie (),Ann ()");
     EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Bob (1)");
+    EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:");
 }
 
 TEST_F(BirthdayBatchTest, ADateWithoutItsDayLineIsToldAndTheRestGoesIn) {

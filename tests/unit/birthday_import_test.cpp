@@ -12,6 +12,7 @@
 namespace fenra {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -116,17 +117,23 @@ TEST_F(BirthdayImportTest, AddressBooksOfTheCommonExportersGiveTheirBirthdays) {
     }
 }
 
-TEST_F(BirthdayImportTest, EachIsAddedAtTheEndOfItsDayLineUnlessTheNameIsOnThatDayAlready) {
+TEST_F(BirthdayImportTest, EachIsAddedAtTheEndOfItsDayLineUnlessItsNameIsInTheFileAlready) {
     test::WriteDatabaseWith({"March, 14:Maren Holt (1950),Per ()", "July,  9:Jonas Brekke (1)"});
     test::WriteBytes("people.vcf", "BEGIN:VCARD\r\nFN:Maren Holt\r\nBDAY:1968-03-14\r\n"
                                    "END:VCARD\r\nBEGIN:VCARD\r\nFN:Jonas Brekke\r\n"
                                    "BDAY:--03-14\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Per\r\n"
-                                   "BDAY:19700709\r\nEND:VCARD\r\n");
+                                   "BDAY:19700709\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Lina\r\n"
+                                   "BDAY:--0314\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Ole\r\n"
+                                   "BDAY:1980-07-09\r\nEND:VCARD\r\n");
     const CommandRun run = importFile("people.vcf");
-    EXPECT_THAT(linesOf(run.out)[1], "Added: 2");
-    EXPECT_THAT(linesOf(run.out)[2], "Already there: 1");
-    EXPECT_EQ(test::DayLineOf("March, 14"), "March, 14:Maren Holt (1950),Per (),Jonas Brekke ()");
-    EXPECT_EQ(test::DayLineOf("July,  9"), "July,  9:Jonas Brekke (1),Per (1970)");
+    // The Edit dialog finds a birthday by its name: a second Per would go with the first.
+    EXPECT_THAT(
+        linesOf(run.out),
+        ElementsAre("Cards read: 5", "Added: 2", "Already there: 1", "Without a birthday: 0",
+                    "Not storable: 2", "  Jonas Brekke: fenra.fdb has this name on another day",
+                    "  Per: fenra.fdb has this name on another day", "Unreadable cards: 0"));
+    EXPECT_EQ(test::DayLineOf("March, 14"), "March, 14:Maren Holt (1950),Per (),Lina ()");
+    EXPECT_EQ(test::DayLineOf("July,  9"), "July,  9:Jonas Brekke (1),Ole (1980)");
 }
 
 TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {

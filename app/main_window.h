@@ -17,6 +17,7 @@ class QTimer;
 
 namespace fenra {
 
+class DesktopNotifications;
 class TTrayIcon;
 struct Layout;
 
@@ -103,6 +104,10 @@ public:
 
     /// The daily refresh.
     void Timer3Timer();
+    /// Tells the birthdays of the latest scan's day through the desktop's notifications,
+    /// unless they are switched off or that day was told already.
+    void NotifyBirthdays();
+    DesktopNotifications* Notifications;
     /// The day of the latest scan.
     LocalDateTime LastScanTime;
 
@@ -160,6 +165,7 @@ private:
     void createPopupMenus();
     void createTimers();
     void createTrayIcon();
+    void createNotifications();
     void connectDialogCommands();
     void keepShortcut(QAction* item);
     void connectTrayCommands();

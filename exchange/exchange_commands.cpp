@@ -39,6 +39,15 @@ CardFile readCards(const std::string& file) {
     return cards;
 }
 
+// The target's own failures come without a name, so a missing database says it is the one.
+std::vector<StoredBirthday> birthdaysOf(const std::string& databasePath) {
+    try {
+        return ReadBirthdays(databasePath);
+    } catch (const EInOutError& error) {
+        throw EInOutError(databasePath + ": " + error.what());
+    }
+}
+
 ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards, int currentYear) {
     try {
         return ImportBirthdays(databasePath, cards, currentYear);
@@ -72,7 +81,7 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& file) {
 
 std::size_t ExportBirthdays(const std::string& databasePath, const std::string& file,
                             ExportFormat format) {
-    const std::vector<StoredBirthday> birthdays = ReadBirthdays(databasePath);
+    const std::vector<StoredBirthday> birthdays = birthdaysOf(databasePath);
     const std::vector<std::string> lines = exportLines(birthdays, format);
     ReplacingTextWriter writer(file, file + ".part");
     for (const std::string& line : lines) {

@@ -108,10 +108,10 @@ class ExchangeCommandLineTest(unittest.TestCase):
         for what, arguments, status, message in [
                 ("another extension", ["--export", "all.txt"], 1,
                  b"Could not export to all.txt: the name must end in .ics or .vcf\n"),
-                ("no database", ["--export", "none.ics"], 1,
-                 b"Could not export to none.ics: File not found\n"),
                 ("a folder that is not there", ["--export", "no/such.vcf"], 1,
-                 b"Could not export to no/such.vcf: File not found\n")]:
+                 b"Could not export to no/such.vcf: File not found\n"),
+                ("no database", ["--export", "none.ics"], 1,
+                 b"Could not export to none.ics: fenra.fdb: File not found\n")]:
             with self.subTest(what):
                 if what == "no database":
                     os.unlink(self.path("fenra.fdb"))

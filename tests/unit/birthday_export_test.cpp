@@ -228,7 +228,7 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
     std::ostringstream missingOut;
     std::ostringstream missingErr;
     EXPECT_EQ(ExportCommand("new.vcf", missingOut, missingErr), 1);
-    EXPECT_EQ(missingErr.str(), "Could not export to new.vcf: File not found\n");
+    EXPECT_EQ(missingErr.str(), "Could not export to new.vcf: fenra.fdb: File not found\n");
     EXPECT_FALSE(FileExists("new.vcf"));
 }
 

@@ -102,6 +102,10 @@ int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err)
              ReportLines(report, std::numeric_limits<std::size_t>::max())) {
             out << line << '\n';
         }
+        // The birthdays are in by now: 1 would say that nothing changed.
+        if (!out.flush()) {
+            err << "The birthdays were imported, but the report could not be written\n";
+        }
         return 0;
     } catch (const FenraError& error) {
         err << error.what() << '\n';

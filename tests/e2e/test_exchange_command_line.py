@@ -64,6 +64,17 @@ class ExchangeCommandLineTest(unittest.TestCase):
                 self.assertEqual(self.read("fenra.fdb"), expected)
                 self.assertEqual(sorted(os.listdir(self.folder)), ["fenra.fdb", "in.vcf"])
 
+    def test_a_report_to_a_full_disk_is_told_and_the_import_stands(self):
+        shutil.copy(os.path.join(FIXTURES, "vcard", "evolution.vcf"), self.path("in.vcf"))
+        env = {"PATH": os.environ["PATH"], "HOME": self.home, "XDG_RUNTIME_DIR": self.runtime}
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([fenra_e2e.binary(), "--import", "in.vcf"], cwd=self.folder,
+                                    env=env, stdout=full, stderr=subprocess.PIPE, timeout=30)
+        self.assertEqual((result.returncode, result.stderr),
+                         (0, b"The birthdays were imported, but the report could not be "
+                             b"written\n"))
+        self.assertIn(b"December, 10:Ada Lovelace (1815)", self.read("fenra.fdb"))
+
     def test_an_unreadable_file_or_database_changes_nothing_and_gives_status_1(self):
         shutil.copy(os.path.join(FIXTURES, "vcard", "android.vcf"), self.path("in.vcf"))
         self.write("photo.vcf", b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 64)

@@ -184,6 +184,16 @@ TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
     EXPECT_FALSE(FileExists(DatabaseScratchFile));
 }
 
+TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {
+    test::WriteDatabaseWith({});
+    std::ostringstream full;
+    full.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand(test::FixturePath("vcard/evolution.vcf"), full, err), 0);
+    EXPECT_EQ(err.str(), "The birthdays were imported, but the report could not be written\n");
+    EXPECT_EQ(test::DayLineOf("December, 10"), "December, 10:Ada Lovelace (1815)");
+}
+
 TEST_F(BirthdayImportTest, AMissingDatabaseIsWrittenAsAtStartUpBeforeTheBirthdaysGoIn) {
     const std::string expected = databaseWith({"December, 10:Ada Lovelace (1815)"});
     const CommandRun run = importFile(test::FixturePath("vcard/evolution.vcf"));

@@ -1,5 +1,6 @@
 #include "app/command_line_options.h"
 
+#include "app/exchange_options.h"
 #include "app/list_command.h"
 #include "platform/core/program_options.h"
 
@@ -20,6 +21,11 @@ constexpr auto Options = std::to_array<ProgramOption>({
      ListBirthdays, ""},
     {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr,
      "--list"},
+    {"--import", "FILE", "add the birthdays of the address book FILE (vCard) to fenra.fdb, and end",
+     ImportFromCommandLine, ""},
+    {"--export", "FILE",
+     "write every birthday to FILE, a calendar (.ics) or address book (.vcf), and end",
+     ExportFromCommandLine, ""},
     {"--help", "", "print this help and end", printUsage, ""},
     {"--version", "", "print the version and end", printVersion, ""},
 });

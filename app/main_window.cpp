@@ -134,6 +134,7 @@ void TForm1::createMainMenu() {
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
     connect(Exit1, &QAction::triggered, this, Guarded([this] { ExitClick(); }));
+    createExchangeItems();
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));

@@ -87,6 +87,12 @@ public:
     void View2Click();
     void Timer5Timer();
 
+    // Address books in, calendars and address books out.
+    QAction* Importbirthdays1;
+    QAction* Exportbirthdays1;
+    void ImportBirthdaysClick();
+    void ExportBirthdaysClick();
+
     /// Plays the birthday sound.
     TMediaPlayer Player;
     /// At start-up, when someone has a birthday today and the sound is on.
@@ -155,6 +161,7 @@ private:
     void createLines();
     void createLists();
     void createMainMenu();
+    void createExchangeItems();
     void createPopupMenus();
     void createTimers();
     void createTrayIcon();

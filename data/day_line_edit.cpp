@@ -25,11 +25,15 @@ std::vector<std::string_view> piecesOf(std::string_view entries) {
 
 std::string AppendEntry(std::string_view line, std::string_view name, std::string_view year) {
     std::string result(line);
-    if (!EntriesTextOf(line).empty()) {
-        result += ',';
-    }
-    result.append(name).append(" (").append(year).append(")");
+    AppendEntryTo(result, name, year);
     return result;
+}
+
+void AppendEntryTo(std::string& line, std::string_view name, std::string_view year) {
+    if (!EntriesTextOf(line).empty()) {
+        line += ',';
+    }
+    line.append(name).append(" (").append(year).append(")");
 }
 
 std::string RemoveEntry(std::string_view line, std::string_view listText) {

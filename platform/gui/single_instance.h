@@ -2,6 +2,8 @@
 // two processes never rewrite the same fenra.fdb.
 #pragma once
 
+#include "platform/gui/folder_lock.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -28,8 +30,7 @@ private:
     bool claim();
     void askRunningInstance();
 
-    QString name_;
-    int lockFd_ = -1;
+    FolderLock lock_;
     std::unique_ptr<QLocalServer> server_;
     bool first_ = false;
 };

@@ -102,6 +102,23 @@ class InstallTest(fenra_e2e.FenraTestCase):
                 self.assertTrue(os.path.exists(os.path.join(caller, name)))
                 self.assertNotIn(name, os.listdir(data))
 
+    def test_the_files_of_import_and_export_are_named_from_the_callers_folder(self):
+        runtime = tempfile.mkdtemp(prefix="fenra-runtime-")
+        self.addCleanup(shutil.rmtree, runtime, True)
+        env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
+               "XDG_RUNTIME_DIR": runtime}
+        caller = os.path.join(self.home, "Downloads")
+        os.makedirs(caller)
+        shutil.copy(os.path.join(SOURCE, "tests", "fixtures", "vcard", "evolution.vcf"),
+                    os.path.join(caller, "contacts.vcf"))
+        for arguments in (["--import=contacts.vcf"], ["--export", "birthdays.vcf"]):
+            result = subprocess.run([self.staged("bin", "fenra"), *arguments], cwd=caller,
+                                    env=env, capture_output=True, timeout=30)
+            self.assertEqual((result.returncode, result.stderr), (0, b""), arguments)
+        with open(os.path.join(caller, "birthdays.vcf"), "rb") as exported:
+            self.assertIn(b"FN:Ada Lovelace\r\nBDAY:18151210\r\n", exported.read())
+        self.assertEqual(sorted(os.listdir(caller)), ["birthdays.vcf", "contacts.vcf"])
+
 
 if __name__ == "__main__":
     fenra_e2e.main()

@@ -1,0 +1,64 @@
+#include "exchange/address_book_file.h"
+
+#include "platform/core/errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fenra {
+
+namespace {
+
+class OpenFile final {
+public:
+    explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0) {
+            throw EInOutError(ioErrorText(errno));
+        }
+    }
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::string ReadAddressBookFile(const std::string& path) {
+    const OpenFile file(path);
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0) {
+        throw EInOutError(ioErrorText(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throw EInOutError(ioErrorText(EISDIR));
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(file.fd(), buffer, sizeof buffer);
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw EInOutError(ioErrorText(errno));
+        }
+        if (bytes.size() + static_cast<std::size_t>(count) > LargestAddressBook) {
+            throw EInOutError("It is larger than " +
+                              std::to_string(LargestAddressBook / (1024 * 1024)) +
+                              " MB, more than an address book holds");
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+} // namespace fenra

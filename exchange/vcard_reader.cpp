@@ -1,0 +1,133 @@
+#include "exchange/vcard_reader.h"
+
+#include "platform/core/ascii_case.h"
+
+namespace fenra {
+
+namespace {
+
+bool isCardBoundary(const ContentLine& line, std::string_view word) {
+    std::string_view value = line.value;
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+        value.remove_suffix(1);
+    }
+    return line.name == word && SameIgnoringAsciiCase(value, "VCARD");
+}
+
+std::string withoutOuterBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+/// At most 40 bytes of a text, cut before a whole character, so that a report stays short.
+std::string shortened(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    if (text.size() <= Longest) {
+        return std::string(text);
+    }
+    std::size_t end = Longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+/// One card between its BEGIN and END: the properties Fenra reads, the first of each.
+class CardInProgress final {
+public:
+    CardInProgress(std::size_t number, std::size_t line) : number_(number), line_(line) {}
+
+    void take(const ContentLine& line) {
+        if (line.name == "FN" && !fullName_) {
+            fullName_ = decoded(line, "FN");
+        } else if (line.name == "N" && !structuredName_) {
+            structuredName_ = decoded(line, "N");
+        } else if (line.name == "BDAY" && !birthday_) {
+            birthday_ = decoded(line, "BDAY");
+            if (const auto omitted = line.parameter("X-APPLE-OMIT-YEAR")) {
+                omittedYear_ = std::string(*omitted);
+            }
+        }
+    }
+
+    /// Adds the card to the file's people, or to its unreadable cards.
+    void finish(CardFile& file) const {
+        if (fault_) {
+            file.unreadable.add(unreadable(*fault_));
+            return;
+        }
+        CardPerson person;
+        person.name = withoutOuterBlanks(UnescapedText(fullName_.value_or("")));
+        if (person.name.empty()) {
+            person.name = withoutOuterBlanks(NameFromStructured(structuredName_.value_or("")));
+        }
+        if (person.name.empty()) {
+            file.unreadable.add(unreadable("it has no name (FN or N)"));
+            return;
+        }
+        const std::string bday = withoutOuterBlanks(birthday_.value_or(""));
+        if (!bday.empty()) {
+            person.birthday = BirthdayOf(bday, omittedYear_);
+            if (!person.birthday) {
+                file.unreadable.add(unreadable("its BDAY \"" + shortened(bday) + "\" is no date"));
+                return;
+            }
+        }
+        file.people.push_back(std::move(person));
+    }
+
+    UnreadableCard unreadable(std::string reason) const {
+        return {number_, line_, std::move(reason)};
+    }
+
+private:
+    std::string decoded(const ContentLine& line, const char* property) {
+        std::optional<std::string> value = DecodedValue(line);
+        if (!value && !fault_) {
+            fault_ = std::string("its ") + property + " is no text in " +
+                     std::string(line.parameter("CHARSET").value_or("UTF-8"));
+        }
+        return value.value_or("");
+    }
+
+    std::size_t number_;
+    std::size_t line_;
+    std::optional<std::string> fullName_;
+    std::optional<std::string> structuredName_;
+    std::optional<std::string> birthday_;
+    std::optional<std::string> omittedYear_;
+    std::optional<std::string> fault_;
+};
+
+} // namespace
+
+CardFile ReadCards(std::string_view text) {
+    CardFile file;
+    ContentLineReader reader(text);
+    std::optional<CardInProgress> card;
+    ContentLine line;
+    while (reader.next(line)) {
+        if (isCardBoundary(line, "BEGIN")) {
+            if (card) {
+                file.unreadable.add(card->unreadable("it has no END:VCARD"));
+            }
+            card.emplace(++file.cards, line.lineNumber);
+        } else if (isCardBoundary(line, "END")) {
+            if (card) {
+                card->finish(file);
+                card.reset();
+            }
+        } else if (card) {
+            card->take(line);
+        }
+    }
+    if (card) {
+        file.unreadable.add(card->unreadable("it has no END:VCARD"));
+    }
+    return file;
+}
+
+} // namespace fenra

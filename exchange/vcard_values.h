@@ -1,0 +1,38 @@
+// The values of the vCard properties Fenra reads: text in its transfer encoding and
+// character set, the parts of a structured name, and the date forms of a birthday.
+#pragma once
+
+#include "exchange/vcard_lines.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fenra {
+
+/// The value as UTF-8, quoted-printable decoded and converted from its CHARSET; empty when it
+/// is no valid text in that character set (or the character set is unknown).
+std::optional<std::string> DecodedValue(const ContentLine& line);
+
+/// Text with its backslash escapes resolved ("\," is a comma, "\n" a line break).
+std::string UnescapedText(std::string_view text);
+
+/// The name a structured name N spells: prefix, given, additional, family and suffix names
+/// joined by blanks, the empty ones left out.
+std::string NameFromStructured(std::string_view value);
+
+struct CardBirthday {
+    /// 0 when the card gives no year.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CardBirthday&) const = default;
+};
+
+/// The date of a BDAY value: "19750102", "1975-01-02", either with a time after a "T", and the
+/// year-less "--0102" and "--01-02". A year equal to `omittedYear` (Apple's X-APPLE-OMIT-YEAR)
+/// or 0000 counts as not given. Empty for any other text and for a day the month does not have.
+std::optional<CardBirthday> BirthdayOf(std::string_view value,
+                                       std::optional<std::string_view> omittedYear);
+
+} // namespace fenra

@@ -1,0 +1,28 @@
+// Any bytes as an address book: read, imported into the default database, and reported.
+#include "data/birthday_lookup.h"
+#include "data/database.h"
+#include "exchange/birthday_import.h"
+#include "exchange/import_report.h"
+#include "exchange/vcard_reader.h"
+#include "tests/fuzz/private_folder.h"
+
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fenra::fuzz::EnterPrivateFolder();
+    const fenra::CardFile cards =
+        fenra::ReadCards(std::string_view(reinterpret_cast<const char*>(data), size));
+    fenra::WriteDefaultDatabase(fenra::DatabaseFile);
+    (void)fenra::ReportLines(fenra::ImportBirthdays(fenra::DatabaseFile, cards, 2026), 10);
+    // No name may break a day line apart: the file keeps its 382 lines.
+    std::size_t lines = fenra::DatabaseHeaderLines;
+    fenra::ForEachDatabaseLine(fenra::DatabaseFile, [&](std::string_view) {
+        ++lines;
+        return true;
+    });
+    if (lines != 382) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "app/main_window.h"
+#include "data/database.h"
+#include "platform/core/clock.h"
+#include "platform/core/file_system.h"
+#include "platform/core/locale_names.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/open_dialog.h"
+#include "platform/gui/save_dialog.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/english_names.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <gmock/gmock.h>
+
+namespace fenra {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Thursday 15 June 2000.
+constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
+
+QStringList linesOf(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines << list->item(row)->text();
+    }
+    return lines;
+}
+
+class ExchangeCommandsTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(MidJune);
+        SetLocaleNamesForTests(test::EnglishNames);
+        settings.ShowBirthdays = true;
+        settings.LookForward = 9;
+        settings.CounterDate = "01-01-2000";
+        WriteDefaultDatabase(DatabaseFile);
+    }
+    void TearDown() override {
+        SetClockForTests(std::nullopt);
+        SetLocaleNamesForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    QAction* item(TForm1& form, const char* name) {
+        return form.File1->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    Settings settings;
+    MessageRecorder boxes;
+};
+
+TEST_F(ExchangeCommandsTest, TheFileMenuOffersImportAndExportBeforeExit) {
+    TForm1 form(settings);
+    QStringList captions;
+    for (const QAction* action : form.File1->actions()) {
+        captions << action->text();
+    }
+    EXPECT_THAT(captions, ElementsAre("&Import birthdays...", "&Export birthdays...", "", "E&xit"));
+}
+
+TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) {
+    test::WriteBytes("friends.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Berg\r\n"
+                                    "BDAY:1990-06-17\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
+                                    "FN:Bo\r\nEND:VCARD\r\n");
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
+    OpenDialogAnswers chooser({QStringLiteral("friends.vcf")});
+    item(form, "Importbirthdays1")->trigger();
+    ASSERT_EQ(chooser.shown.size(), 1u);
+    EXPECT_THAT(chooser.shown[0], ElementsAre("Address books (*.vcf; *.vcard) (*.vcf *.vcard)",
+                                              "All files (*.*) (*)"));
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Cards read: 2\nAdded: 1\nAlready there: 0\nWithout a "
+                                         "birthday: 1\nNot storable: 0\nUnreadable cards: 0")});
+    EXPECT_EQ(boxes.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(test::DayLineOf("June, 17"), "June, 17:Ann Berg (1990)");
+    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("June 17  Ann Berg"));
+}
+
+TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
+    test::WriteBytes("photo.vcf", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    const std::string before = test::ReadBytes(DatabaseFile);
+    TForm1 form(settings);
+    OpenDialogAnswers chooser({QStringLiteral("photo.vcf")});
+    item(form, "Importbirthdays1")->trigger();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.messages[0].text,
+              "Could not read photo.vcf: it holds no vCard (no BEGIN:VCARD line)");
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+}
+
+TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
+    TForm1 form(settings);
+    const std::string before = test::ReadBytes(DatabaseFile);
+    OpenDialogAnswers chooser({std::nullopt});
+    SaveDialogAnswers saver({std::nullopt});
+    item(form, "Importbirthdays1")->trigger();
+    item(form, "Exportbirthdays1")->trigger();
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+}
+
+TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
+    TForm1 form(settings);
+    SaveDialogAnswers saver({QStringLiteral("cards.VCF"), QStringLiteral("calendar")});
+    item(form, "Exportbirthdays1")->trigger();
+    item(form, "Exportbirthdays1")->trigger();
+    ASSERT_EQ(saver.shown.size(), 2u);
+    EXPECT_THAT(saver.shown[0], ElementsAre("iCalendar, for calendars (*.ics)",
+                                            "vCard 4.0, for address books (*.vcf)"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Exported 1 birthday to cards.VCF"),
+                                          QStringLiteral("Exported 1 birthday to calendar.ics")}));
+    EXPECT_EQ(test::ReadBytes("cards.VCF"),
+              "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tobrin\r\nBDAY:19751202\r\nEND:VCARD\r\n");
+    EXPECT_THAT(test::ReadBytes("calendar.ics"), ::testing::HasSubstr("SUMMARY:Tobrin's birthday"));
+}
+
+} // namespace
+} // namespace fenra

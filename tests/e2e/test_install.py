@@ -89,8 +89,6 @@ class InstallTest(fenra_e2e.FenraTestCase):
         self.assertEqual(os.listdir(data), ["fenra.fdb"], "a command writes no help page")
 
     def test_a_file_named_to_the_launcher_is_one_of_the_callers_folder(self):
-        if b"--export" not in self.run_launcher("--help", cwd=self.home).stdout:
-            self.skipTest("this build has no --export")
         data = self.data_folder_with_the_default_database()
         caller = tempfile.mkdtemp(prefix="fenra-caller-")
         self.addCleanup(shutil.rmtree, caller, True)

@@ -4,6 +4,7 @@
 #include "platform/gui/guard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -129,6 +130,9 @@ void TForm1::createLists() {
 }
 
 void TForm1::createMainMenu() {
+    // The fixed-pitch font is the lines' and lists'; the menu bar keeps the desktop's menu font,
+    // as its menus do.
+    menuBar()->setFont(QApplication::font(menuBar()));
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));

@@ -142,6 +142,7 @@ public:
     std::size_t ListLineWidth = 0;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -178,6 +179,9 @@ private:
     QSize laidOutSize;
 
     void FormClose();
+
+    /// The key last pressed while the window itself had the focus.
+    int pressedKey = 0;
 };
 
 } // namespace fenra

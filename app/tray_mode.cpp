@@ -79,8 +79,22 @@ void TForm1::FormKeyUp(int key) {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    // Seen before Qt gives Tab to the focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
+            pressedKey = key->key();
+        }
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        pressedKey = 0;
+    }
+    return QMainWindow::event(event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) {
+    // A menu or dialog that closed on the key's press leaves only its release to the window.
+    if (!event->isAutoRepeat() && event->key() == pressedKey) {
+        pressedKey = 0;
         RunGuarded([this, key = event->key()] { FormKeyUp(key); });
     }
     QMainWindow::keyReleaseEvent(event);

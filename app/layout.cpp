@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -16,6 +17,10 @@
 namespace fenra {
 
 namespace {
+
+// A window whose lines and lists are all switched off keeps this width rather than none, which
+// would unmap it: enough for its title bar's buttons.
+constexpr int SmallestInsideWidth = 120;
 
 // A font given in pixels, as the design font is, has the size in points that it shows.
 int pointSizeOf(const QFont& font, int pixelsPerInch) {
@@ -31,19 +36,24 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
             pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
 }
 
-// The longest line in the list's fixed-pitch font, measured from its length rather than by
-// laying out every line, and no wider than the screen, beyond which nothing could be seen.
-int longestLineWidth(const QListWidget* list, int screenWidth) {
-    qsizetype longest = 0;
+// The longest line as the list draws it: its text in the list's font between the margins
+// the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
+// than the screen, beyond which nothing could be seen.
+int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
+    const QFontMetricsF metrics(list->font());
+    qreal longest = 0;
     for (int row = 0; row < list->count(); ++row) {
-        longest = std::max(longest, list->item(row)->text().size());
+        longest = std::max(longest, metrics.horizontalAdvance(list->item(row)->text()));
     }
-    if (longest == 0) {
+    if (list->count() == 0) {
         return 0;
     }
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const qint64 width = longest * QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('M'));
-    return static_cast<int>(std::min<qint64>(width + 2 * margin, screenWidth));
+    const int scrollBar =
+        scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    const int width =
+        static_cast<int>(std::ceil(longest)) + 2 * margin + scrollBar + 2 * list->frameWidth();
+    return std::min(width, screenWidth);
 }
 
 // Lists that would reach below the screen, where nothing can be seen, share what is left of
@@ -73,6 +83,7 @@ int TForm1::frameWidth() const {
 }
 
 void TForm1::resizeInside(int width, int height) {
+    width = std::max(width, SmallestInsideWidth);
     laidOutSize = QSize(width, height);
     // The window's smallest size follows its contents only once its layouts, the inner one
     // first, have seen them.
@@ -135,11 +146,11 @@ void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& he
     const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t k = 0; k < lists.size(); ++k) {
         QListWidget* list = lists[k];
+        const bool scrolls = heights[k] < layout.listHeights[k];
         list->setFixedHeight(heights[k]);
-        list->setVerticalScrollBarPolicy(
-            heights[k] < layout.listHeights[k] ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // Never narrower than its longest line, whatever the estimate says.
-        list->setMinimumWidth(longestLineWidth(list, screenWidth()));
+        list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
         if (layout.listHidden[k]) {
             list->hide();
         } else if (settings.ShowBirthdays) {

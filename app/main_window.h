@@ -19,6 +19,7 @@ namespace fenra {
 
 class TTrayIcon;
 struct Layout;
+struct WindowPlace;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -168,6 +169,12 @@ private:
     QTimer* NotificationAreaWatch;
 
     void ApplyStartupTrayRule();
+    void placeFromFile(const WindowPlace& at);
+    /// The outer place and size that fenra.ini holds.
+    WindowPlace outerPlace() const;
+    /// The outer place read from fenra.ini, and the inside size it gave the window.
+    QRect loadedPlace;
+    QSize placedSize;
     int frameWidth() const;
     int menuBarHeight() const;
     int screenWidth() const;

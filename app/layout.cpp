@@ -89,7 +89,9 @@ void TForm1::resizeInside(int width, int height) {
     // first, have seen them.
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(width, height);
+    // A size fixed to the layout is what window managers honour to offer no maximise and no
+    // resize; the minimum is the contents', which the size never goes below.
+    setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
 int TForm1::screenWidth() const {

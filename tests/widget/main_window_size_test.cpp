@@ -1,5 +1,5 @@
-// The main window's size on a real layout: whole list lines at every font size, a window that
-// never shrinks away, and a size fixed to its layout.
+// The main window's size on a real layout: whole list lines at every font size in a size fixed
+// to the layout, and a window that never shrinks away.
 #include "app/main_window.h"
 #include "platform/core/clock.h"
 #include "platform/core/locale_names.h"
@@ -78,6 +78,9 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
             form.ScanBirthdays();
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            // A window whose smallest and largest sizes are its size offers no maximise.
+            EXPECT_EQ(form.minimumSize(), form.size());
+            EXPECT_EQ(form.maximumSize(), form.size());
             for (const QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
                 ASSERT_GT(list->count(), 0);
                 const QFontMetricsF metrics(list->font());

@@ -45,7 +45,6 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
-    widenForCaption(box);
     switch (kind) {
     case MessageKind::Plain:
         box.setIcon(QMessageBox::NoIcon);
@@ -61,14 +60,14 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
         box.setIcon(QMessageBox::Critical);
         break;
     }
-    if (kind == MessageKind::Question) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    const bool question = kind == MessageKind::Question;
+    box.setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    if (question) {
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return false;
+    // Last: the box lays itself out again whenever its icon or buttons change.
+    widenForCaption(box);
+    return box.exec() == QMessageBox::Yes && question;
 }
 
 } // namespace

@@ -66,6 +66,8 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fenra"));
     setFont(designFont());
+    // The window itself holds the keyboard focus, so a menu bar left by Esc gives it back.
+    setFocusPolicy(Qt::StrongFocus);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);

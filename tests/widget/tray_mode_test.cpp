@@ -94,6 +94,20 @@ TEST_F(TrayModeTest, EscGoesToTheTrayOnlyWhenArmed) {
     EXPECT_TRUE(inTray());
 }
 
+// A menu closes on the press of Esc; the window sees only the release.
+TEST_F(TrayModeTest, TheEscThatClosesAMenuLeavesTheWindowShown) {
+    for (QMenu* menu : {form.PopupMenu2, form.Options1}) {
+        menu->popup(form.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyPress(menu, Qt::Key_Escape);
+        ASSERT_FALSE(menu->isVisible());
+        QTest::keyRelease(&form, Qt::Key_Escape);
+        EXPECT_TRUE(shown()) << menu->objectName().toStdString();
+    }
+    pressEsc();
+    EXPECT_TRUE(inTray());
+}
+
 TEST_F(TrayModeTest, OtherKeysLeaveTheWindowWhereItIs) {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_F2}) {
         QTest::keyClick(&form, key);

@@ -108,7 +108,6 @@ void TChooseDateForm::createControls() {
     buttons->addWidget(OkButton);
     buttons->addWidget(CancelButton);
     grid->addLayout(buttons, 6, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     SetDefaultButtons({OkButton});
     DayEdit->setFocus();

@@ -82,6 +82,13 @@ int TForm1::frameWidth() const {
     return frameGeometry().width() - geometry().width();
 }
 
+int TForm1::frameHeight() const {
+    // Before the window manager has framed the window, its frame is taken to be as high as the
+    // original's title bar and borders, which no common frame exceeds.
+    const int known = frameGeometry().height() - geometry().height();
+    return known > 0 ? known : FrameWithoutMenuHeight;
+}
+
 void TForm1::resizeInside(int width, int height) {
     width = std::max(width, SmallestInsideWidth);
     laidOutSize = QSize(width, height);
@@ -128,7 +135,7 @@ void TForm1::LayoutWindow() {
     // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
     const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
-    const int screenRoom = roomBelowTop() - (frameGeometry().height() - geometry().height());
+    const int screenRoom = roomBelowTop() - frameHeight();
     std::array<int, 3> heights =
         inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
                             : layout.listHeights;
@@ -136,7 +143,7 @@ void TForm1::LayoutWindow() {
     resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
                  inside - listsHeight + heights[0] + heights[1] + heights[2]);
     // The lines may stand a few pixels taller than the estimate: the tallest list gives them up.
-    const int overflow = frameGeometry().height() - roomBelowTop();
+    const int overflow = height() + frameHeight() - roomBelowTop();
     if (heights != layout.listHeights && overflow > 0) {
         *std::max_element(heights.begin(), heights.end()) -= overflow;
         applyListHeights(layout, heights);

@@ -176,6 +176,7 @@ private:
     QRect loadedPlace;
     QSize placedSize;
     int frameWidth() const;
+    int frameHeight() const;
     int menuBarHeight() const;
     int screenWidth() const;
     /// The screen's height below the window's top edge.

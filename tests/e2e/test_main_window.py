@@ -5,6 +5,7 @@ import os
 import time
 
 import fenra_e2e
+import test_near_birthdays
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 
@@ -107,6 +108,23 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
             self.session.run(["xdotool", "mousemove", "0", "0"], check=True)
             self.session.click_at(x, y, repeat=2)
         self.quit(fenra, self.session.wait_window("Fenra"))
+
+    def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
+        self.write_file("fenra.fdb", test_near_birthdays.database(
+            {(12, day): ",".join(f"Person {day}-{n} (1980)" for n in range(3))
+             for day in range(3, 31)}))
+        self.write_file("fenra.ini", settings({62: b"30"}))
+        fenra = self.start(fixed_time="2026-12-02 12:00:00")
+        window = self.session.wait_window("Fenra")
+        time.sleep(0.5)
+        area = self.session.run(["xprop", "-root", "_NET_WORKAREA"]).split("=")[1]
+        _, area_top, _, area_height = (int(v) for v in area.split(",")[:4])
+        _, y, _, height = self.session.geometry(window)
+        extents = self.session.property(window, "_NET_FRAME_EXTENTS").split("=")[1]
+        bottom_frame = int(extents.split(",")[3])
+        self.assertLessEqual(y + height + bottom_frame, area_top + area_height)
+        self.assertGreater(height, 500, "the list still takes the room there is")
+        self.quit(fenra, window)
 
     def test_a_window_with_nothing_shown_stays_and_comes_back_from_the_tray(self):
         # Countdown, date, moon and birthdays off.

@@ -7,6 +7,7 @@
 #include "shell/tray_icon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -23,6 +24,12 @@ void TForm1::Tray1Click() {
 }
 
 void TForm1::OnAppMinimize() {
+    // Minimised with its dialog, the window comes back with it: the tray icon is no way back
+    // while a modal dialog is open.
+    if (QApplication::activeModalWidget() != nullptr) {
+        Application().Restore(this);
+        return;
+    }
     goToTray(true);
 }
 

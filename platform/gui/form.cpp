@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace fenra {
 
@@ -50,6 +51,19 @@ void TFormBase::updateDefaultFrame() {
         if (button != nullptr) {
             button->setDefault(button == pressed);
         }
+    }
+}
+
+void TFormBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Window managers offer minimise on dialogs too; a minimised modal dialog would leave the
+    // user nothing to click, so it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        });
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void ConnectClosingButton(QPushButton* button, int result, std::function<void()> handler = {});
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -126,6 +126,20 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.assertGreater(height, 500, "the list still takes the room there is")
         self.quit(fenra, window)
 
+    def test_a_minimised_dialog_comes_back_with_the_window(self):
+        fenra = self.start()
+        window = self.session.wait_window("Fenra")
+        for key, title in (("F12", "Edit Birthdays"), ("F3", "Search")):
+            self.session.keys(window, key)
+            dialog = self.session.wait_window(title)
+            self.session.run(["xdotool", "windowminimize", str(dialog)], check=True)
+            time.sleep(1)
+            self.session.wait_window(title, timeout=5)
+            self.session.wait_window("Fenra", timeout=5)
+            self.session.keys(dialog, "Escape")
+            self.session.wait_no_window(title)
+        self.quit(fenra, window)
+
     def test_a_window_with_nothing_shown_stays_and_comes_back_from_the_tray(self):
         # Countdown, date, moon and birthdays off.
         self.write_file("fenra.ini", settings({16: b"0", 17: b"0", 18: b"0", 19: b"0"}))

@@ -19,8 +19,8 @@ namespace fenra {
 namespace {
 
 // A window whose lines and lists are all switched off keeps this width rather than none, which
-// would unmap it: enough for its title bar's buttons.
-constexpr int SmallestInsideWidth = 120;
+// would unmap it: enough for its title bar to show its buttons and its name.
+constexpr int SmallestInsideWidth = 160;
 
 // A font given in pixels, as the design font is, has the size in points that it shows.
 int pointSizeOf(const QFont& font, int pixelsPerInch) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -16,6 +17,10 @@
 namespace fenra {
 
 namespace {
+
+// A window whose lines and lists are all switched off keeps this width rather than none, which
+// would unmap it: enough for its title bar to show its buttons and its name.
+constexpr int SmallestInsideWidth = 160;
 
 // A font given in pixels, as the design font is, has the size in points that it shows.
 int pointSizeOf(const QFont& font, int pixelsPerInch) {
@@ -31,19 +36,24 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
             pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
 }
 
-// The longest line in the list's fixed-pitch font, measured from its length rather than by
-// laying out every line, and no wider than the screen, beyond which nothing could be seen.
-int longestLineWidth(const QListWidget* list, int screenWidth) {
-    qsizetype longest = 0;
+// The longest line as the list draws it: its text in the list's font between the margins
+// the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
+// than the screen, beyond which nothing could be seen.
+int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
+    const QFontMetricsF metrics(list->font());
+    qreal longest = 0;
     for (int row = 0; row < list->count(); ++row) {
-        longest = std::max(longest, list->item(row)->text().size());
+        longest = std::max(longest, metrics.horizontalAdvance(list->item(row)->text()));
     }
-    if (longest == 0) {
+    if (list->count() == 0) {
         return 0;
     }
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const qint64 width = longest * QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('M'));
-    return static_cast<int>(std::min<qint64>(width + 2 * margin, screenWidth));
+    const int scrollBar =
+        scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    const int width =
+        static_cast<int>(std::ceil(longest)) + 2 * margin + scrollBar + 2 * list->frameWidth();
+    return std::min(width, screenWidth);
 }
 
 // Lists that would reach below the screen, where nothing can be seen, share what is left of
@@ -72,13 +82,23 @@ int TForm1::frameWidth() const {
     return frameGeometry().width() - geometry().width();
 }
 
+int TForm1::frameHeight() const {
+    // Before the window manager has framed the window, its frame is taken to be as high as the
+    // original's title bar and borders, which no common frame exceeds.
+    const int known = frameGeometry().height() - geometry().height();
+    return known > 0 ? known : FrameWithoutMenuHeight;
+}
+
 void TForm1::resizeInside(int width, int height) {
+    width = std::max(width, SmallestInsideWidth);
     laidOutSize = QSize(width, height);
     // The window's smallest size follows its contents only once its layouts, the inner one
     // first, have seen them.
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(width, height);
+    // A size fixed to the layout is what window managers honour to offer no maximise and no
+    // resize; the minimum is the contents', which the size never goes below.
+    setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
 int TForm1::screenWidth() const {
@@ -115,7 +135,7 @@ void TForm1::LayoutWindow() {
     // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
     const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
-    const int screenRoom = roomBelowTop() - (frameGeometry().height() - geometry().height());
+    const int screenRoom = roomBelowTop() - frameHeight();
     std::array<int, 3> heights =
         inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
                             : layout.listHeights;
@@ -123,7 +143,7 @@ void TForm1::LayoutWindow() {
     resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
                  inside - listsHeight + heights[0] + heights[1] + heights[2]);
     // The lines may stand a few pixels taller than the estimate: the tallest list gives them up.
-    const int overflow = frameGeometry().height() - roomBelowTop();
+    const int overflow = height() + frameHeight() - roomBelowTop();
     if (heights != layout.listHeights && overflow > 0) {
         *std::max_element(heights.begin(), heights.end()) -= overflow;
         applyListHeights(layout, heights);
@@ -135,11 +155,11 @@ void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& he
     const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t k = 0; k < lists.size(); ++k) {
         QListWidget* list = lists[k];
+        const bool scrolls = heights[k] < layout.listHeights[k];
         list->setFixedHeight(heights[k]);
-        list->setVerticalScrollBarPolicy(
-            heights[k] < layout.listHeights[k] ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // Never narrower than its longest line, whatever the estimate says.
-        list->setMinimumWidth(longestLineWidth(list, screenWidth()));
+        list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
         if (layout.listHidden[k]) {
             list->hide();
         } else if (settings.ShowBirthdays) {

@@ -4,6 +4,7 @@
 #include "platform/gui/guard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -65,6 +66,8 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fenra"));
     setFont(designFont());
+    // The window itself holds the keyboard focus, so a menu bar left by Esc gives it back.
+    setFocusPolicy(Qt::StrongFocus);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
@@ -130,6 +133,9 @@ void TForm1::createLists() {
 }
 
 void TForm1::createMainMenu() {
+    // The fixed-pitch font is the lines' and lists'; the menu bar keeps the desktop's menu font,
+    // as its menus do.
+    menuBar()->setFont(QApplication::font(menuBar()));
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));

@@ -20,6 +20,7 @@ namespace fenra {
 class DesktopNotifications;
 class TTrayIcon;
 struct Layout;
+struct WindowPlace;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -153,6 +154,7 @@ public:
     std::size_t ListLineWidth = 0;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -180,7 +182,14 @@ private:
     QTimer* NotificationAreaWatch;
 
     void ApplyStartupTrayRule();
+    void placeFromFile(const WindowPlace& at);
+    /// The outer place and size that fenra.ini holds.
+    WindowPlace outerPlace() const;
+    /// The outer place read from fenra.ini, and the inside size it gave the window.
+    QRect loadedPlace;
+    QSize placedSize;
     int frameWidth() const;
+    int frameHeight() const;
     int menuBarHeight() const;
     int screenWidth() const;
     /// The screen's height below the window's top edge.
@@ -191,6 +200,9 @@ private:
     QSize laidOutSize;
 
     void FormClose();
+
+    /// The key last pressed while the window itself had the focus.
+    int pressedKey = 0;
 };
 
 } // namespace fenra

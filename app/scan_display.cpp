@@ -3,6 +3,7 @@
 
 #include "data/birthday_scan.h"
 #include "data/database.h"
+#include "data/date_line.h"
 #include "platform/core/clock.h"
 #include "platform/core/code_page.h"
 #include "platform/core/locale_names.h"
@@ -21,7 +22,9 @@ namespace {
 
 // What the scan sets before it reads the database, and so keeps when reading fails.
 void showLines(TForm1& form, const ScanResult& result) {
-    form.DatumLbl->setText(ToQt(result.dateLine));
+    // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
+    form.DatumLbl->setText(QString::fromStdString(
+        DateLineText(form.LastScanTime, form.settings.DateShort, UserShownLocaleNames())));
     form.CounterLbl->setText(ToQt(result.counterLine));
     if (result.countdownError) {
         ShowError(QString::fromStdString(Cp1252ToUtf8(*result.countdownError)));

@@ -27,18 +27,6 @@ constexpr int DefaultTop = 247;
 // The design fonts are given in pixels at this resolution; their size in points follows from it.
 constexpr int DesignPixelsPerInch = 96;
 
-WindowPlace placeOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    return {outer.x(), outer.y(), outer.width(), outer.height()};
-}
-
-/// The file holds the outer size; the frame the window manager adds is taken off it.
-void place(QWidget& window, const WindowPlace& at) {
-    const QSize frame = window.frameGeometry().size() - window.size();
-    window.move(at.left, at.top);
-    window.resize(at.width - frame.width(), at.height - frame.height());
-}
-
 std::uint8_t styleOf(const QFont& font) {
     return static_cast<std::uint8_t>((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) |
                                      (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0));
@@ -62,7 +50,7 @@ void takeFont(Settings& settings, int target, const QWidget& control, QPalette::
 
 void TForm1::LoadSettings() {
     SettingsReadSteps steps;
-    steps.placeWindow = [this](const WindowPlace& at) { place(*this, at); };
+    steps.placeWindow = [this](const WindowPlace& at) { placeFromFile(at); };
     steps.afterTraySection = [this] { ApplyStartupTrayRule(); };
     steps.afterSizes = [this] { CheckFontSizes(); };
     ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps);
@@ -95,7 +83,7 @@ void TForm1::ApplyStartupTrayRule() {
 }
 
 void TForm1::SaveSettings() {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, placeOf(*this));
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, outerPlace());
 }
 
 void TForm1::CheckFontSizes() {

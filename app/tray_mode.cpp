@@ -7,6 +7,7 @@
 #include "shell/tray_icon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -23,6 +24,12 @@ void TForm1::Tray1Click() {
 }
 
 void TForm1::OnAppMinimize() {
+    // Minimised with its dialog, the window comes back with it: the tray icon is no way back
+    // while a modal dialog is open.
+    if (QApplication::activeModalWidget() != nullptr) {
+        Application().Restore(this);
+        return;
+    }
     goToTray(true);
 }
 
@@ -79,8 +86,22 @@ void TForm1::FormKeyUp(int key) {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    // Seen before Qt gives Tab to the focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
+            pressedKey = key->key();
+        }
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        pressedKey = 0;
+    }
+    return QMainWindow::event(event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) {
+    // A menu or dialog that closed on the key's press leaves only its release to the window.
+    if (!event->isAutoRepeat() && event->key() == pressedKey) {
+        pressedKey = 0;
         RunGuarded([this, key = event->key()] { FormKeyUp(key); });
     }
     QMainWindow::keyReleaseEvent(event);

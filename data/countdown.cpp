@@ -13,7 +13,11 @@ long long CountdownDays(std::string_view counterDate, int todayNumber) {
     const int month = StrToInt(texts.month);
     const int year = StrToInt(texts.year);
     if (month < 1 || month > 12) {
-        throw EConvertError("'" + texts.month + "' is not a valid integer value");
+        // Reached after Choose date reset the date to 00-00-0: the user must learn which date
+        // it is about and where to mend it.
+        throw EConvertError("The countdown date " + std::string(counterDate) +
+                            " has no valid month ('" + texts.month +
+                            "'). Choose a countdown date in the View settings.");
     }
     return static_cast<long long>(DayNumber(day, month, year)) - todayNumber;
 }

@@ -11,12 +11,12 @@
 #include "platform/gui/list_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/name_collator.h"
 #include "platform/gui/screen_position.h"
 #include "platform/gui/tab_order.h"
 #include "platform/gui/text.h"
 #include "platform/gui/up_down.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,7 +70,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 // In the user's language's order, equal names in file order. One sort key per name, as
 // comparing the names themselves collates each of them again at every comparison.
 QStringList collated(const std::vector<QString>& names) {
-    const QCollator collator;
+    const QCollator collator = NameCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(names.size());
     for (const QString& name : names) {

@@ -5,6 +5,7 @@
 #include "dialogs/choose_date.h"
 #include "platform/core/conversion.h"
 #include "platform/gui/cp1252_validator.h"
+#include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/text.h"
 #include "platform/gui/up_down.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace fenra {
 
@@ -146,7 +148,12 @@ void TDays::runtil2000Click() {
 }
 
 void TDays::rotherClick() {
-    ShowCountdownDateDialog(settings_, this);
+    // Once the button has taken the double click as its press. Its release then reaches the
+    // countdown dialog, not the button: left down, the button would take the first Esc.
+    QTimer::singleShot(0, this, Guarded([this] {
+                           rother->setDown(false);
+                           ShowCountdownDateDialog(settings_, this);
+                       }));
 }
 
 } // namespace fenra

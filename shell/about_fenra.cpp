@@ -73,8 +73,10 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
 void TAboutBox::createLabels() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
+    // A lowered outer and a raised inner bevel: a groove.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(41, 41);
@@ -111,6 +113,7 @@ void TAboutBox::layOut() {
     top->addLayout(heading, 1);
     top->addSpacing(Image1->width());
     auto* link = new QHBoxLayout;
+    link->setSpacing(Label14->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     link->addStretch(1);
     link->addWidget(Label14);
     link->addWidget(Label15);
@@ -119,14 +122,15 @@ void TAboutBox::layOut() {
     auto* panel = new QVBoxLayout(Panel1);
     panel->setContentsMargins(6, 6, 6, 8);
     panel->setSpacing(1);
+    // The room the lines leave is shared between the groups, not left above the link.
     panel->addLayout(top);
-    panel->addSpacing(6);
+    panel->addStretch(1);
     for (QLabel* label : {Label1, Label2}) {
         panel->addWidget(label);
     }
-    panel->addSpacing(8);
+    panel->addStretch(1);
     panel->addWidget(Label13);
-    panel->addSpacing(8);
+    panel->addStretch(1);
     for (QLabel* label : NoticeLines) {
         panel->addWidget(label);
     }

@@ -66,10 +66,11 @@ THelpForm::THelpForm(QWidget* parent) : TFormBase(parent) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
     layout->addWidget(Label2);
-    layout->addWidget(Label1);
+    // Only the text is a link, not the blank rest of its row.
+    layout->addWidget(Label1, 0, Qt::AlignLeft);
     layout->addSpacing(12);
     layout->addWidget(Label3);
-    layout->addWidget(Label4);
+    layout->addWidget(Label4, 0, Qt::AlignLeft);
     layout->addStretch(1);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 

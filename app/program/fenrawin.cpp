@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
     if (!mainWindow.StartsInTray) {
         mainWindow.show();
+        // Window managers map a window started without a user's time inactive.
+        mainWindow.activateWindow();
     }
     return fenra::Application().Run();
 }

@@ -1,5 +1,7 @@
 #include "platform/core/locale_names.h"
 
+#include "platform/core/code_page.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <iconv.h>
@@ -32,10 +34,11 @@ private:
     locale_t handle_;
 };
 
-/// Turns the locale's text into Windows-1252.
+/// Turns the locale's text into Windows-1252 or UTF-8.
 class Converter final {
 public:
-    explicit Converter(const char* codeset) : handle_(::iconv_open("CP1252", codeset)) {}
+    Converter(const char* encoding, const char* codeset)
+        : handle_(::iconv_open(encoding, codeset)) {}
     ~Converter() {
         if (valid()) {
             ::iconv_close(handle_);
@@ -45,7 +48,7 @@ public:
     Converter& operator=(const Converter&) = delete;
     bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-    /// Empty when a character has no Windows-1252 form.
+    /// Empty when a character has no form in the encoding.
     std::optional<std::string> convert(std::string input) {
         std::string output(input.size() * 4 + 4, '\0');
         char* in = input.data();
@@ -86,8 +89,8 @@ char separatorOf(std::string_view dateFormat) {
     return '/';
 }
 
-std::optional<LocaleNames> namesIn(locale_t locale) {
-    Converter converter(::nl_langinfo_l(CODESET, locale));
+std::optional<LocaleNames> namesIn(locale_t locale, const char* encoding) {
+    Converter converter(encoding, ::nl_langinfo_l(CODESET, locale));
     if (!converter.valid()) {
         return std::nullopt;
     }
@@ -112,7 +115,7 @@ std::optional<LocaleNames> namesIn(locale_t locale) {
 
 LocaleNames plainNames() {
     LocaleHandle plain("C");
-    return *namesIn(plain.get());
+    return *namesIn(plain.get(), "CP1252");
 }
 
 std::string dateLocaleName() {
@@ -126,16 +129,35 @@ std::string dateLocaleName() {
 }
 
 std::optional<LocaleNames> testNames;
+std::optional<LocaleNames> testShownNames;
 
-} // namespace
-
-std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName) {
+std::optional<LocaleNames> namesOf(const std::string& localeName, const char* encoding) {
     const LocaleHandle locale(localeName);
     if (locale.get() == locale_t{}) {
         return std::nullopt;
     }
-    auto names = namesIn(locale.get());
+    auto names = namesIn(locale.get(), encoding);
     return names ? *names : plainNames();
+}
+
+LocaleNames inUtf8(LocaleNames names) {
+    for (std::string& name : names.dayNames) {
+        name = Cp1252ToUtf8(name);
+    }
+    for (std::string& name : names.monthNames) {
+        name = Cp1252ToUtf8(name);
+    }
+    return names;
+}
+
+} // namespace
+
+std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName) {
+    return namesOf(localeName, "CP1252");
+}
+
+std::optional<LocaleNames> ShownLocaleNamesOf(const std::string& localeName) {
+    return namesOf(localeName, "UTF-8");
 }
 
 const LocaleNames& UserLocaleNames() {
@@ -143,7 +165,14 @@ const LocaleNames& UserLocaleNames() {
     return testNames ? *testNames : userNames;
 }
 
+const LocaleNames& UserShownLocaleNames() {
+    static const LocaleNames userNames =
+        ShownLocaleNamesOf(dateLocaleName()).value_or(plainNames());
+    return testShownNames ? *testShownNames : userNames;
+}
+
 void SetLocaleNamesForTests(std::optional<LocaleNames> names) {
+    testShownNames = names ? std::optional(inUtf8(*names)) : std::nullopt;
     testNames = std::move(names);
 }
 

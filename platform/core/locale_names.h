@@ -12,11 +12,18 @@ namespace fenra {
 /// A locale whose names Windows-1252 cannot hold gives the English names of the "C" locale.
 std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName);
 
+/// The same names in UTF-8, whatever their characters: for text that is shown, never stored.
+std::optional<LocaleNames> ShownLocaleNamesOf(const std::string& localeName);
+
 /// The names of the locale the environment chooses for dates (LC_ALL, LC_TIME, LANG), read
 /// once; the "C" names when that locale is missing. A test's table, when one is set.
 const LocaleNames& UserLocaleNames();
 
-/// Sets the table UserLocaleNames gives; std::nullopt gives the user's locale back.
+/// UserLocaleNames in UTF-8 and in the locale's own names where Windows-1252 cannot hold them.
+const LocaleNames& UserShownLocaleNames();
+
+/// Sets the table UserLocaleNames and, in UTF-8, UserShownLocaleNames give; std::nullopt gives the
+/// user's locale back.
 void SetLocaleNamesForTests(std::optional<LocaleNames> names);
 
 } // namespace fenra

@@ -44,20 +44,23 @@ bool plainPath(const std::string& path) {
     return path.find_first_of(". \t\"") == std::string::npos;
 }
 
-// The program to register: none when the handler's program is missing; the handler itself when
-// it takes nothing but the address and its path is plain; else xdg-open, which starts any
-// handler with its own arguments.
-std::optional<std::string> handlerProgram(const DesktopEntry& entry) {
+// The program to register: the handler's name as written when its program is missing, so that
+// starting it fails as the registered browser; the handler itself when it takes nothing but the
+// address and its path is plain; else xdg-open, which starts any handler with its own arguments.
+std::string handlerProgram(const DesktopEntry& entry) {
     const bool addressOnly =
         entry.exec.size() == 1 || (entry.exec.size() == 2 && isAddressCode(entry.exec[1]));
-    auto program = FindProgram(entry.exec.front());
-    if (!program || (addressOnly && plainPath(*program))) {
-        return program;
+    const auto program = FindProgram(entry.exec.front());
+    if (!program) {
+        return entry.exec.front();
+    }
+    if (addressOnly && plainPath(*program)) {
+        return *program;
     }
     if (auto opener = FindProgram("xdg-open"); opener && plainPath(*opener)) {
-        return opener;
+        return *opener;
     }
-    return program;
+    return *program;
 }
 
 std::optional<std::string> openCommand(std::string_view scheme) {
@@ -65,11 +68,7 @@ std::optional<std::string> openCommand(std::string_view scheme) {
     if (!entry) {
         return std::nullopt;
     }
-    const auto program = handlerProgram(*entry);
-    if (!program) {
-        return std::nullopt;
-    }
-    return "\"" + *program + ".exe\" \"%1\"";
+    return "\"" + handlerProgram(*entry) + ".exe\" \"%1\"";
 }
 
 std::optional<std::string> lookUp(const std::string& key) {

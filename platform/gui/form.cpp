@@ -2,22 +2,90 @@
 
 #include "platform/gui/guard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace fenra {
 
-TFormBase::TFormBase(QWidget* parent) : QDialog(parent) {}
+TFormBase::TFormBase(QWidget* parent) : QDialog(parent) {
+    // The frame follows the focus, which decides what Enter presses.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this) {
+            updateDefaultFrame();
+        }
+    });
+}
+
+TFormBase::~TFormBase() {
+    // The buttons give up the focus while they are destroyed, when there is no frame to move.
+    disconnect(focusWatch_);
+}
 
 void TFormBase::SetDefaultButtons(QList<QPushButton*> buttons) {
     defaultButtons_ = std::move(buttons);
-    for (QPushButton* button : defaultButtons_) {
-        button->setAutoDefault(false);
-    }
+    updateDefaultFrame();
 }
 
 void TFormBase::SetCancelButton(QPushButton* button) {
     cancelButton_ = button;
+}
+
+QPushButton* TFormBase::EnterButton() const {
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused != nullptr) {
+        return focused;
+    }
+    for (QPushButton* button : defaultButtons_) {
+        if (button->isEnabled()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void TFormBase::updateDefaultFrame() {
+    // Qt's own choice of a default button would frame one that Enter does not press.
+    QPushButton* pressed = EnterButton();
+    for (QPushButton* button : buttons_) {
+        if (button != nullptr) {
+            button->setDefault(button == pressed);
+        }
+    }
+}
+
+void TFormBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Window managers offer minimise on dialogs too; a minimised modal dialog would leave the
+    // user nothing to click, so it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        updateDefaultFrame();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormBase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A dialog opened from this one has buttons of its own.
+    buttons_.clear();
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() == this) {
+            button->setAutoDefault(false);
+            button->installEventFilter(this);
+            buttons_ << button;
+        }
+    }
+    updateDefaultFrame();
 }
 
 void TFormBase::ConnectClosingButton(QPushButton* button, int result,
@@ -38,15 +106,8 @@ void TFormBase::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused != nullptr) {
-            focused->click();
-            return;
-        }
-        for (QPushButton* button : defaultButtons_) {
-            if (button->isEnabled()) {
-                button->click();
-                return;
-            }
+        if (QPushButton* button = EnterButton(); button != nullptr) {
+            button->click();
         }
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class QPushButton;
@@ -13,6 +14,7 @@ class TFormBase : public QDialog {
     Q_OBJECT
 public:
     explicit TFormBase(QWidget* parent = nullptr);
+    ~TFormBase() override;
 
     /// Buttons marked default, in control order: Enter presses the focused button, else the
     /// first enabled one of these.
@@ -20,17 +22,27 @@ public:
     const QList<QPushButton*>& DefaultButtons() const { return defaultButtons_; }
     /// Esc presses this button.
     void SetCancelButton(QPushButton* button);
+    /// The button Enter presses now, if any; it alone carries the default frame.
+    QPushButton* EnterButton() const;
 
     /// A button that closes the dialog with `result`: the result is set before the handler
     /// runs, so the dialog closes even when the handler fails.
     void ConnectClosingButton(QPushButton* button, int result, std::function<void()> handler = {});
 
 protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void updateDefaultFrame();
+
     QList<QPushButton*> defaultButtons_;
+    /// Every button of the dialog, known once it is shown.
+    QList<QPointer<QPushButton>> buttons_;
     QPushButton* cancelButton_ = nullptr;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace fenra

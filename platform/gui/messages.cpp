@@ -3,13 +3,34 @@
 #include "platform/gui/application.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace fenra {
 
 namespace {
 
 MessageRecorder* recorder = nullptr;
+
+// The title bar's icon and buttons beside the caption, as window managers draw them.
+constexpr int TitleBarButtonsWidth = 96;
+
+// A box sizes itself to its text; a longer caption would be cut in the title bar. QMessageBox
+// keeps no minimum width of its own, so a row of its grid holds the room.
+void widenForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 bool present(MessageKind kind, const QString& caption, const QString& text) {
     if (recorder != nullptr) {
@@ -39,14 +60,14 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
         box.setIcon(QMessageBox::Critical);
         break;
     }
-    if (kind == MessageKind::Question) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    const bool question = kind == MessageKind::Question;
+    box.setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    if (question) {
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return false;
+    // Last: the box lays itself out again whenever its icon or buttons change.
+    widenForCaption(box);
+    return box.exec() == QMessageBox::Yes && question;
 }
 
 } // namespace

@@ -46,8 +46,10 @@ TEST(CountdownTest, RefusesADateThatIsNoDate) {
         {"", "'' is not a valid integer value"},
         {"01-01-20x0", "'20x0' is not a valid integer value"},
         {"ab-01-2000", "'ab' is not a valid integer value"},
-        {"00-00-0", "'00' is not a valid integer value"},
-        {"01-13-2000", "'13' is not a valid integer value"},
+        {"00-00-0", "The countdown date 00-00-0 has no valid month ('00'). Choose a countdown "
+                    "date in the View settings."},
+        {"01-13-2000", "The countdown date 01-13-2000 has no valid month ('13'). Choose a "
+                       "countdown date in the View settings."},
     };
     for (const auto& [counterDate, message] : cases) {
         try {

@@ -1,6 +1,9 @@
 #include "data/date_line.h"
 #include "platform/core/locale_names.h"
 #include "tests/support/english_names.h"
+#include "tests/support/temp_folder.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,31 @@ TEST(LocaleNamesTest, ReadsTheRealDutchLocale) {
     EXPECT_EQ(*dutch, DutchNames);
     EXPECT_EQ(DateLineText(Monday3January2000, false, *dutch), "Today is Monday, January 3, 2000");
     EXPECT_EQ(DateLineText(Monday3January2000, true, *dutch), "Today is 3-01-00");
+}
+
+// The system has few locales; this one is built into the test's folder from the locale sources.
+class PolishLocaleTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        if (std::system(("localedef -i pl_PL -f UTF-8 '" + folder + "/pl_PL.UTF-8' >/dev/null 2>&1")
+                            .c_str()) != 0) {
+            GTEST_SKIP() << "localedef cannot build pl_PL (the locales package has it)";
+        }
+        ::setenv("LOCPATH", folder.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("LOCPATH");
+        TempFolderTest::TearDown();
+    }
+};
+
+TEST_F(PolishLocaleTest, NamesWindows1252CannotHoldAreShownButNotWrittenInTheLocalesLanguage) {
+    ASSERT_EQ(LocaleNamesOf("pl_PL.UTF-8"), EnglishNames);
+    const auto shown = ShownLocaleNamesOf("pl_PL.UTF-8");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(DateLineText(Monday3January2000, false, *shown),
+              "Today is poniedzia\u0142ek, 3 stycznia 2000");
 }
 
 TEST(LocaleNamesTest, FallsBackToThePlainNames) {

@@ -120,10 +120,15 @@ TEST_F(RegistryTest, LetsXdgOpenStartWhatTheWindowsFormCannotCarry) {
     }
 }
 
-TEST_F(RegistryTest, HasNoKeyWithoutAnInstalledHandler) {
+// A default whose program is gone is still the registered browser; only starting it fails.
+TEST_F(RegistryTest, HoldsADefaultWhoseProgramIsMissingAsItIsWritten) {
     program("bin/xdg-open");
-    EXPECT_EQ(openCommand(), std::nullopt);
     SetDefault("not-installed %u");
+    EXPECT_EQ(openCommand(), "\"not-installed.exe\" \"%1\"");
+}
+
+TEST_F(RegistryTest, HasNoKeyWithoutAHandler) {
+    program("bin/xdg-open");
     EXPECT_EQ(openCommand(), std::nullopt);
     program("bin/web-browser");
     SetDefault("web-browser %u");

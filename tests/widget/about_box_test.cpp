@@ -9,6 +9,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/widget/recording_browser.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,18 @@ TEST_F(AboutBoxTest, OkEscAndEnterCloseAndStopTheFlag) {
         EXPECT_EQ(hook.shownCount(), 1);
         EXPECT_TRUE(stopped);
     }
+}
+
+// The link reads as the end of its sentence: one blank after "the", on one line.
+TEST_F(AboutBoxTest, TheLinkStandsOneBlankAfterItsSentence) {
+    TAboutBox box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QRect sentence = box.Label14->geometry();
+    const QRect link = box.Label15->geometry();
+    const int blank = box.Label14->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    EXPECT_GE(link.left() - sentence.right() - 1, blank);
+    EXPECT_EQ(link.center().y(), sentence.center().y());
 }
 
 TEST_F(AboutBoxTest, TheHomePageLinkOpensTheBrowser) {

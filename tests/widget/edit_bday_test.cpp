@@ -7,6 +7,7 @@
 #include "platform/gui/list_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"
+#include "platform/gui/name_collator.h"
 #include "platform/gui/text.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -255,7 +257,7 @@ TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
     februari += "Zz (2000)";
     test::WriteDatabaseWith({januari, februari});
     expected << QStringLiteral("Tobrin ") << QStringLiteral("Zz ");
-    const QCollator collator;
+    const QCollator collator = NameCollator();
     std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
         return collator.compare(a, b) < 0;
     });
@@ -270,6 +272,20 @@ TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
     select(dialog, "Zz ");
     EXPECT_EQ(shown(dialog).year, "2000");
     EXPECT_THAT(recorder.texts(), IsEmpty());
+}
+
+// The C locale has no collation of its own; its order of code points would put capitals first
+// and accented letters after z.
+TEST_F(EditBirthdaysTest, NamesSortByARealCollationUnderTheCLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    test::WriteDatabaseWith({"Januari,  1:Zoe (1990),\xC9ve (1990),ann (1990),Eve (1990)",
+                             "Januari,  2:\xC1nn (1990),\xD8ya (1990),Ann (1990),eve (1990)"});
+    TEditBirthdays dialog;
+    dialog.show();
+    EXPECT_EQ(names(dialog), QStringList({"ann ", "Ann ", "\u00C1nn ", "eve ", "Eve ", "\u00C9ve ",
+                                          "\u00D8ya ", "Tobrin ", "Zoe "}));
 }
 
 TEST_F(EditBirthdaysTest, ANameThatLeftTheFileIsReported) {

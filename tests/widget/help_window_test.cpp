@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -74,6 +75,23 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     EXPECT_THAT(browser.arguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(form.isVisible());
+}
+
+// The blank rest of a link's row is no link: no hand cursor there, and a click starts nothing.
+TEST_F(HelpWindowTest, OnlyTheTextOfALinkIsALink) {
+    test::RecordingBrowser browser(folder);
+    THelpForm form;
+    form.show();
+    for (TClickLabel* link : {form.Label1, form.Label4}) {
+        const QRect text = link->geometry();
+        EXPECT_LE(text.width(), link->sizeHint().width()) << link->text().toStdString();
+        const QPoint blank(text.right() + 20, text.center().y());
+        ASSERT_LT(blank.x(), form.width());
+        EXPECT_NE(form.childAt(blank), link);
+        QTest::mouseClick(&form, Qt::LeftButton, {}, blank);
+        QTest::qWait(300);
+        EXPECT_FALSE(std::filesystem::exists(folder + "/arguments")) << link->text().toStdString();
+    }
 }
 
 TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {

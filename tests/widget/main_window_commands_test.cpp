@@ -75,7 +75,7 @@ TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.EscapeArmed = false;
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"Tab", [&] { QTest::keyRelease(&form, Qt::Key_Tab); }},
+        {"Tab", [&] { QTest::keyClick(&form, Qt::Key_Tab); }},
         {"a line", [&] { QTest::mouseDClick(form.DatumLbl, Qt::LeftButton); }},
         {"a list", [&] { QTest::mouseDClick(form.FenraLst2->viewport(), Qt::LeftButton); }},
         {"the window", [&] { QTest::mouseDClick(form.centralWidget(), Qt::LeftButton); }},

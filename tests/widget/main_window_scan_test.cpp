@@ -136,7 +136,9 @@ TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) 
     settings.CounterDate = "01-13-2000";
     TForm1 form(settings);
     form.ScanBirthdays();
-    EXPECT_THAT(boxes.texts(), ElementsAre("'13' is not a valid integer value"));
+    EXPECT_THAT(boxes.texts(), ElementsAre("The countdown date 01-13-2000 has no valid month "
+                                           "('13'). Choose a countdown date in the View "
+                                           "settings."));
     EXPECT_EQ(form.CounterLbl->text(), "");
     EXPECT_EQ(form.FenraLst2->count(), 2);
     EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");

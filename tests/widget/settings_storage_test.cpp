@@ -159,9 +159,8 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
     form.FormCreate();
     form.show();
     form.move(40, 50);
-    form.resize(400, 300);
     const QSize outer = form.frameGeometry().size();
-    ASSERT_GT(outer.width(), 400) << "the file holds the size with the frame";
+    ASSERT_GT(outer.width(), form.width()) << "the file holds the size with the frame";
     settings.CounterTitle = "my party";
     form.close();
     const auto lines = test::ReadCrLfLines(SettingsFile);

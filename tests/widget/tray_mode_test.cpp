@@ -38,7 +38,7 @@ protected:
     }
     bool shown() const { return form.isVisible() && form.RemovefromTraybar1->isEnabled(); }
 
-    void releaseEsc() { QTest::keyRelease(&form, Qt::Key_Escape); }
+    void pressEsc() { QTest::keyClick(&form, Qt::Key_Escape); }
 
     MessageRecorder recorder;
     ShellNotifyRecorder shell;
@@ -79,7 +79,7 @@ TEST_F(TrayModeTest, RemoveFromTraybarWhileShownSwitchesTheIconOffUntilTheNextTr
 
 TEST_F(TrayModeTest, EscGoesToTheTrayOnlyWhenArmed) {
     ModalHook hook(QStringLiteral("QDialog"), [this](QDialog& dialog) {
-        releaseEsc();
+        pressEsc();
         dialog.reject();
     });
     form.RunDialogCommand([] {
@@ -87,16 +87,30 @@ TEST_F(TrayModeTest, EscGoesToTheTrayOnlyWhenArmed) {
         ShowModal(dialog);
     });
     EXPECT_TRUE(shown()) << "Esc while the dialog is open";
-    releaseEsc();
+    pressEsc();
     EXPECT_TRUE(shown()) << "Esc right after the dialog closed";
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.EscapeArmed; }, 1000));
-    releaseEsc();
+    pressEsc();
+    EXPECT_TRUE(inTray());
+}
+
+// A menu closes on the press of Esc; the window sees only the release.
+TEST_F(TrayModeTest, TheEscThatClosesAMenuLeavesTheWindowShown) {
+    for (QMenu* menu : {form.PopupMenu2, form.Options1}) {
+        menu->popup(form.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyPress(menu, Qt::Key_Escape);
+        ASSERT_FALSE(menu->isVisible());
+        QTest::keyRelease(&form, Qt::Key_Escape);
+        EXPECT_TRUE(shown()) << menu->objectName().toStdString();
+    }
+    pressEsc();
     EXPECT_TRUE(inTray());
 }
 
 TEST_F(TrayModeTest, OtherKeysLeaveTheWindowWhereItIs) {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_F2}) {
-        QTest::keyRelease(&form, key);
+        QTest::keyClick(&form, key);
         EXPECT_TRUE(shown()) << key;
     }
 }
@@ -139,7 +153,7 @@ TEST_F(TrayModeTest, Timer4HidesTheTaskBarEntryOnce) {
 TEST_F(TrayModeTest, WithoutANotificationAreaEveryWayToTheTrayMinimisesInstead) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"Ctrl+T", [this] { QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier); }},
-        {"Esc", [this] { releaseEsc(); }},
+        {"Esc", [this] { pressEsc(); }},
         {"minimise", [this] { form.showMinimized(); }},
         {"Timer2", [this] { form.Timer2->start(1); }},
     };

@@ -391,11 +391,14 @@ TEST_F(ViewDialogTest, DoubleClickingOtherOpensTheCountdownDateWhileCountdownIsT
     });
     open([&](TDays& form) {
         QTest::mouseDClick(form.rother, Qt::LeftButton);
+        QTest::qWait(50);
         EXPECT_EQ(countdownDialogs, 0) << "disabled";
         click(form.CCounter);
         QTest::mouseDClick(form.rother, Qt::LeftButton);
-        EXPECT_EQ(countdownDialogs, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdownDialogs == 1; }));
         EXPECT_TRUE(form.isVisible());
+        // The release went to the countdown dialog: a button left down would take the next Esc.
+        EXPECT_FALSE(form.rother->isDown());
         cancel(form);
     });
     EXPECT_EQ(settings.CounterTitle, "Party") << "kept after Cancel";

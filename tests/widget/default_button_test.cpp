@@ -1,0 +1,147 @@
+// The default frame marks exactly the button that Enter presses, at opening and after changes.
+#include "data/settings.h"
+#include "dialogs/change_color.h"
+#include "dialogs/choose_date.h"
+#include "dialogs/edit_bday.h"
+#include "dialogs/search.h"
+#include "dialogs/view_dialog.h"
+#include "platform/core/clock.h"
+#include "platform/gui/list_box.h"
+#include "platform/gui/messages.h"
+#include "shell/about_fenra.h"
+#include "shell/help.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fenra {
+namespace {
+
+struct Case {
+    const char* what;
+    std::function<std::unique_ptr<QDialog>(Settings&)> open;
+    /// What the user does before pressing Enter.
+    std::function<void(QDialog&)> act;
+    const char* pressed;
+};
+
+template <typename Form> Form& as(QDialog& dialog) {
+    return static_cast<Form&>(dialog);
+}
+
+QStringList framedButtons(const QDialog& dialog) {
+    QStringList names;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isDefault()) {
+            names << button->objectName();
+        }
+    }
+    return names;
+}
+
+/// Presses Enter where the focus is and names the button it clicked.
+QString pressEnter(QDialog& dialog) {
+    QString clicked;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        QObject::connect(button, &QPushButton::pressed, &dialog,
+                         [&clicked, button] { clicked = button->objectName(); });
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&clicked, button] {
+            if (clicked.isEmpty()) {
+                clicked = button->objectName();
+            }
+        });
+    }
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, Qt::Key_Return);
+    return clicked;
+}
+
+void selectName(TEditBirthdays& dialog, const QString& listText) {
+    const auto items = dialog.NameLB->findItems(listText, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
+                      dialog.NameLB->visualItemRect(items.front()).center());
+}
+
+template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> withSettings() {
+    return [](Settings& settings) { return std::make_unique<Form>(settings); };
+}
+
+template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> plain() {
+    return [](Settings&) { return std::make_unique<Form>(); };
+}
+
+const auto nothing = [](QDialog&) {};
+
+class DefaultButtonTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        SetClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
+        test::WriteDatabaseWith({"May,  1:Marie (1970)"});
+        settings.CounterDate = "31-12-2005";
+        settings.CounterTitle = "New year";
+        settings.FontNames.fill("Courier New");
+        settings.FontSizes.fill(10);
+    }
+    void TearDown() override {
+        SetClockForTests(std::nullopt);
+        TempFolderTest::TearDown();
+    }
+
+    Settings settings;
+    MessageRecorder recorder;
+};
+
+TEST_F(DefaultButtonTest, TheFramedButtonIsTheOneEnterPresses) {
+    const Case cases[] = {
+        {"Edit Birthdays at opening", plain<TEditBirthdays>(), nothing, "OKButton"},
+        {"Edit Birthdays after a name is selected", plain<TEditBirthdays>(),
+         [](QDialog& d) { selectName(as<TEditBirthdays>(d), QStringLiteral("Marie ")); }, "AddB"},
+        {"Edit Birthdays with the focus on Change", plain<TEditBirthdays>(),
+         [](QDialog& d) {
+             auto& dialog = as<TEditBirthdays>(d);
+             selectName(dialog, QStringLiteral("Marie "));
+             dialog.ChangeB->setFocus();
+         },
+         "ChangeB"},
+        {"Search at opening", plain<TSearchForm>(), nothing, "CloseButton"},
+        {"Search after a name is typed", plain<TSearchForm>(),
+         [](QDialog& d) { QTest::keyClicks(as<TSearchForm>(d).NaamEdit, "Ma"); }, "SearchName"},
+        {"Search after a day is stepped", plain<TSearchForm>(),
+         [](QDialog& d) {
+             auto& dialog = as<TSearchForm>(d);
+             QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
+             dialog.NaamEdit->setFocus();
+         },
+         "SearchBD"},
+        {"View settings at opening", withSettings<TDays>(), nothing, "OKButton"},
+        {"View settings in a field", withSettings<TDays>(),
+         [](QDialog& d) { as<TDays>(d).AheadEdit->setFocus(); }, "OKButton"},
+        {"Choose date at opening", withSettings<TChooseDateForm>(), nothing, "OkButton"},
+        {"Font settings at opening", withSettings<TChangeColor>(), nothing, "CancelButton"},
+        {"About box", plain<TAboutBox>(), nothing, "OKButton"},
+        {"Help window", plain<THelpForm>(), nothing, "Button1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QDialog> dialog = c.open(settings);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        c.act(*dialog);
+        EXPECT_EQ(framedButtons(*dialog), QStringList{QString::fromLatin1(c.pressed)});
+        EXPECT_EQ(pressEnter(*dialog), QString::fromLatin1(c.pressed));
+    }
+}
+
+} // namespace
+} // namespace fenra

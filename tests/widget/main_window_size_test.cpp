@@ -1,0 +1,123 @@
+// The main window's size on a real layout: whole list lines at every font size in a size fixed
+// to the layout, and a window that never shrinks away.
+#include "app/main_window.h"
+#include "platform/core/clock.h"
+#include "platform/core/locale_names.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/notification_area.h"
+#include "platform/gui/shell_notify_icon.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/english_names.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+// Wednesday 2 December 2026.
+constexpr LocalDateTime EarlyDecember{2026, 12, 2, 12, 0, 0, 3};
+
+Settings allShown() {
+    Settings settings;
+    settings.ShowMenu = true;
+    settings.ShowDate = true;
+    settings.ShowCounter = true;
+    settings.ShowMoon = true;
+    settings.ShowBirthdays = true;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+    settings.FontNames.fill("Courier New");
+    settings.FontSizes.fill(10);
+    return settings;
+}
+
+class MainWindowSizeTest : public test::TempFolderTest {
+protected:
+    void SetUp() override {
+        test::TempFolderTest::SetUp();
+        SetClockForTests(EarlyDecember);
+        SetLocaleNamesForTests(test::EnglishNames);
+        // Names long enough for lines of 25 to 55 characters in each of the three lists.
+        test::WriteDatabaseWith({"December,  1:Ann (1990)",
+                                 "December,  2:Tobrin (1975),Christopher Columbus Junior (1951)",
+                                 "December,  3:Christopher Columbus (1976),Bo (2000)",
+                                 "December,  9:Maximiliana Theodora Wilhelmina (1926)"});
+    }
+    void TearDown() override {
+        SetClockForTests(std::nullopt);
+        SetLocaleNamesForTests(std::nullopt);
+        test::TempFolderTest::TearDown();
+    }
+
+    MessageRecorder recorder;
+    ShellNotifyRecorder shell;
+    NotificationAreaForTests area{true};
+};
+
+TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
+    // 8 to 14 come from the size list; the others can be typed into the Font dialog.
+    for (const int size : {8, 9, 10, 11, 12, 13, 14}) {
+        for (const bool ages : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "size " << size << (ages ? " with" : " without") << " ages");
+            Settings settings = allShown();
+            settings.ShowAge = ages;
+            settings.FontSizes = {10, 10, 10, size, size, size, 10};
+            TForm1 form(settings);
+            form.ApplyFonts();
+            form.ScanBirthdays();
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            // A window whose smallest and largest sizes are its size offers no maximise.
+            EXPECT_EQ(form.minimumSize(), form.size());
+            EXPECT_EQ(form.maximumSize(), form.size());
+            for (const QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+                ASSERT_GT(list->count(), 0);
+                const QFontMetricsF metrics(list->font());
+                // The style draws an item's text inside this margin on either side.
+                const int margin =
+                    list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                for (int row = 0; row < list->count(); ++row) {
+                    const QString text = list->item(row)->text();
+                    EXPECT_GE(list->viewport()->width(),
+                              std::ceil(metrics.horizontalAdvance(text)) + 2 * margin)
+                        << text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
+    Settings settings = allShown();
+    settings.ShowDate = false;
+    settings.ShowCounter = false;
+    settings.ShowMoon = false;
+    settings.ShowBirthdays = false;
+    TForm1 form(settings);
+    form.ScanBirthdays();
+    form.ApplyVisibility();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ToggleMenu();
+    ASSERT_FALSE(settings.ShowMenu);
+    EXPECT_GE(form.width(), 100) << "room for the title bar's buttons";
+    EXPECT_TRUE(form.isVisible());
+    form.Tray1Click();
+    form.Viewbirthdays1->trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_GE(form.width(), 100);
+}
+
+} // namespace
+} // namespace fenra

@@ -75,6 +75,13 @@ template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> with
     return [](Settings& settings) { return std::make_unique<Form>(settings); };
 }
 
+std::function<std::unique_ptr<QDialog>(Settings&)> viewSettings() {
+    return [](Settings& settings) {
+        static DesktopChoices desktop;
+        return std::make_unique<TDays>(settings, desktop);
+    };
+}
+
 template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> plain() {
     return [](Settings&) { return std::make_unique<Form>(); };
 }
@@ -123,8 +130,8 @@ TEST_F(DefaultButtonTest, TheFramedButtonIsTheOneEnterPresses) {
              dialog.NaamEdit->setFocus();
          },
          "SearchBD"},
-        {"View settings at opening", withSettings<TDays>(), nothing, "OKButton"},
-        {"View settings in a field", withSettings<TDays>(),
+        {"View settings at opening", viewSettings(), nothing, "OKButton"},
+        {"View settings in a field", viewSettings(),
          [](QDialog& d) { as<TDays>(d).AheadEdit->setFocus(); }, "OKButton"},
         {"Choose date at opening", withSettings<TChooseDateForm>(), nothing, "OkButton"},
         {"Font settings at opening", withSettings<TChangeColor>(), nothing, "CancelButton"},

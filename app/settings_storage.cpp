@@ -4,6 +4,7 @@
 
 #include "data/settings_file.h"
 #include "platform/gui/color.h"
+#include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/notification_area.h"
 #include "shell/about_fenra.h"
@@ -57,14 +58,41 @@ void takeFont(Settings& settings, int target, const QWidget& control, QPalette::
     settings.FontColors[target] = ToColorRef(control.palette().color(role));
 }
 
+/// What a first start sets, without writing it.
+void takeDefaults(TForm1& form, Settings& settings) {
+    form.move(DefaultLeft, DefaultTop);
+    takeFont(settings, DateLine, *form.DatumLbl, QPalette::WindowText);
+    takeFont(settings, CounterLine, *form.CounterLbl, QPalette::WindowText);
+    takeFont(settings, MoonLine, *form.MaanLbl, QPalette::WindowText);
+    takeFont(settings, PastList, *form.FenraLst1, QPalette::Text);
+    takeFont(settings, TodayList, *form.FenraLst2, QPalette::Text);
+    takeFont(settings, ComingList, *form.FenraLst3, QPalette::Text);
+    settings.ShowMenu = true;
+    settings.ShowCounter = false;
+    settings.CounterDate = "01-01-2000";
+    settings.CounterTitle = "the year 2000";
+    settings.ShowMoon = true;
+    settings.ShowDate = true;
+    settings.HideBirthdays = false;
+    settings.ShowBirthdays = true;
+    settings.MoonShort = false;
+    settings.DateShort = false;
+    settings.InTrayBar = true;
+    settings.LookForward = 9;
+    settings.LookBack = 1;
+}
+
 } // namespace
 
+// What a damaged file cannot give keeps the first start's value, and the error is shown once:
+// start-up goes on, so the birthdays show and the next save writes a whole file.
 void TForm1::LoadSettings() {
+    takeDefaults(*this, settings);
     SettingsReadSteps steps;
     steps.placeWindow = [this](const WindowPlace& at) { place(*this, at); };
     steps.afterTraySection = [this] { ApplyStartupTrayRule(); };
     steps.afterSizes = [this] { CheckFontSizes(); };
-    ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps);
+    RunGuarded([&] { ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps); });
 }
 
 void TForm1::ApplyStartupTrayRule() {
@@ -105,26 +133,7 @@ void TForm1::CheckFontSizes() {
 }
 
 void TForm1::SetDefaultSettings() {
-    move(DefaultLeft, DefaultTop);
-    takeFont(settings, DateLine, *DatumLbl, QPalette::WindowText);
-    takeFont(settings, CounterLine, *CounterLbl, QPalette::WindowText);
-    takeFont(settings, MoonLine, *MaanLbl, QPalette::WindowText);
-    takeFont(settings, PastList, *FenraLst1, QPalette::Text);
-    takeFont(settings, TodayList, *FenraLst2, QPalette::Text);
-    takeFont(settings, ComingList, *FenraLst3, QPalette::Text);
-    settings.ShowMenu = true;
-    settings.ShowCounter = false;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.ShowMoon = true;
-    settings.ShowDate = true;
-    settings.HideBirthdays = false;
-    settings.ShowBirthdays = true;
-    settings.MoonShort = false;
-    settings.DateShort = false;
-    settings.InTrayBar = true;
-    settings.LookForward = 9;
-    settings.LookBack = 1;
+    takeDefaults(*this, settings);
     SaveSettings();
 }
 

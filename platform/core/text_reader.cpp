@@ -143,13 +143,17 @@ void TextReader::skipLine() {
 }
 
 int TextReader::readNumber() {
+    return tryReadNumber().value_or(0);
+}
+
+std::optional<int> TextReader::tryReadNumber() {
     int c = peek();
     while (c >= 0 && c <= ' ') {
         ++position_;
         c = peek();
     }
     if (c < 0) {
-        return 0;
+        return std::nullopt;
     }
     std::string token;
     while (c > ' ' && token.size() < MaxNumberLength) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
     /// Gives 0 at the end of the file; a token that is no decimal integer throws
     /// EInOutError("Invalid numeric input").
     int readNumber();
+    /// Same, but empty when the file ends before a number.
+    std::optional<int> tryReadNumber();
 
 private:
     static constexpr char EndOfFileMark = 26;

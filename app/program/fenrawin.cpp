@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());
     if (!instance.IsFirst()) {
+        if (!instance.ReachedRunningInstance()) {
+            std::fputs("fenra: already running in this folder, in another session\n", stderr);
+        }
         return 0;
     }
     QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,12 +16,7 @@ namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 
-QString runtimeFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
-// The folder's canonical path names its lock, so links to one folder share it.
+// The folder's canonical path names the socket, so links to one folder share it.
 QString instanceName(const QString& folder) {
     const QString canonical = QDir(folder).canonicalPath();
     const QByteArray digest =
@@ -32,7 +27,7 @@ QString instanceName(const QString& folder) {
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder) : name_(instanceName(folder)) {
-    first_ = claim();
+    first_ = claim(folder);
     if (!first_) {
         askRunningInstance();
     }
@@ -44,13 +39,13 @@ SingleInstance::~SingleInstance() {
     }
 }
 
-bool SingleInstance::claim() {
-    // The kernel drops the lock when its process ends, however it ends.
-    const QByteArray lockPath =
-        QFile::encodeName(runtimeFolder() + QLatin1Char('/') + name_ + QStringLiteral(".lock"));
-    lockFd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // Without a runtime folder to lock in, Fenra still starts rather than refuse to run.
-    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+bool SingleInstance::claim(const QString& folder) {
+    // The lock is on the folder itself, so that starts from sessions with different runtime
+    // folders (a desktop and an ssh login) still see each other. The kernel drops it when its
+    // process ends, however it ends.
+    lockFd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where the folder cannot be locked, Fenra still starts rather than refuse to run.
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return false;
     }
     server_ = std::make_unique<QLocalServer>();
@@ -69,7 +64,8 @@ bool SingleInstance::claim() {
 void SingleInstance::askRunningInstance() {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (socket.waitForConnected(ConnectTimeoutMs)) {
+    reached_ = socket.waitForConnected(ConnectTimeoutMs);
+    if (reached_) {
         socket.disconnectFromServer();
     }
 }

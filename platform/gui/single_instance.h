@@ -19,19 +19,23 @@ public:
     ~SingleInstance() override;
 
     bool IsFirst() const { return first_; }
+    /// When not first: whether the running one got the request (it listens in its own
+    /// session's runtime folder, which may not be this one's).
+    bool ReachedRunningInstance() const { return reached_; }
 
 signals:
     /// A later start in the same folder asked this one to show itself.
     void activationRequested();
 
 private:
-    bool claim();
+    bool claim(const QString& folder);
     void askRunningInstance();
 
     QString name_;
     int lockFd_ = -1;
     std::unique_ptr<QLocalServer> server_;
     bool first_ = false;
+    bool reached_ = false;
 };
 
 } // namespace fenra

@@ -4,6 +4,7 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/icon_resource.h"
 #include "platform/gui/single_instance.h"
+#include "platform/gui/termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,15 @@ int main(int argc, char** argv) {
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
                      fenra::Guarded([&mainWindow] { mainWindow.Viewbirthdays1Click(); }));
+    // Ending the session saves as closing the window does.
+    fenra::TerminationSignals termination;
+    QObject::connect(&termination, &fenra::TerminationSignals::received, &mainWindow,
+                     [&mainWindow] {
+                         mainWindow.close();
+                         fenra::Application().Terminate();
+                     });
+    QObject::connect(&qtApplication, &QGuiApplication::commitDataRequest, &mainWindow,
+                     fenra::Guarded([&mainWindow] { mainWindow.SaveSettings(); }));
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
     if (!mainWindow.StartsInTray) {
         mainWindow.show();

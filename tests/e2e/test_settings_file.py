@@ -1,6 +1,7 @@
 """fenra.ini: written with the defaults at a first start, read at the next, rewritten on quitting."""
 
 import os
+import signal
 import time
 
 import fenra_e2e
@@ -82,6 +83,23 @@ class SettingsFileTest(fenra_e2e.FenraTestCase):
         self.assertGreater(time.monotonic() - shown, 1.0, "it went to the tray too early")
         fenra_e2e.wait_until(lambda: self.session.tray_icons(), what="the tray icon")
         self.assertTrue(fenra.running())
+
+    def test_ending_the_session_saves_as_closing_does(self):
+        # A second SIGTERM during the save changes nothing: the file is whole either way.
+        for x, y, signals in [(300, 200, 1), (320, 240, 2)]:
+            fenra = self.start()
+            window = self.session.wait_window("Fenra")
+            self.session.run(["xdotool", "windowmove", "--sync", str(window), str(x), str(y)],
+                             check=True)
+            fenra_e2e.wait_until(lambda: self.frame_place(window)[:2] == [x, y],
+                                 what="the window to move")
+            for _ in range(signals):
+                fenra.process.send_signal(signal.SIGTERM)
+            self.assertEqual(fenra.wait_exit(), 0)
+            lines = fenra.crlf_lines("fenra.ini")
+            self.assertEqual(len(lines), 69)
+            self.assertEqual(lines[6:8], [str(x).encode(), str(y).encode()])
+            self.assertFalse(os.path.exists(fenra.path("fenra.new")))
 
 
 if __name__ == "__main__":

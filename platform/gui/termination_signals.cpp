@@ -43,8 +43,9 @@ TerminationSignals::~TerminationSignals() {
     if (!notifier_) {
         return;
     }
+    // The program is ending already; a late signal must not find the pipe closed or reused.
     for (const int number : Caught) {
-        std::signal(number, SIG_DFL);
+        std::signal(number, SIG_IGN);
     }
     notifier_.reset();
     ::close(wakeUp[0]);

@@ -12,7 +12,8 @@ namespace fenra {
 class TerminationSignals final : public QObject {
     Q_OBJECT
 public:
-    /// Catches the signals from now on; one instance per program.
+    /// Catches the signals from now on, and ignores them once destroyed, as the program then
+    /// ends anyway; one instance per program.
     TerminationSignals();
     ~TerminationSignals() override;
 

@@ -85,22 +85,23 @@ class SettingsFileTest(fenra_e2e.FenraTestCase):
         self.assertTrue(fenra.running())
 
     def test_ending_the_session_saves_as_closing_does(self):
-        # A second SIGTERM during the save changes nothing: the file is whole either way.
-        for x, y, signals in [(300, 200, 1), (320, 240, 2)]:
+        # SIGTERMs that keep coming during the save change nothing: the file is whole.
+        for x, y, repeated in [(300, 200, False), (320, 240, True)]:
             fenra = self.start()
             window = self.session.wait_window("Fenra")
             self.session.run(["xdotool", "windowmove", "--sync", str(window), str(x), str(y)],
                              check=True)
             fenra_e2e.wait_until(lambda: self.frame_place(window)[:2] == [x, y],
                                  what="the window to move")
-            for _ in range(signals):
+            fenra.process.send_signal(signal.SIGTERM)
+            while repeated and fenra.process.poll() is None:
                 fenra.process.send_signal(signal.SIGTERM)
+                time.sleep(0.001)
             self.assertEqual(fenra.wait_exit(), 0)
             lines = fenra.crlf_lines("fenra.ini")
             self.assertEqual(len(lines), 69)
             self.assertEqual(lines[6:8], [str(x).encode(), str(y).encode()])
             self.assertFalse(os.path.exists(fenra.path("fenra.new")))
-
 
 if __name__ == "__main__":
     fenra_e2e.main()

@@ -93,13 +93,17 @@ QStringList collated(const std::vector<QString>& names) {
     return sorted;
 }
 
+QString shownName(const QString& name) {
+    return name.size() > ShownNameLength ? name.left(ShownNameLength) + QChar(0x2026) : name;
+}
+
 /// Fills the list in one call; only the rare long names need a second look.
 void showNames(QListWidget& list, const QStringList& names) {
     QStringList shown = names;
     std::vector<qsizetype> shortened;
     for (qsizetype row = 0; row < shown.size(); ++row) {
         if (shown[row].size() > ShownNameLength) {
-            shown[row] = shown[row].left(ShownNameLength) + QChar(0x2026);
+            shown[row] = shownName(shown[row]);
             shortened.push_back(row);
         }
     }
@@ -297,7 +301,7 @@ void TEditBirthdays::RemoveBClick() {
     if (!selected) {
         ShowInformation(SelectFirst);
     } else if (AskYesNo(QStringLiteral("Are you sure you want to delete ") +
-                        quoted(ToQt(*selected)) + QStringLiteral(" ?"))) {
+                        quoted(shownName(ToQt(*selected))) + QStringLiteral(" ?"))) {
         RemoveBirthday(DatabaseFile, *selected);
         emptyFields();
         FillNameList();

@@ -329,6 +329,8 @@ TEST_F(EditBirthdaysTest, ALongNameShowsShortenedAndStillSelectsItsBirthday) {
     EXPECT_EQ(shown(dialog).day, "5");
     recorder.answers = {true};
     QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    EXPECT_THAT(recorder.texts(),
+                ElementsAre("Are you sure you want to delete \"" + shortened + "\" ?"));
     EXPECT_EQ(test::DayLineOf("May,  5"), "May,  5:");
     EXPECT_EQ(test::DayLineOf("May,  4"), "May,  4:" + start + "x (1991)");
 }

@@ -35,6 +35,7 @@ void TForm1::FormCreate() {
     PlayBirthdaySound();
     ApplyVisibility();
     Timer4->start();
+    NotifyBirthdays();
 }
 
 void TForm1::StartupChecks() {

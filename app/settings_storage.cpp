@@ -2,6 +2,7 @@
 // the start-up tray rule, the defaults of a first start and saving.
 #include "app/main_window.h"
 
+#include "data/default_settings.h"
 #include "data/settings_file.h"
 #include "platform/gui/color.h"
 #include "platform/gui/guard.h"
@@ -67,19 +68,7 @@ void takeDefaults(TForm1& form, Settings& settings) {
     takeFont(settings, PastList, *form.FenraLst1, QPalette::Text);
     takeFont(settings, TodayList, *form.FenraLst2, QPalette::Text);
     takeFont(settings, ComingList, *form.FenraLst3, QPalette::Text);
-    settings.ShowMenu = true;
-    settings.ShowCounter = false;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.ShowMoon = true;
-    settings.ShowDate = true;
-    settings.HideBirthdays = false;
-    settings.ShowBirthdays = true;
-    settings.MoonShort = false;
-    settings.DateShort = false;
-    settings.InTrayBar = true;
-    settings.LookForward = 9;
-    settings.LookBack = 1;
+    ApplyDefaultSettings(settings);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ constexpr const char* OldListFile = "fenra.lst";
 void TForm1::FormCreate() {
     InstallMinimizeHandler();
     StartDirectory = CurrentDirectory();
-    if (!FileExists(DatabaseFile)) {
+    // An empty database holds nothing to lose; one cut short by a full disk would stay empty.
+    if (!FileExists(DatabaseFile) || FileIsEmpty(DatabaseFile)) {
         WriteDefaultDatabase(DatabaseFile);
     }
     if (FileExists(SettingsFile)) {

@@ -45,10 +45,13 @@ void readUpgradedCopy(Settings& settings) {
 } // namespace
 
 Settings ReadSettingsWithoutWriting() {
+    // What the file cannot give keeps the first start's value, as in the window.
     Settings settings;
+    ApplyDefaultSettings(settings);
     if (!FileExists(SettingsFile)) {
-        ApplyDefaultSettings(settings);
-    } else if (hasVersionHeader(SettingsFile)) {
+        return settings;
+    }
+    if (hasVersionHeader(SettingsFile)) {
         readFile(SettingsFile, settings);
     } else {
         readUpgradedCopy(settings);

@@ -5,6 +5,7 @@
 #include "data/default_settings.h"
 #include "data/settings_file.h"
 #include "platform/gui/color.h"
+#include "platform/gui/guard.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/notification_area.h"
 #include "shell/about_fenra.h"
@@ -46,14 +47,29 @@ void takeFont(Settings& settings, int target, const QWidget& control, QPalette::
     settings.FontColors[target] = ToColorRef(control.palette().color(role));
 }
 
+/// What a first start sets, without writing it.
+void takeDefaults(TForm1& form, Settings& settings) {
+    form.move(DefaultLeft, DefaultTop);
+    takeFont(settings, DateLine, *form.DatumLbl, QPalette::WindowText);
+    takeFont(settings, CounterLine, *form.CounterLbl, QPalette::WindowText);
+    takeFont(settings, MoonLine, *form.MaanLbl, QPalette::WindowText);
+    takeFont(settings, PastList, *form.FenraLst1, QPalette::Text);
+    takeFont(settings, TodayList, *form.FenraLst2, QPalette::Text);
+    takeFont(settings, ComingList, *form.FenraLst3, QPalette::Text);
+    ApplyDefaultSettings(settings);
+}
+
 } // namespace
 
+// What a damaged file cannot give keeps the first start's value, and the error is shown once:
+// start-up goes on, so the birthdays show and the next save writes a whole file.
 void TForm1::LoadSettings() {
+    takeDefaults(*this, settings);
     SettingsReadSteps steps;
     steps.placeWindow = [this](const WindowPlace& at) { placeFromFile(at); };
     steps.afterTraySection = [this] { ApplyStartupTrayRule(); };
     steps.afterSizes = [this] { CheckFontSizes(); };
-    ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps);
+    RunGuarded([&] { ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps); });
 }
 
 void TForm1::ApplyStartupTrayRule() {
@@ -94,14 +110,7 @@ void TForm1::CheckFontSizes() {
 }
 
 void TForm1::SetDefaultSettings() {
-    move(DefaultLeft, DefaultTop);
-    takeFont(settings, DateLine, *DatumLbl, QPalette::WindowText);
-    takeFont(settings, CounterLine, *CounterLbl, QPalette::WindowText);
-    takeFont(settings, MoonLine, *MaanLbl, QPalette::WindowText);
-    takeFont(settings, PastList, *FenraLst1, QPalette::Text);
-    takeFont(settings, TodayList, *FenraLst2, QPalette::Text);
-    takeFont(settings, ComingList, *FenraLst3, QPalette::Text);
-    ApplyDefaultSettings(settings);
+    takeDefaults(*this, settings);
     SaveSettings();
 }
 

@@ -19,7 +19,7 @@ std::string EmptyDayLine(int month, int day) {
 }
 
 void WriteDefaultDatabase(const std::string& path) {
-    TextWriter file(path);
+    ReplacingTextWriter file(path, DatabaseScratchFile);
     file.writeLine("!This file is automaticaly generated.");
     file.writeLine("!You can add birthdays by editting too though.");
     file.writeLine("!Look at the rest to see how it works :-)");
@@ -34,7 +34,7 @@ void WriteDefaultDatabase(const std::string& path) {
         }
         file.writeLine("\f");
     }
-    file.close();
+    file.commit();
 }
 
 std::string_view MonthTextOf(std::string_view line) {

@@ -17,7 +17,8 @@ extern const std::array<const char*, 12> FileMonthNames;
 /// Day lines per month in the file (February always 29).
 extern const std::array<int, 12> FileMonthDays;
 
-/// Creates (or replaces) the database with the default contents: 382 lines.
+/// Creates (or replaces) the database with the default contents: 382 lines, in one step, so
+/// that a failure leaves no part of a file.
 void WriteDefaultDatabase(const std::string& path);
 
 /// "Januari,  1:", "Januari, 10:": the empty day line of a date.

@@ -5,28 +5,25 @@
 #include "platform/core/text_reader.h"
 #include "platform/core/text_writer.h"
 
-#include <filesystem>
-
 namespace fenra {
-
-namespace {
-
-std::string scratchPathFor(const std::string& path) {
-    return (std::filesystem::path(path).parent_path() / DatabaseScratchFile).string();
-}
-
-} // namespace
 
 void RewriteDatabase(const std::string& path,
                      const std::function<std::string(std::string_view line)>& edit) {
     TextReader source(path);
-    ReplacingTextWriter copy(path, scratchPathFor(path));
+    ReplacingTextWriter copy(path, DatabaseScratchFile);
     std::string line;
     for (std::size_t number = 0; !source.eof(); ++number) {
         source.readLine(line);
         // The header is not a day line; its third line even holds a colon.
-        copy.writeLine(number < DatabaseHeaderLines ? line : edit(line));
+        const std::string copied = number < DatabaseHeaderLines ? line : edit(line);
+        if (source.lineEndedAtMark()) {
+            copy.write(copied);
+        } else {
+            copy.writeLine(copied);
+        }
     }
+    // The scan ends at a code 26, but what follows it is still the user's.
+    source.readRestAfterMark([&](std::string_view bytes) { copy.write(bytes); });
     copy.commit();
 }
 

@@ -14,13 +14,32 @@ constexpr int FileTargets = DisplayTargetCount;
 constexpr const char* FontName = "Courier New";
 constexpr std::array<const char*, 4> StyleWords = {"Regular", "Bold", "Italic", "Bold and Italic"};
 
+/// Where the file ends before a value: that value and all later ones keep what they held, so a
+/// file cut short costs only what it lost.
+struct FileEnded {};
+
+int readNumber(TextReader& reader) {
+    const auto number = reader.tryReadNumber();
+    if (!number) {
+        throw FileEnded{};
+    }
+    return *number;
+}
+
+std::string readText(TextReader& reader) {
+    if (reader.eof()) {
+        throw FileEnded{};
+    }
+    return reader.readLine();
+}
+
 bool readFlag(TextReader& reader) {
-    return reader.readNumber() == 1;
+    return readNumber(reader) == 1;
 }
 
 /// Leaves `style` as it was for a word that names no style.
 void readStyle(TextReader& reader, std::uint8_t& style) {
-    const std::string word = reader.readLine();
+    const std::string word = readText(reader);
     if (word == "Italic and Bold") {
         style = 3;
         return;
@@ -33,10 +52,10 @@ void readStyle(TextReader& reader, std::uint8_t& style) {
 
 void readPlace(TextReader& reader, const SettingsReadSteps& steps) {
     WindowPlace place;
-    place.left = reader.readNumber();
-    place.top = reader.readNumber();
-    place.width = reader.readNumber();
-    place.height = reader.readNumber();
+    place.left = readNumber(reader);
+    place.top = readNumber(reader);
+    place.width = readNumber(reader);
+    place.height = readNumber(reader);
     steps.placeWindow(place);
 }
 
@@ -47,13 +66,19 @@ void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& 
         readStyle(reader, settings.FontStyles[target]);
     }
     SearchMarker(reader, marker::Sizes);
-    for (int target = 0; target < FileTargets; ++target) {
-        settings.FontSizes[target] = reader.readNumber();
+    try {
+        for (int target = 0; target < FileTargets; ++target) {
+            settings.FontSizes[target] = readNumber(reader);
+        }
+    } catch (const FileEnded&) {
+        // A size cut short ("1" of "10") is corrected like any other.
+        steps.afterSizes();
+        throw;
     }
     steps.afterSizes();
     SearchMarker(reader, marker::Colors);
     for (int target = 0; target < FileTargets; ++target) {
-        settings.FontColors[target] = reader.readNumber();
+        settings.FontColors[target] = readNumber(reader);
     }
 }
 
@@ -69,26 +94,26 @@ void readValues(TextReader& reader, Settings& settings, const SettingsReadSteps&
     settings.ShowBirthdays = readFlag(reader);
     settings.ShowAge = readFlag(reader);
     SearchMarker(reader, marker::Counter);
-    settings.CounterDate = reader.readLine();
-    settings.CounterDateOn = reader.readLine() == CounterDateOnLine;
-    settings.CounterTitle = reader.readLine();
+    settings.CounterDate = readText(reader);
+    settings.CounterDateOn = readText(reader) == CounterDateOnLine;
+    settings.CounterTitle = readText(reader);
     SearchMarker(reader, marker::Tray);
     settings.InTrayBar = readFlag(reader);
     settings.HideBirthdays = readFlag(reader);
-    settings.TraySeconds = reader.readNumber();
-    settings.FlagDays = reader.readNumber();
+    settings.TraySeconds = readNumber(reader);
+    settings.FlagDays = readNumber(reader);
     steps.afterTraySection();
     SearchMarker(reader, marker::Short);
     settings.DateShort = readFlag(reader);
     settings.MoonShort = readFlag(reader);
     readFonts(reader, settings, steps);
     SearchMarker(reader, marker::LookForward);
-    settings.LookForward = reader.readNumber();
+    settings.LookForward = readNumber(reader);
     SearchMarker(reader, marker::LookBack);
-    settings.LookBack = reader.readNumber();
+    settings.LookBack = readNumber(reader);
     SearchMarker(reader, marker::Sound);
-    settings.PlaySound = reader.readLine() == "yes";
-    settings.SoundFile = reader.readLine();
+    settings.PlaySound = readText(reader) == "yes";
+    settings.SoundFile = readText(reader);
 }
 
 bool hasVersionHeader(const std::string& path) {
@@ -174,7 +199,10 @@ void ReadSettingsFile(const std::string& path, const std::string& scratch, Setti
         UpgradeSettingsFile(path, scratch);
     }
     TextReader reader(path);
-    readValues(reader, settings, steps);
+    try {
+        readValues(reader, settings, steps);
+    } catch (const FileEnded&) {
+    }
 }
 
 void WriteSettingsFile(const std::string& path, const std::string& scratch,

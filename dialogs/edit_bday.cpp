@@ -38,6 +38,11 @@ constexpr int ClientHeight = 201;
 
 const QString SelectFirst = QStringLiteral("Please select something first.");
 
+// A row shows at most this much of a name: laying out a name of megabytes took seconds and
+// hundreds of megabytes at every showing of the list. The whole name stays with its row.
+constexpr qsizetype ShownNameLength = 256;
+constexpr int WholeNameRole = Qt::UserRole;
+
 QFont dialogFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -86,6 +91,32 @@ QStringList collated(const std::vector<QString>& names) {
         sorted.append(names[index]);
     }
     return sorted;
+}
+
+QString shownName(const QString& name) {
+    return name.size() > ShownNameLength ? name.left(ShownNameLength) + QChar(0x2026) : name;
+}
+
+/// Fills the list in one call; only the rare long names need a second look.
+void showNames(QListWidget& list, const QStringList& names) {
+    QStringList shown = names;
+    std::vector<qsizetype> shortened;
+    for (qsizetype row = 0; row < shown.size(); ++row) {
+        if (shown[row].size() > ShownNameLength) {
+            shown[row] = shownName(shown[row]);
+            shortened.push_back(row);
+        }
+    }
+    const int first = list.count();
+    list.addItems(shown);
+    for (const qsizetype row : shortened) {
+        list.item(first + static_cast<int>(row))->setData(WholeNameRole, names[row]);
+    }
+}
+
+QString wholeNameOf(const QListWidgetItem& row) {
+    const QVariant whole = row.data(WholeNameRole);
+    return whole.isValid() ? whole.toString() : row.text();
 }
 
 QString quoted(const QString& text) {
@@ -227,7 +258,7 @@ void TEditBirthdays::FillNameList() {
     NameLB->clear();
     std::vector<QString> names;
     // What was read before a failure is listed all the same.
-    const auto listNames = qScopeGuard([&] { NameLB->addItems(collated(names)); });
+    const auto listNames = qScopeGuard([&] { showNames(*NameLB, collated(names)); });
     ForEachListText(DatabaseFile, [&](std::string_view text) { names.push_back(ToQt(text)); });
 }
 
@@ -270,7 +301,7 @@ void TEditBirthdays::RemoveBClick() {
     if (!selected) {
         ShowInformation(SelectFirst);
     } else if (AskYesNo(QStringLiteral("Are you sure you want to delete ") +
-                        quoted(ToQt(*selected)) + QStringLiteral(" ?"))) {
+                        quoted(shownName(ToQt(*selected))) + QStringLiteral(" ?"))) {
         RemoveBirthday(DatabaseFile, *selected);
         emptyFields();
         FillNameList();
@@ -389,7 +420,7 @@ bool TEditBirthdays::dayLineExists(const TypedBirthday& fields) {
 
 std::optional<std::string> TEditBirthdays::selectedListText() const {
     const int row = NameLB->ItemIndex();
-    return row < 0 ? std::nullopt : FromQt(NameLB->item(row)->text());
+    return row < 0 ? std::nullopt : FromQt(wholeNameOf(*NameLB->item(row)));
 }
 
 void ShowEditBirthdaysDialog(QWidget* parent) {

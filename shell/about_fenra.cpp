@@ -1,6 +1,5 @@
 #include "shell/about_fenra.h"
 
-#include "platform/core/command_line.h"
 #include "platform/gui/application.h"
 #include "platform/gui/click_label.h"
 #include "platform/gui/dialog_font.h"
@@ -162,8 +161,7 @@ void TAboutBox::OKButtonClick() {
 }
 
 void TAboutBox::Label15Click() {
-    LaunchProgram(FindDefaultBrowser() + " " + QuoteArgument(HomepageUrl),
-                  QStringLiteral("browser"), ShowNormal);
+    LaunchProgram(FindDefaultBrowser(), HomepageUrl, QStringLiteral("browser"), ShowNormal);
 }
 
 void ShowAboutBox() {

@@ -1,36 +1,26 @@
 #include "shell/browser.h"
 
-#include "platform/core/ascii_case.h"
-#include "platform/core/registry.h"
+#include "platform/core/default_application.h"
+#include "platform/core/exec_arguments.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/process.h"
 
 namespace fenra {
 
-std::string FindDefaultBrowser() {
-    std::string command;
-    TRegistry registry;
-    if (registry.OpenKeyReadOnly("\\HTTP\\shell\\open\\command")) {
-        command = registry.ReadString("");
-        registry.CloseKey();
-    }
-    command = AsciiUpperCase(command);
-    if (const std::size_t dot = command.find('.'); dot == std::string::npos) {
+// The desktop names its handler by a desktop entry; its own Exec line starts it, which a
+// Windows command cut at ".exe" could not carry (flatpak, snap, extra arguments).
+std::optional<DesktopEntry> FindDefaultBrowser() {
+    auto browser = DefaultApplication("x-scheme-handler/http");
+    if (!browser) {
         ShowWarning(
             QStringLiteral("Unable to locate a default web browser. Web browser could not start!"));
-    } else {
-        command.resize(dot);
     }
-    command += ".EXE ";
-    if (command.find('"') != std::string::npos) {
-        command.erase(0, 1);
-    }
-    return command;
+    return browser;
 }
 
-void LaunchProgram(const std::string& commandLine, const QString& programName,
-                   [[maybe_unused]] int showMode) {
-    if (!CreateProcess(commandLine)) {
+void LaunchProgram(const std::optional<DesktopEntry>& program, std::string_view address,
+                   const QString& programName, [[maybe_unused]] int showMode) {
+    if (!program || !StartProgram(ExecArguments(*program, address))) {
         ShowWarning(QStringLiteral("Unable to start your ") + programName +
                     QStringLiteral(". Please check that it is installed correctly."));
     }

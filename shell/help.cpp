@@ -1,6 +1,5 @@
 #include "shell/help.h"
 
-#include "platform/core/command_line.h"
 #include "platform/gui/click_label.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/guard.h"
@@ -85,13 +84,13 @@ THelpForm::THelpForm(QWidget* parent) : TFormBase(parent) {
 }
 
 void THelpForm::Label1Click() {
-    LaunchProgram(FindDefaultBrowser() + " " + QuoteArgument(OnlineHelpUrl),
-                  QStringLiteral("browser"), ShowNormal);
+    LaunchProgram(FindDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"), ShowNormal);
 }
 
 void THelpForm::Label4Click() {
-    LaunchProgram(FindDefaultBrowser() + QuoteArgument(LocalHelpAddress(StartDirectory)),
-                  QStringLiteral("browser"), ShowNormal);
+    // The browser itself reports a missing fenra.htm.
+    LaunchProgram(FindDefaultBrowser(), LocalHelpAddress(StartDirectory), QStringLiteral("browser"),
+                  ShowNormal);
 }
 
 void ShowHelpWindow() {

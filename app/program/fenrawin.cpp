@@ -5,10 +5,12 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/icon_resource.h"
 #include "platform/gui/single_instance.h"
+#include "platform/gui/termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = fenra::RunCommandLine(argc, argv)) {
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());
     if (!instance.IsFirst()) {
+        if (!instance.ReachedRunningInstance()) {
+            std::fputs("fenra: already running in this folder, in another session\n", stderr);
+        }
         return 0;
     }
     QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));
@@ -28,6 +33,15 @@ int main(int argc, char** argv) {
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
                      fenra::Guarded([&mainWindow] { mainWindow.Viewbirthdays1Click(); }));
+    // Ending the session saves as closing the window does.
+    fenra::TerminationSignals termination;
+    QObject::connect(&termination, &fenra::TerminationSignals::received, &mainWindow,
+                     [&mainWindow] {
+                         mainWindow.close();
+                         fenra::Application().Terminate();
+                     });
+    QObject::connect(&qtApplication, &QGuiApplication::commitDataRequest, &mainWindow,
+                     fenra::Guarded([&mainWindow] { mainWindow.SaveSettings(); }));
     fenra::RunGuarded([&] { mainWindow.FormCreate(); });
     if (!mainWindow.StartsInTray) {
         mainWindow.show();

@@ -56,8 +56,8 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path) {
     if (valueOf(group->second, "Hidden") == "true" || (!type.empty() && type != "Application")) {
         return std::nullopt;
     }
-    DesktopEntry entry{SplitExec(valueOf(group->second, "Exec")),
-                       valueOf(group->second, "TryExec")};
+    DesktopEntry entry{SplitExec(valueOf(group->second, "Exec")), valueOf(group->second, "TryExec"),
+                       valueOf(group->second, "Name"), valueOf(group->second, "Icon"), path};
     if (entry.exec.empty()) {
         return std::nullopt;
     }

@@ -13,6 +13,10 @@ struct DesktopEntry {
     std::vector<std::string> exec;
     /// The program that must be installed for the entry to count, or empty.
     std::string tryExec;
+    /// The Name, Icon and the file's own path, for the field codes %c, %i and %k.
+    std::string name;
+    std::string icon;
+    std::string location;
 };
 
 /// The entry of a file; empty when the file holds no usable application entry (unreadable,

@@ -14,6 +14,11 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool FileIsEmpty(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 void DeleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
         throw EInOutError(ioErrorText(errno));

@@ -6,6 +6,8 @@
 namespace fenra {
 
 bool FileExists(const std::string& path);
+/// True for an existing file of no bytes at all.
+bool FileIsEmpty(const std::string& path);
 /// Throws EInOutError when the file cannot be deleted.
 void DeleteFile(const std::string& path);
 /// Throws EInOutError when the folder cannot be read.

@@ -1,10 +1,7 @@
 #include "platform/core/program_path.h"
 
-#include "platform/core/ascii_case.h"
-
 #include <algorithm>
 #include <cstdlib>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,52 +32,13 @@ std::vector<std::string> searchFolders() {
     return folders;
 }
 
-// The one entry of the folder spelt like `part` but for case.
-std::optional<std::string> matchInFolder(const std::string& folder, std::string_view part) {
-    struct stat status {};
-    const std::string exact = folder + "/" + std::string(part);
-    if (::lstat(exact.c_str(), &status) == 0) {
-        return std::string(part);
-    }
-    DIR* directory = ::opendir(folder.empty() ? "/" : folder.c_str());
-    if (directory == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<std::string> match;
-    int matches = 0;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (SameIgnoringAsciiCase(entry->d_name, part)) {
-            match = entry->d_name;
-            ++matches;
-        }
-    }
-    ::closedir(directory);
-    return matches == 1 ? match : std::nullopt;
-}
+} // namespace
 
-std::optional<std::string> resolveIgnoringCase(std::string folder, std::string_view path) {
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view part = path.substr(start, end - start);
-        if (!part.empty()) {
-            const auto match = matchInFolder(folder, part);
-            if (!match) {
-                return std::nullopt;
-            }
-            folder += "/" + *match;
-        }
-        start = end + 1;
-    }
-    return folder;
-}
-
-template <typename Resolve>
-std::optional<std::string> find(std::string_view name, const Resolve& resolve) {
-    const auto executable = [&](const std::string& folder,
-                                std::string_view rest) -> std::optional<std::string> {
-        auto path = resolve(folder, rest);
-        if (path && isExecutableFile(*path)) {
+std::optional<std::string> FindProgram(std::string_view name) {
+    const auto executable = [](const std::string& folder,
+                               std::string_view rest) -> std::optional<std::string> {
+        std::string path = folder + "/" + std::string(rest);
+        if (isExecutableFile(path)) {
             return path;
         }
         return std::nullopt;
@@ -97,20 +55,6 @@ std::optional<std::string> find(std::string_view name, const Resolve& resolve) {
         }
     }
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> FindProgram(std::string_view name) {
-    return find(name, [](const std::string& folder, std::string_view rest) {
-        return std::optional<std::string>(folder + "/" + std::string(rest));
-    });
-}
-
-std::optional<std::string> FindProgramIgnoringCase(std::string_view name) {
-    return find(name, [](const std::string& folder, std::string_view rest) {
-        return resolveIgnoringCase(folder, rest);
-    });
 }
 
 } // namespace fenra

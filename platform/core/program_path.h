@@ -10,9 +10,4 @@ namespace fenra {
 /// The path of the executable file; a bare name is looked up in PATH.
 std::optional<std::string> FindProgram(std::string_view name);
 
-/// As FindProgram, but every part of the name matches without regard to ASCII case, as the
-/// names of a Windows file system do. An exact spelling wins; several other spellings that
-/// fit equally are no answer.
-std::optional<std::string> FindProgramIgnoringCase(std::string_view name);
-
 } // namespace fenra

@@ -56,6 +56,9 @@ int TextReader::peek() {
     const char c = buffer_[position_];
     if (c == EndOfFileMark) {
         atEnd_ = true;
+        markFound_ = true;
+        restBegin_ = position_;
+        restEnd_ = size_;
         size_ = position_;
         return -1;
     }
@@ -76,6 +79,7 @@ bool TextReader::eof() {
 
 void TextReader::readLine(std::string& line) {
     line.clear();
+    lineEndedAtMark_ = false;
     for (;;) {
         if (position_ == size_ && !fill()) {
             return;
@@ -93,6 +97,7 @@ void TextReader::readLine(std::string& line) {
         }
         if (*stop == EndOfFileMark) {
             peek();
+            lineEndedAtMark_ = true;
             return;
         }
         const bool carriageReturn = get() == '\r';
@@ -100,6 +105,24 @@ void TextReader::readLine(std::string& line) {
             ++position_;
         }
         return;
+    }
+}
+
+void TextReader::readRestAfterMark(const std::function<void(std::string_view bytes)>& piece) {
+    if (!markFound_) {
+        return;
+    }
+    piece(std::string_view(buffer_.get() + restBegin_, restEnd_ - restBegin_));
+    for (;;) {
+        const ssize_t count = ::read(fd_, buffer_.get(), BufferSize);
+        if (count == 0) {
+            return;
+        }
+        if (count > 0) {
+            piece(std::string_view(buffer_.get(), static_cast<std::size_t>(count)));
+        } else if (errno != EINTR) {
+            throw EInOutError(ioErrorText(errno));
+        }
     }
 }
 
@@ -120,13 +143,17 @@ void TextReader::skipLine() {
 }
 
 int TextReader::readNumber() {
+    return tryReadNumber().value_or(0);
+}
+
+std::optional<int> TextReader::tryReadNumber() {
     int c = peek();
     while (c >= 0 && c <= ' ') {
         ++position_;
         c = peek();
     }
     if (c < 0) {
-        return 0;
+        return std::nullopt;
     }
     std::string token;
     while (c > ' ' && token.size() < MaxNumberLength) {

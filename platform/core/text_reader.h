@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fenra {
 
@@ -26,11 +29,19 @@ public:
     /// Moves past the current line.
     void skipLine();
 
+    /// True when the last line read was ended by a code 26 rather than a line end.
+    bool lineEndedAtMark() const { return lineEndedAtMark_; }
+    /// Once the end is reached: the bytes from the code 26 on, as the file holds them, in
+    /// pieces; nothing when the file holds no code 26.
+    void readRestAfterMark(const std::function<void(std::string_view bytes)>& piece);
+
     /// A whole number: skips characters of code 32 or below (line ends too), reads up to 32
     /// characters up to the next one of code 32 or below, then skips the rest of that line.
     /// Gives 0 at the end of the file; a token that is no decimal integer throws
     /// EInOutError("Invalid numeric input").
     int readNumber();
+    /// Same, but empty when the file ends before a number.
+    std::optional<int> tryReadNumber();
 
 private:
     static constexpr char EndOfFileMark = 26;
@@ -43,6 +54,11 @@ private:
     std::size_t position_ = 0;
     std::size_t size_ = 0;
     bool atEnd_ = false;
+    bool lineEndedAtMark_ = false;
+    bool markFound_ = false;
+    // What the buffer held from the code 26 on when the reading stopped there.
+    std::size_t restBegin_ = 0;
+    std::size_t restEnd_ = 0;
 };
 
 } // namespace fenra

@@ -6,13 +6,71 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fenra {
 
 namespace {
 constexpr std::size_t FlushThreshold = 64 * 1024;
+constexpr int MaxLinkHops = 40;
+constexpr int ScratchAttempts = 3;
+constexpr mode_t NewFileMode = 0644;
 long long writeLimit = -1;
+
+/// Where a chain of symbolic links at `path` ends; that entry itself need not exist.
+std::string linkTargetOf(const std::string& path) {
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            return current.string();
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            throw EInOutError(ioErrorText(error.value()));
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    throw EInOutError(ioErrorText(ELOOP));
+}
+
+std::string scratchBeside(const std::string& target, const std::string& scratch) {
+    return (std::filesystem::path(target).parent_path() / std::filesystem::path(scratch).filename())
+        .string();
+}
+
+/// Whatever another program left at the scratch name, a planted link included, is removed
+/// rather than written through; a new entry appearing meanwhile only costs another attempt.
+int createScratch(const std::string& path) {
+    for (int attempt = 0;; ++attempt) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            throw EInOutError(ioErrorText(errno));
+        }
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST || attempt + 1 == ScratchAttempts) {
+            throw EInOutError(ioErrorText(errno));
+        }
+    }
+}
+
+/// The owner cannot be given away, but the group may be one the user belongs to.
+void takeAccessOf(const std::string& target, int fd) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        return;
+    }
+    if (::fchown(fd, static_cast<uid_t>(-1), status.st_gid) != 0) {
+        errno = 0;
+    }
+    if (::fchmod(fd, status.st_mode & 07777) != 0) {
+        throw EInOutError(ioErrorText(errno));
+    }
+}
 
 void syncFolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -35,11 +93,13 @@ void TextWriter::setWriteLimitForTests(long long bytes) {
 }
 
 TextWriter::TextWriter(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
     if (fd_ < 0) {
         throw EInOutError(ioErrorText(errno));
     }
 }
+
+TextWriter::TextWriter(const std::string& path, Scratch) : fd_(createScratch(path)), path_(path) {}
 
 TextWriter::~TextWriter() {
     if (fd_ >= 0) {
@@ -49,7 +109,11 @@ TextWriter::~TextWriter() {
 
 void TextWriter::writeLine(std::string_view text) {
     pending_.append(text);
-    pending_.append("\r\n");
+    write("\r\n");
+}
+
+void TextWriter::write(std::string_view bytes) {
+    pending_.append(bytes);
     if (pending_.size() >= FlushThreshold) {
         flush();
     }
@@ -100,7 +164,17 @@ void TextWriter::close() {
 }
 
 ReplacingTextWriter::ReplacingTextWriter(const std::string& target, const std::string& scratch)
-    : TextWriter(scratch), target_(target) {}
+    : ReplacingTextWriter(linkTargetOf(target), scratch, Resolved{}) {}
+
+ReplacingTextWriter::ReplacingTextWriter(std::string target, const std::string& scratch, Resolved)
+    : TextWriter(scratchBeside(target, scratch), Scratch{}), target_(std::move(target)) {
+    try {
+        takeAccessOf(target_, descriptor());
+    } catch (const EInOutError&) {
+        std::remove(path().c_str());
+        throw;
+    }
+}
 
 ReplacingTextWriter::~ReplacingTextWriter() {
     if (!committed_) {

@@ -16,6 +16,8 @@ public:
 
     /// Writes the text and a CR LF.
     void writeLine(std::string_view text);
+    /// Writes the bytes as they are, without a line end.
+    void write(std::string_view bytes);
     /// Flushes and closes; a failure here (a full disk) is reported too.
     void close();
 
@@ -23,8 +25,12 @@ public:
     static void setWriteLimitForTests(long long bytes);
 
 protected:
+    struct Scratch {};
+    /// Creates a file that did not exist, never following a link at its name.
+    TextWriter(const std::string& path, Scratch);
     void flush();
     void syncToDisk();
+    int descriptor() const { return fd_; }
     const std::string& path() const { return path_; }
 
 private:
@@ -38,6 +44,10 @@ private:
 /// Replaces a file in one step: the lines go to a scratch file in the same folder, which
 /// `commit` flushes to disk and renames over the target. Until then, and whenever a step
 /// fails, the target keeps its old contents; an uncommitted scratch file is removed.
+/// A target that is a symbolic link is replaced where the link leads (the scratch file then
+/// lies in that folder, under the scratch's own name), and the new file keeps the old one's
+/// permissions and, where the user may set it, its group. Whatever stands at the scratch name
+/// is removed first, never written through.
 class ReplacingTextWriter final : public TextWriter {
 public:
     ReplacingTextWriter(const std::string& target, const std::string& scratch);
@@ -46,6 +56,9 @@ public:
     void commit();
 
 private:
+    struct Resolved {};
+    ReplacingTextWriter(std::string target, const std::string& scratch, Resolved);
+
     std::string target_;
     bool committed_ = false;
 };

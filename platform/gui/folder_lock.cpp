@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,12 +12,7 @@ namespace fenra {
 
 namespace {
 
-QString runtimeFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
-// The folder's canonical path names its lock, so links to one folder share it.
+// The folder's canonical path names its activation socket, so links to one folder share it.
 QString lockName(const QString& folder) {
     const QString canonical = QDir(folder).canonicalPath();
     const QByteArray digest =
@@ -28,11 +23,12 @@ QString lockName(const QString& folder) {
 } // namespace
 
 FolderLock::FolderLock(const QString& folder) : name_(lockName(folder)) {
-    // The kernel drops the lock when its process ends, however it ends.
-    const QByteArray lockPath =
-        QFile::encodeName(runtimeFolder() + QLatin1Char('/') + name_ + QStringLiteral(".lock"));
-    fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    held_ = fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    // The lock is on the folder itself, so that starts from sessions with different runtime
+    // folders (a desktop and an ssh login) still see each other. The kernel drops it when its
+    // process ends, however it ends.
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where the folder cannot be locked, Fenra still runs rather than refuse to.
+    held_ = fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 FolderLock::~FolderLock() {

@@ -14,7 +14,7 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// False when another process holds the folder. Without a runtime folder to lock in it is
+    /// False when another process holds the folder. Where the folder cannot be locked it is
     /// true: Fenra still runs rather than refuse to.
     bool Held() const { return held_; }
     /// Names the folder's lock and its window's activation socket.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 struct _Mix_Music;
 
@@ -17,7 +18,8 @@ public:
     QString FileName;
 
     /// Opens the sound device and loads FileName; EDeviceError with the sound library's text
-    /// when either fails (no audio device, no such file, not a sound).
+    /// when either fails (no audio device, no such file, not a regular file or over 64 MB, not
+    /// a sound).
     void Open();
     /// Starts playing from the start and returns at once; EDeviceError when not open.
     void Play();
@@ -31,6 +33,8 @@ public:
 
 private:
     _Mix_Music* music_ = nullptr;
+    // The library plays from memory it does not own.
+    std::vector<char> bytes_;
 };
 
 } // namespace fenra

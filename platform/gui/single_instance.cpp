@@ -40,7 +40,8 @@ bool SingleInstance::claim() {
 void SingleInstance::askRunningInstance() {
     QLocalSocket socket;
     socket.connectToServer(lock_.Name());
-    if (socket.waitForConnected(ConnectTimeoutMs)) {
+    reached_ = socket.waitForConnected(ConnectTimeoutMs);
+    if (reached_) {
         socket.disconnectFromServer();
     }
 }

@@ -21,6 +21,9 @@ public:
     ~SingleInstance() override;
 
     bool IsFirst() const { return first_; }
+    /// When not first: whether the running one got the request (it listens in its own
+    /// session's runtime folder, which may not be this one's).
+    bool ReachedRunningInstance() const { return reached_; }
 
 signals:
     /// A later start in the same folder asked this one to show itself.
@@ -33,6 +36,7 @@ private:
     FolderLock lock_;
     std::unique_ptr<QLocalServer> server_;
     bool first_ = false;
+    bool reached_ = false;
 };
 
 } // namespace fenra

@@ -33,7 +33,8 @@ SoundLibrary load() {
     resolve(library, "Mix_Init", sound.Init);
     resolve(library, "Mix_OpenAudio", sound.OpenAudio);
     resolve(library, "Mix_CloseAudio", sound.CloseAudio);
-    resolve(library, "Mix_LoadMUS", sound.LoadMUS);
+    resolve(library, "SDL_RWFromConstMem", sound.RWFromConstMem);
+    resolve(library, "Mix_LoadMUSType_RW", sound.LoadMUSType_RW);
     resolve(library, "Mix_FreeMusic", sound.FreeMusic);
     resolve(library, "Mix_PlayMusic", sound.PlayMusic);
     resolve(library, "Mix_HaltMusic", sound.HaltMusic);

@@ -15,7 +15,8 @@ struct SoundLibrary {
     decltype(&Mix_Init) Init;
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem;
+    decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW;
     decltype(&Mix_FreeMusic) FreeMusic;
     decltype(&Mix_PlayMusic) PlayMusic;
     decltype(&Mix_HaltMusic) HaltMusic;

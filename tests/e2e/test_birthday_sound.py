@@ -57,6 +57,15 @@ class BirthdaySoundTest(fenra_e2e.FenraTestCase):
                 self.assertFalse(self.sound_library_loaded(fenra))
                 self.quit(fenra)
 
+    def test_a_fifo_as_the_sound_file_is_reported_and_start_up_goes_on(self):
+        # Opening a FIFO for reading waits for a writer that never comes.
+        os.mkfifo(os.path.join(self.folder, "pipe.wav"))
+        self.write_file("fenra.ini", settings(True, "pipe.wav"))
+        fenra = self.start(fixed_time=self.BIRTHDAY, extra_env={"SDL_AUDIODRIVER": "dummy"})
+        error = self.session.wait_window("Fenra for Win 95/NT")
+        self.session.keys(error, "Return")
+        self.quit(fenra)
+
 
 if __name__ == "__main__":
     fenra_e2e.main()

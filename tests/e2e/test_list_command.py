@@ -103,6 +103,10 @@ class ListCommandTest(unittest.TestCase):
             ("an older fenra.ini, read but not upgraded", database(JUNE),
              fixture("fenra_old_layout.ini"), [], "2024-06-15 12:00:00",
              "list_old_layout.txt"),
+            # What a file cut short lost keeps the first start's value: nine days ahead.
+            ("a fenra.ini cut short in the font sizes", database(JUNE),
+             b"\r\n".join(settings({}).split(b"\r\n")[:47]), [], "2024-06-15 12:00:00",
+             "list_without_ages.txt"),
         ]
         default = b"\r\n".join(fenra_e2e.default_database()) + b"\r\n"
         for what, data, ini, arguments, day, expected in cases:

@@ -1,6 +1,7 @@
 """fenra.ini: written with the defaults at a first start, read at the next, rewritten on quitting."""
 
 import os
+import signal
 import time
 
 import fenra_e2e
@@ -83,6 +84,24 @@ class SettingsFileTest(fenra_e2e.FenraTestCase):
         fenra_e2e.wait_until(lambda: self.session.tray_icons(), what="the tray icon")
         self.assertTrue(fenra.running())
 
+    def test_ending_the_session_saves_as_closing_does(self):
+        # SIGTERMs that keep coming during the save change nothing: the file is whole.
+        for x, y, repeated in [(300, 200, False), (320, 240, True)]:
+            fenra = self.start()
+            window = self.session.wait_window("Fenra")
+            self.session.run(["xdotool", "windowmove", "--sync", str(window), str(x), str(y)],
+                             check=True)
+            fenra_e2e.wait_until(lambda: self.frame_place(window)[:2] == [x, y],
+                                 what="the window to move")
+            fenra.process.send_signal(signal.SIGTERM)
+            while repeated and fenra.process.poll() is None:
+                fenra.process.send_signal(signal.SIGTERM)
+                time.sleep(0.001)
+            self.assertEqual(fenra.wait_exit(), 0)
+            lines = fenra.crlf_lines("fenra.ini")
+            self.assertEqual(len(lines), 69)
+            self.assertEqual(lines[6:8], [str(x).encode(), str(y).encode()])
+            self.assertFalse(os.path.exists(fenra.path("fenra.new")))
 
 if __name__ == "__main__":
     fenra_e2e.main()

@@ -1,9 +1,8 @@
-// Reads any bytes as a desktop entry and as a command line; a quoted argument must come back
-// whole from the command line it was put in, and a program and folder from the autostart entry
-// made of any desktop entry.
+// Reads any bytes as a desktop entry and expands its Exec line on the same bytes as an address;
+// a program and folder must come back whole from the autostart entry made of any desktop entry.
 #include "platform/core/autostart_entry.h"
-#include "platform/core/command_line.h"
 #include "platform/core/desktop_entry.h"
+#include "platform/core/exec_arguments.h"
 #include "platform/core/key_file.h"
 #include "tests/fuzz/private_folder.h"
 
@@ -40,13 +39,11 @@ void checkAutostartEntry(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fenra::fuzz::EnterPrivateFolder();
     fenra::fuzz::WriteInput("input.desktop", data, size);
-    fenra::ReadDesktopEntry("input.desktop");
     const std::string text(reinterpret_cast<const char*>(data), size);
-    fenra::SplitCommandLine(text);
-    const std::vector<std::string> expected{"p", text};
-    if (fenra::SplitCommandLine("p " + fenra::QuoteArgument(text)) != expected) {
-        std::abort();
+    if (const auto entry = fenra::ReadDesktopEntry("input.desktop")) {
+        fenra::ExecArguments(*entry, text);
     }
+    fenra::ExecArguments(fenra::DesktopEntry{fenra::SplitExec(text), {}, {}, {}, {}}, text);
     checkAutostartEntry(text);
     return 0;
 }

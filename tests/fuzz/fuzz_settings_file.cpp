@@ -1,5 +1,6 @@
-// Any bytes as fenra.ini: read (upgrading what lacks the version header), the countdown line
-// of what was read, then written and read back, which must give the same settings.
+// Any bytes as fenra.ini: read (upgrading what lacks the version header) over the values of a
+// first start, as the program does, the countdown line of what was read, then written and read
+// back, which must give the same settings.
 #include "data/countdown.h"
 #include "data/settings_file.h"
 #include "platform/core/errors.h"
@@ -9,8 +10,18 @@
 
 namespace {
 
-fenra::Settings readSettings(fenra::WindowPlace& place) {
+/// What a value keeps when the file cannot give it: fonts as a first start sets them.
+fenra::Settings firstStartValues() {
     fenra::Settings settings;
+    for (int target = 0; target < fenra::DisplayTargetCount; ++target) {
+        settings.FontNames[target] = "Courier New";
+        settings.FontSizes[target] = 10;
+    }
+    return settings;
+}
+
+fenra::Settings readSettings(fenra::WindowPlace& place) {
+    fenra::Settings settings = firstStartValues();
     fenra::ReadSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, settings,
                             {[&place](const fenra::WindowPlace& at) { place = at; }, [] {},
                              [&settings] { fenra::CorrectFontSizes(settings.FontSizes); }});

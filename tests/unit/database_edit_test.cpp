@@ -63,6 +63,38 @@ TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
     EXPECT_FALSE(FileExists(DatabaseScratchFile));
 }
 
+TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
+    struct Case {
+        const char* name;
+        std::string before; // the mark goes in front of this text
+        std::string tail;   // and this text goes after the end of the file
+        const char* month;
+        int day;
+        std::string edited; // the line the addition changes
+        std::string added;
+    };
+    const std::string junk(200 * 1024, 'x'); // more than the reader's buffer
+    const Case cases[] = {
+        {"in a line", "\r\nMarch, 11:", "", "Januari", 5, "Januari,  5:", "Januari,  5:Bob (2)"},
+        {"at a line's start", "March, 10:", "", "Januari", 5,
+         "Januari,  5:", "Januari,  5:Bob (2)"},
+        {"on the line added to", "\r\nMarch, 11:", "", "March", 10, "March, 10:Ann (1990)",
+         "March, 10:Ann (1990),Bob (2)"},
+        {"before a long tail", "\r\nMarch, 11:", junk + "\x1a\r\n\n\r", "Januari", 6,
+         "Januari,  6:", "Januari,  6:Bob (2)"},
+    };
+    for (const auto& c : cases) {
+        test::WriteDatabaseWith({"March, 10:Ann (1990)"});
+        std::string bytes = test::ReadBytes(DatabaseFile) + c.tail;
+        bytes.insert(bytes.find(c.before), "\x1a");
+        test::WriteBytes(DatabaseFile, bytes);
+        AddBirthday(DatabaseFile, c.month, c.day, "Bob", "2");
+        std::string expected = bytes;
+        expected.replace(expected.find(c.edited), c.edited.size(), c.added);
+        EXPECT_EQ(test::ReadBytes(DatabaseFile), expected) << c.name;
+    }
+}
+
 TEST_F(DatabaseEditTest, ChangeMovesTheBirthdayToTheEndOfItsNewLine) {
     test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Marie (1970),Zoe ()"});
     ChangeBirthday(DatabaseFile, "Marie ", "May", 1, "Marie", "1971");

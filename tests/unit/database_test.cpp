@@ -1,6 +1,9 @@
 #include "data/database.h"
+#include "platform/core/errors.h"
+#include "platform/core/text_writer.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <vector>
 
@@ -33,6 +36,16 @@ TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
     EXPECT_EQ(lines[380], "December, 31:");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 12);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "April, 31:"), 0);
+}
+
+TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
+    for (const long long room : {0LL, 1LL, 4000LL}) {
+        TextWriter::setWriteLimitForTests(room);
+        EXPECT_THROW(WriteDefaultDatabase("fenra.fdb"), EInOutError) << room;
+        TextWriter::setWriteLimitForTests(-1);
+        EXPECT_FALSE(std::filesystem::exists("fenra.fdb")) << room;
+        EXPECT_FALSE(std::filesystem::exists(DatabaseScratchFile)) << room;
+    }
 }
 
 std::vector<std::string_view> entriesOf(std::string_view line) {

@@ -37,15 +37,5 @@ TEST_F(ProgramPathTest, FindsTheExactNameInPathOrAsAPath) {
     }
 }
 
-TEST_F(ProgramPathTest, MatchesEveryPartWithoutRegardToCase) {
-    EXPECT_EQ(FindProgramIgnoringCase("BROWSER"), browser);
-    EXPECT_EQ(FindProgramIgnoringCase(upper(nested)), nested);
-    EXPECT_EQ(FindProgramIgnoringCase("Dup"), folder + "/bin/Dup") << "the exact spelling wins";
-    for (const std::string& name :
-         std::vector<std::string>{"DUP", "PLAIN", "MISSING", upper(folder) + "/APPS/SUB"}) {
-        EXPECT_EQ(FindProgramIgnoringCase(name), std::nullopt) << name;
-    }
-}
-
 } // namespace
 } // namespace fenra

@@ -222,27 +222,68 @@ std::string WithoutLine(const std::string& bytes, const std::string& line) {
     return bytes.substr(0, at) + bytes.substr(at + line.size() + 2);
 }
 
-TEST_F(SettingsFileTest, AMissingSectionEmptiesItAndAllLaterOnes) {
+TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
     WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
     test::WriteBytes(SettingsFile,
                      WithoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
     Reading reading;
+    reading.settings = DefaultValues();
     reading.read();
-    const Settings& read = reading.settings;
-    EXPECT_TRUE(read.ShowCounter) << "sections before it are read";
-    EXPECT_TRUE(read.ShowAge);
-    EXPECT_EQ(read.CounterDate, "");
-    EXPECT_FALSE(read.CounterDateOn);
-    EXPECT_EQ(read.CounterTitle, "");
-    EXPECT_FALSE(read.HideBirthdays);
-    EXPECT_EQ(read.TraySeconds, 0);
-    EXPECT_FALSE(read.DateShort);
-    EXPECT_THAT(read.FontStyles, ElementsAre(0, 0, 0, 0, 0, 0, 0));
-    EXPECT_THAT(read.FontSizes, ElementsAre(0, 0, 0, 0, 0, 0, 0));
-    EXPECT_EQ(read.LookBack, 0);
-    EXPECT_FALSE(read.PlaySound);
-    EXPECT_EQ(read.SoundFile, "");
-    EXPECT_THAT(reading.steps, ElementsAre("place", "tray 0", "sizes 0"));
+    Settings expected = DefaultValues();
+    expected.ShowCounter = true; // the sections before it are read
+    expected.ShowAge = true;
+    expected.ShowDate = expected.ShowMoon = expected.ShowBirthdays = expected.ShowMenu = false;
+    EXPECT_EQ(reading.settings, expected);
+    EXPECT_THAT(reading.steps, ElementsAre("place"));
+}
+
+int DifferingValues(const Settings& a, const Settings& b) {
+    int count = 0;
+    const auto compare = [&](const auto& x, const auto& y) { count += x == y ? 0 : 1; };
+    compare(a.ShowMenu, b.ShowMenu);
+    compare(a.ShowCounter, b.ShowCounter);
+    compare(a.ShowDate, b.ShowDate);
+    compare(a.ShowMoon, b.ShowMoon);
+    compare(a.ShowBirthdays, b.ShowBirthdays);
+    compare(a.ShowAge, b.ShowAge);
+    compare(a.CounterDate, b.CounterDate);
+    compare(a.CounterDateOn, b.CounterDateOn);
+    compare(a.CounterTitle, b.CounterTitle);
+    compare(a.InTrayBar, b.InTrayBar);
+    compare(a.HideBirthdays, b.HideBirthdays);
+    compare(a.TraySeconds, b.TraySeconds);
+    compare(a.FlagDays, b.FlagDays);
+    compare(a.DateShort, b.DateShort);
+    compare(a.MoonShort, b.MoonShort);
+    for (int target = 0; target < DisplayTargetCount; ++target) {
+        compare(a.FontNames[target], b.FontNames[target]);
+        compare(a.FontStyles[target], b.FontStyles[target]);
+        compare(a.FontSizes[target], b.FontSizes[target]);
+        compare(a.FontColors[target], b.FontColors[target]);
+    }
+    compare(a.LookForward, b.LookForward);
+    compare(a.LookBack, b.LookBack);
+    compare(a.PlaySound, b.PlaySound);
+    compare(a.SoundFile, b.SoundFile);
+    return count;
+}
+
+// A file cut short anywhere gives back what it still holds; the rest keeps its value. Only the
+// value the cut falls in may come out different ("24" of "247").
+TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
+    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    const std::string whole = test::ReadBytes(SettingsFile);
+    const std::size_t headerLine = std::string(SettingsVersionHeader).size() + 2;
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        test::WriteBytes(SettingsFile, whole.substr(0, cut));
+        Reading reading;
+        reading.settings = DefaultValues();
+        const std::string error = ErrorOf(reading);
+        EXPECT_LE(DifferingValues(reading.settings, DefaultValues()), 1) << "cut at " << cut;
+        // A first line cut short reads as the older layout, whose upgrade holds no values.
+        EXPECT_EQ(error, cut < headerLine - 2 ? "Invalid numeric input" : "no error")
+            << "cut at " << cut;
+    }
 }
 
 TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {

@@ -1,4 +1,3 @@
-#include "platform/core/registry.h"
 #include "platform/gui/application.h"
 #include "platform/gui/click_label.h"
 #include "platform/gui/icon_resource.h"
@@ -132,7 +131,7 @@ TEST_F(AboutBoxTest, TheHomePageLinkOpensTheBrowser) {
 }
 
 TEST_F(AboutBoxTest, WithoutABrowserTheLinkGivesBothWarnings) {
-    const RegistryValueForTests none("\\HTTP\\shell\\open\\command", std::nullopt);
+    const test::PrivateDesktop none(folder);
     TAboutBox box;
     box.show();
     QTest::mouseClick(box.Label15, Qt::LeftButton);

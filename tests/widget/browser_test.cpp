@@ -1,8 +1,8 @@
-#include "platform/core/registry.h"
 #include "platform/gui/messages.h"
 #include "shell/browser.h"
 #include "shell/help_address.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/recording_browser.h"
 
 #include <gmock/gmock.h>
 
@@ -11,40 +11,66 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* HttpCommand = "\\HTTP\\shell\\open\\command";
+constexpr const char* Address = "https://x.org/help/?a=1&b=%20";
 const QString NoBrowser =
     QStringLiteral("Unable to locate a default web browser. Web browser could not start!");
+const QString NoStart =
+    QStringLiteral("Unable to start your browser. Please check that it is installed correctly.");
 
-TEST(FindDefaultBrowserTest, CutsTheRegisteredCommandAfterTheProgram) {
+class BrowserTest : public test::TempFolderTest {
+protected:
+    MessageRecorder recorder;
+};
+
+TEST_F(BrowserTest, WithoutADefaultBrowserTheLookUpWarnsAndTheLaunchToo) {
+    const test::PrivateDesktop desktop(folder);
+    const auto browser = FindDefaultBrowser();
+    EXPECT_FALSE(browser.has_value());
+    LaunchProgram(browser, Address, QStringLiteral("browser"), 1);
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(recorder.messages[0].text, NoBrowser);
+    EXPECT_EQ(recorder.messages[1].kind, MessageKind::Warning);
+    EXPECT_EQ(recorder.messages[1].text, NoStart);
+}
+
+// The handler starts by its own Exec line, never through a shell or xdg-open, which may pick
+// another handler than the one looked up.
+TEST_F(BrowserTest, TheHandlerStartsByItsOwnExecLine) {
     struct Case {
-        std::optional<std::string> value;
-        std::string command;
-        bool warned;
+        const char* script;
+        const char* exec;
+        std::vector<std::string> arguments;
     };
     const Case cases[] = {
-        {R"(C:\PROGRA~1\BROWSER\BROWSER.EXE -nohome)", R"(C:\PROGRA~1\BROWSER\BROWSER.EXE )",
-         false},
-        {R"("C:\PROGRA~1\BROWSER\BROWSER.EXE" -nohome "%1")", R"(C:\PROGRA~1\BROWSER\BROWSER.EXE )",
-         false},
-        {R"(c:\progra~1\browser\browser.exe -nohome)", R"(C:\PROGRA~1\BROWSER\BROWSER.EXE )",
-         false},
-        {R"(C:\PROGRA~1\NET.SCAPE\BROWSER.EXE "%1")", R"(C:\PROGRA~1\NET.EXE )", false},
-        {R"("/usr/bin/web-browser.exe" "%1")", "/USR/BIN/WEB-BROWSER.EXE ", false},
-        {R"(C:\BROWSER)", R"(C:\BROWSER.EXE )", true},
-        {"", ".EXE ", true},
-        {std::nullopt, ".EXE ", true},
+        {"browser", "\"{}\" %u", {Address}},
+        {"bin/flatpak",
+         "\"{}\" run --branch=stable --file-forwarding org.example.Browser @@u %u @@",
+         {"run", "--branch=stable", "--file-forwarding", "org.example.Browser", "@@u", Address,
+          "@@"}},
+        {"snap/bin/browser",
+         "env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/b.desktop \"{}\" %U",
+         {Address}},
+        {"my apps/browser.v2/browser", "\"{}\" --new-window %u", {"--new-window", Address}},
+        {"browser", "\"{}\" --profile=\"a b\" %i %c", {"--profile=a b", "Browser", Address}},
     };
     for (const auto& c : cases) {
-        const RegistryValueForTests registered(HttpCommand, c.value);
-        MessageRecorder recorder;
-        EXPECT_EQ(FindDefaultBrowser(), c.command) << c.value.value_or("(none)");
-        if (c.warned) {
-            ASSERT_EQ(recorder.messages.size(), 1u);
-            EXPECT_EQ(recorder.messages[0].kind, MessageKind::Warning);
-            EXPECT_EQ(recorder.messages[0].text, NoBrowser);
-        } else {
-            EXPECT_TRUE(recorder.messages.empty()) << c.value.value_or("(none)");
-        }
+        test::RecordingBrowser recording(folder, c.script, c.exec);
+        LaunchProgram(FindDefaultBrowser(), Address, QStringLiteral("browser"), 1);
+        EXPECT_EQ(recording.arguments(), c.arguments) << c.exec;
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(BrowserTest, AHandlerThatCannotStartWarns) {
+    const test::PrivateDesktop desktop(folder);
+    test::WriteBytes("not-a-program", "text");
+    for (const std::string& exec : {folder + "/gone %u", folder + "/not-a-program %u"}) {
+        desktop.registerBrowser(exec);
+        recorder.messages.clear();
+        LaunchProgram(FindDefaultBrowser(), Address, QStringLiteral("browser"), 1);
+        ASSERT_EQ(recorder.messages.size(), 1u) << exec;
+        EXPECT_EQ(recorder.messages[0].text, NoStart);
     }
 }
 

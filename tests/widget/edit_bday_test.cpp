@@ -328,6 +328,29 @@ TEST_F(EditBirthdaysTest, RemoveAsksAndRemovesOnlyThatEntry) {
     EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Jan de Vries (1950),ann (1990)");
 }
 
+// Laying out a name of megabytes stalled the dialog for seconds: a row shows the start of a
+// long name, and what the row stands for is still the whole name.
+TEST_F(EditBirthdaysTest, ALongNameShowsShortenedAndStillSelectsItsBirthday) {
+    const std::string start(300, 'a');
+    test::WriteDatabaseWith({"May,  4:" + start + "x (1991)", "May,  5:" + start + "y (1992)"});
+    TEditBirthdays dialog;
+    dialog.show();
+    const QString shortened = QString(256, QLatin1Char('a')) + QChar(0x2026);
+    ASSERT_EQ(names(dialog).count(shortened), 2);
+    const int second = static_cast<int>(names(dialog).lastIndexOf(shortened));
+    dialog.NameLB->scrollToItem(dialog.NameLB->item(second));
+    QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
+                      dialog.NameLB->visualItemRect(dialog.NameLB->item(second)).center());
+    EXPECT_EQ(shown(dialog).name, QString::fromStdString(start + "y "));
+    EXPECT_EQ(shown(dialog).day, "5");
+    recorder.answers = {true};
+    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    EXPECT_THAT(recorder.texts(),
+                ElementsAre("Are you sure you want to delete \"" + shortened + "\" ?"));
+    EXPECT_EQ(test::DayLineOf("May,  5"), "May,  5:");
+    EXPECT_EQ(test::DayLineOf("May,  4"), "May,  4:" + start + "x (1991)");
+}
+
 TEST_F(EditBirthdaysTest, RemoveWithNothingSelectedAsksForASelection) {
     TEditBirthdays dialog;
     dialog.show();

@@ -1,4 +1,3 @@
-#include "platform/core/registry.h"
 #include "platform/gui/click_label.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/modal.h"
@@ -18,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* HttpCommand = "\\HTTP\\shell\\open\\command";
 const QString NoBrowser =
     QStringLiteral("Unable to locate a default web browser. Web browser could not start!");
 const QString NoStart =
@@ -68,6 +66,8 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     form.show();
     QTest::mouseClick(form.Label1, Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre(std::string(OnlineHelpUrl)));
+    // No fenra.htm there: the browser reports a missing page itself.
+    ASSERT_FALSE(std::filesystem::exists(folder + "/my help/fenra.htm"));
     QTest::mouseClick(form.Label4, Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
     StartDirectory = R"(C:\Program Files\Fenra)";
@@ -96,15 +96,18 @@ TEST_F(HelpWindowTest, OnlyTheTextOfALinkIsALink) {
 
 TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {
     struct Case {
-        std::optional<std::string> registered;
+        std::optional<std::string> exec;
         std::vector<QString> warnings;
     };
     const Case cases[] = {
         {std::nullopt, {NoBrowser, NoStart}},
-        {"\"" + folder + "/gone.exe\" \"%1\"", {NoStart}},
+        {"\"" + folder + "/gone\" %u", {NoStart}},
     };
     for (const auto& c : cases) {
-        const RegistryValueForTests value(HttpCommand, c.registered);
+        const test::PrivateDesktop desktop(folder);
+        if (c.exec) {
+            desktop.registerBrowser(*c.exec);
+        }
         THelpForm form;
         form.show();
         for (TClickLabel* link : {form.Label1, form.Label4}) {

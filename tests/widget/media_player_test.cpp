@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenra {
 namespace {
@@ -48,6 +50,11 @@ TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
 
 TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
     test::WriteBytes("notes.wav", "not a sound");
+    // A FIFO would block the opening for good, a device would be read without end, and a huge
+    // file held in memory twice.
+    ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
+    test::WriteBytes("huge.wav", "");
+    ASSERT_EQ(::truncate("huge.wav", 64 * 1024 * 1024 + 1), 0);
     struct Case {
         QString fileName;
         std::string textPart;
@@ -56,6 +63,10 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
         {QStringLiteral("missing.wav"), "missing.wav"},
         {QString(), "''"},
         {QStringLiteral("notes.wav"), "WAVE"},
+        {QStringLiteral("pipe.wav"), "'pipe.wav': not a regular file"},
+        {QStringLiteral("/dev/zero"), "'/dev/zero': not a regular file"},
+        {QStringLiteral("."), "'.': not a regular file"},
+        {QStringLiteral("huge.wav"), "'huge.wav': larger than 64 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName.toStdString());

@@ -1,29 +1,86 @@
 // A stand-in web browser for tests: a script that writes down its arguments, registered as the
-// default browser the way Windows keeps it.
+// desktop's default handler of web addresses in a private desktop.
 #pragma once
 
-#include "platform/core/registry.h"
 #include "tests/support/temp_folder.h"
 
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace fenra::test {
 
-class RecordingBrowser final {
+/// While alive: XDG folders of the user and the system inside `folder`, with no default
+/// applications until some are written there.
+class PrivateDesktop {
 public:
-    /// Creates the script in `folder` and registers it while the object lives.
-    explicit RecordingBrowser(const std::string& folder) : arguments_(folder + "/arguments") {
-        const std::string script = folder + "/browser";
-        WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments_ + ".new'\nmv '" +
-                               arguments_ + ".new' '" + arguments_ + "'\n");
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        registered_ = std::make_unique<RegistryValueForTests>("\\HTTP\\shell\\open\\command",
-                                                              "\"" + script + ".exe\" -new \"%1\"");
+    explicit PrivateDesktop(const std::string& folder) : root_(folder + "/desktop") {
+        const std::map<std::string, std::string> folders = {{"XDG_CONFIG_HOME", "/config"},
+                                                            {"XDG_DATA_HOME", "/data"},
+                                                            {"XDG_CONFIG_DIRS", "/etc"},
+                                                            {"XDG_DATA_DIRS", "/usr"}};
+        for (const auto& [name, relative] : folders) {
+            keep(name);
+            ::setenv(name.c_str(), (root_ + relative).c_str(), 1);
+        }
+        keep("XDG_CURRENT_DESKTOP");
+        ::unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~PrivateDesktop() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    PrivateDesktop(const PrivateDesktop&) = delete;
+    PrivateDesktop& operator=(const PrivateDesktop&) = delete;
+
+    /// Makes the entry, with this Exec line, the default handler of web addresses.
+    void registerBrowser(const std::string& exec) const {
+        write("/data/applications/browser.desktop",
+              "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + exec + "\n");
+        write("/config/mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
+    }
+
+private:
+    void keep(const std::string& name) {
+        const char* value = std::getenv(name.c_str());
+        saved_[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+    void write(const std::string& relative, const std::string& text) const {
+        const std::filesystem::path path = root_ + relative;
+        std::filesystem::create_directories(path.parent_path());
+        WriteBytes(path.string(), text);
+    }
+
+    std::string root_;
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class RecordingBrowser final : public PrivateDesktop {
+public:
+    /// Creates the script at `script` below `folder` and registers it with the Exec line
+    /// `exec`, in which "{}" stands for the script's path.
+    explicit RecordingBrowser(const std::string& folder, const std::string& script = "browser",
+                              const std::string& exec = "\"{}\" %u")
+        : PrivateDesktop(folder), arguments_(folder + "/arguments") {
+        const std::filesystem::path path = folder + "/" + script;
+        std::filesystem::create_directories(path.parent_path());
+        WriteBytes(path.string(), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments_ +
+                                      ".new'\nmv '" + arguments_ + ".new' '" + arguments_ + "'\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        std::string line = exec;
+        line.replace(line.find("{}"), 2, path.string());
+        registerBrowser(line);
     }
 
     /// The arguments of the browser's last start, one a line, once it has run.
@@ -42,7 +99,6 @@ public:
 
 private:
     std::string arguments_;
-    std::unique_ptr<RegistryValueForTests> registered_;
 };
 
 } // namespace fenra::test

@@ -12,6 +12,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -129,16 +130,25 @@ TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
     EXPECT_EQ(test::ReadCrLfLines(SettingsFile)[45], "7") << "the file waits for the next save";
 }
 
-TEST_F(SettingsStorageTest, AnInvalidNumberEndsTheStartWithWhatWasReadSoFar) {
+// A damaged file costs only the values it lost: they keep the first start's values, the error
+// shows once, the birthdays are scanned, and the next save writes a whole, sensible file.
+TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheStartGoesOn) {
     StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
     TForm1 form(settings);
-    EXPECT_FALSE(RunGuarded([&] { form.FormCreate(); }));
+    EXPECT_TRUE(RunGuarded([&] { form.FormCreate(); }));
     EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(form.pos(), QPoint(60, 70));
-    EXPECT_FALSE(settings.ShowMenu);
+    EXPECT_FALSE(settings.ShowMenu) << "a value that was read stays as read";
     EXPECT_EQ(settings.FontColors[4], 255);
-    EXPECT_EQ(settings.LookForward, 0);
+    EXPECT_EQ(settings.LookForward, 9);
+    EXPECT_EQ(settings.LookBack, 1);
+    EXPECT_FALSE(form.DatumLbl->text().isEmpty()) << "the scan ran";
+    form.SaveSettings();
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_EQ(lines[61], "9");
+    EXPECT_EQ(lines[64], "1");
 }
 
 TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {

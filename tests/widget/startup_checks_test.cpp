@@ -26,6 +26,14 @@ TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
     EXPECT_FALSE(form.Stopturning1->isEnabled());
 }
 
+TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
+    test::WriteBytes("fenra.fdb", "");
+    TForm1 form(settings);
+    form.FormCreate();
+    EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
 TEST_F(StartupChecksTest, KeepsAnExistingDatabase) {
     test::WriteBytes("fenra.fdb", "mine\r\n");
     TForm1 form(settings);

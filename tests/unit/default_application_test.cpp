@@ -1,5 +1,4 @@
 #include "platform/core/default_application.h"
-#include "platform/core/registry.h"
 #include "tests/unit/fake_desktop.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +6,6 @@
 namespace fenra {
 namespace {
 
-constexpr const char* HttpCommand = "\\HTTP\\shell\\open\\command";
 constexpr const char* Http = "x-scheme-handler/http";
 
 class DefaultApplicationTest : public test::FakeDesktopTest {
@@ -73,81 +71,6 @@ TEST_F(DefaultApplicationTest, FallsBackToAddedAssociationsThenTheInstalledAppli
     write("home/.local/share/applications/mimeapps.list",
           "[Added Associations]\nx-scheme-handler/http=added.desktop;cached.desktop\n");
     EXPECT_EQ(defaultProgram(), "cached") << "removed stays removed";
-}
-
-class RegistryTest : public test::FakeDesktopTest {
-protected:
-    void SetDefault(const std::string& exec) {
-        application("browser.desktop", "Type=Application\nExec=" + exec + "\n");
-        write("home/.config/mimeapps.list",
-              "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
-    }
-
-    static std::optional<std::string> openCommand(const char* key = HttpCommand) {
-        TRegistry registry;
-        if (!registry.OpenKeyReadOnly(key)) {
-            EXPECT_EQ(registry.ReadString(""), "");
-            return std::nullopt;
-        }
-        std::string value = registry.ReadString("");
-        EXPECT_EQ(registry.ReadString("other"), "");
-        registry.CloseKey();
-        return value;
-    }
-};
-
-TEST_F(RegistryTest, HoldsTheDefaultBrowserAsWindowsDoes) {
-    const std::string browser = program("bin/web-browser");
-    SetDefault("web-browser %u");
-    const std::string expected = "\"" + browser + ".exe\" \"%1\"";
-    EXPECT_EQ(openCommand(), expected);
-    EXPECT_EQ(openCommand("http\\SHELL\\Open\\Command"), expected) << "keys have no case";
-    SetDefault(browser);
-    EXPECT_EQ(openCommand(), expected);
-}
-
-// A handler that needs more than the address, or whose path the browser search would cut
-// at a "." or a blank, is started through xdg-open.
-TEST_F(RegistryTest, LetsXdgOpenStartWhatTheWindowsFormCannotCarry) {
-    const std::string opener = program("bin/xdg-open");
-    program("bin/flatpak");
-    const std::string dotted = program("home/.local/bin/browser");
-    const std::string blank = program("my apps/browser");
-    for (const std::string& exec : {std::string("flatpak run org.example.Browser %u"),
-                                    dotted + " %u", "\"" + blank + "\" %u"}) {
-        SetDefault(exec);
-        EXPECT_EQ(openCommand(), "\"" + opener + ".exe\" \"%1\"") << exec;
-    }
-}
-
-// A default whose program is gone is still the registered browser; only starting it fails.
-TEST_F(RegistryTest, HoldsADefaultWhoseProgramIsMissingAsItIsWritten) {
-    program("bin/xdg-open");
-    SetDefault("not-installed %u");
-    EXPECT_EQ(openCommand(), "\"not-installed.exe\" \"%1\"");
-}
-
-TEST_F(RegistryTest, HasNoKeyWithoutAHandler) {
-    program("bin/xdg-open");
-    EXPECT_EQ(openCommand(), std::nullopt);
-    program("bin/web-browser");
-    SetDefault("web-browser %u");
-    for (const char* key : {"\\HTTP\\shell\\edit\\command", "\\HTTP",
-                            "\\1http\\shell\\open\\command", "\\HTTPS\\shell\\open\\command"}) {
-        EXPECT_EQ(openCommand(key), std::nullopt) << key;
-    }
-}
-
-TEST_F(RegistryTest, TestsCanSetAKey) {
-    program("bin/web-browser");
-    SetDefault("web-browser %u");
-    {
-        const RegistryValueForTests none(HttpCommand, std::nullopt);
-        EXPECT_EQ(openCommand(), std::nullopt);
-        const RegistryValueForTests value("http\\shell\\open\\command", "C:\\B.EXE");
-        EXPECT_EQ(openCommand(), "C:\\B.EXE");
-    }
-    EXPECT_NE(openCommand(), std::nullopt);
 }
 
 } // namespace

@@ -65,16 +65,20 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.quit_from_tray(fenra)
         self.assertEqual(self.place_lines(fenra), list(place.values()))
 
-    def test_a_start_after_an_error_does_not_grow_the_stored_size(self):
-        # A size line without a number stops reading the settings after the window's place.
+    def test_a_start_after_an_error_stores_the_place_of_a_start_without_it(self):
+        # A size line without a number keeps its default; the window is laid out as without it.
         place = {7: b"300", 8: b"200", 9: b"290", 10: b"120"}
-        for _ in range(2):
-            self.write_file("fenra.ini", settings({**place, 46: b"ten"}))
+        stored = []
+        for damage in ({}, {46: b"ten"}, {46: b"ten"}):
+            self.write_file("fenra.ini", settings({**place, **damage}))
             fenra = self.start()
-            box = self.session.wait_window("Fenra for Win 95/NT")
-            self.session.keys(box, "Return")
+            if damage:
+                box = self.session.wait_window("Fenra for Win 95/NT")
+                self.session.keys(box, "Return")
             self.quit(fenra, self.session.wait_window("Fenra"))
-            self.assertEqual(self.place_lines(fenra), list(place.values()))
+            stored.append(self.place_lines(fenra))
+        self.assertEqual(stored[0][:2], [b"300", b"200"])
+        self.assertEqual(stored[1:], [stored[0]] * 2)
 
     def test_the_esc_that_closes_a_menu_leaves_the_window_shown(self):
         fenra = self.start()

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace fenra {
 
@@ -59,7 +60,8 @@ private:
     /// A click on an item that exists and is enabled; false for any other.
     bool activate(int id, const QString& eventId);
 
-    QPointer<QMenu> menu_;
+    // A widget, not a QMenu: its actions go while the QMenu part of it is already gone.
+    QPointer<QWidget> menu_;
     uint revision_ = 1;
 };
 

@@ -29,6 +29,7 @@ void TForm1::Timer3Timer() {
         list->clear();
     }
     ScanBirthdays();
+    NotifyBirthdays();
 }
 
 void TForm1::connectDailyRefresh() {

@@ -34,6 +34,7 @@ void TForm1::FormCreate() {
     PlayBirthdaySound();
     ApplyVisibility();
     Timer4->start();
+    NotifyBirthdays();
 }
 
 void TForm1::StartupChecks() {

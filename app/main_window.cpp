@@ -83,6 +83,7 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     createPopupMenus();
     createTimers();
     createTrayIcon();
+    createNotifications();
     connectDialogCommands();
     connectTrayCommands();
     connectTurningFlag();

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace fenra {
 
+class DesktopNotifications;
 class TTrayIcon;
 struct Layout;
 
@@ -97,6 +98,10 @@ public:
 
     /// The daily refresh.
     void Timer3Timer();
+    /// Tells the birthdays of the latest scan's day through the desktop's notifications,
+    /// unless they are switched off or that day was told already.
+    void NotifyBirthdays();
+    DesktopNotifications* Notifications;
     /// The day of the latest scan.
     LocalDateTime LastScanTime;
 
@@ -153,6 +158,7 @@ private:
     void createPopupMenus();
     void createTimers();
     void createTrayIcon();
+    void createNotifications();
     void connectDialogCommands();
     void keepShortcut(QAction* item);
     void connectTrayCommands();

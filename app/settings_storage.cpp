@@ -2,6 +2,7 @@
 // the start-up tray rule, the defaults of a first start and saving.
 #include "app/main_window.h"
 
+#include "data/default_settings.h"
 #include "data/settings_file.h"
 #include "platform/gui/color.h"
 #include "platform/gui/messages.h"
@@ -112,19 +113,7 @@ void TForm1::SetDefaultSettings() {
     takeFont(settings, PastList, *FenraLst1, QPalette::Text);
     takeFont(settings, TodayList, *FenraLst2, QPalette::Text);
     takeFont(settings, ComingList, *FenraLst3, QPalette::Text);
-    settings.ShowMenu = true;
-    settings.ShowCounter = false;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.ShowMoon = true;
-    settings.ShowDate = true;
-    settings.HideBirthdays = false;
-    settings.ShowBirthdays = true;
-    settings.MoonShort = false;
-    settings.DateShort = false;
-    settings.InTrayBar = true;
-    settings.LookForward = 9;
-    settings.LookBack = 1;
+    ApplyDefaultSettings(settings);
     SaveSettings();
 }
 

@@ -75,8 +75,8 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0) {
 
 int TDays::LastSecondsValue = 0;
 
-TDays::TDays(Settings& settings, QWidget* parent)
-    : TFormBase(parent), OpenDialog(this), settings_(settings) {
+TDays::TDays(Settings& settings, DesktopChoices& desktop, QWidget* parent)
+    : TFormBase(parent), OpenDialog(this), settings_(settings), desktop_(desktop) {
     setObjectName(QStringLiteral("Days"));
     setWindowTitle(QStringLiteral("View"));
     setFont(MsSansSerif(8));
@@ -91,7 +91,8 @@ TDays::TDays(Settings& settings, QWidget* parent)
     grid->addWidget(createViewFrame(), 0, 0, 2, 1);
     grid->addWidget(createTrayFrame(), 0, 1);
     grid->addWidget(createDaysFrame(), 1, 1);
-    grid->addWidget(createSoundFrame(), 2, 0, 1, 2);
+    grid->addWidget(createSoundFrame(), 2, 0);
+    grid->addWidget(createDesktopFrame(), 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKButton);
@@ -101,10 +102,10 @@ TDays::TDays(Settings& settings, QWidget* parent)
     SetDefaultButtons({OKButton});
     SetCancelButton(CancelButton);
     connectHandlers();
-    SetTabOrder({Cmenu,       CDate,      CDateShort,  CCounter, runtil2000, rother,
-                 CMoon,       CMoonShort, CBday,       CAge,     CInTrayBar, CHideBDays,
-                 SecondsEdit, DaysEdit,   AheadEdit,   PastEdit, CPlaySound, selectbut,
-                 testbut,     OKButton,   CancelButton});
+    SetTabOrder({Cmenu,       CDate,      CDateShort,   CCounter,       runtil2000,   rother,
+                 CMoon,       CMoonShort, CBday,        CAge,           CInTrayBar,   CHideBDays,
+                 SecondsEdit, DaysEdit,   AheadEdit,    PastEdit,       CPlaySound,   selectbut,
+                 testbut,     OKButton,   CancelButton, CNotifications, CStartAtLogin});
     OKButton->setFocus();
 }
 
@@ -196,6 +197,18 @@ QGroupBox* TDays::createSoundFrame() {
     return GroupBox4;
 }
 
+QGroupBox* TDays::createDesktopFrame() {
+    GroupBox5 = named(new QGroupBox(QStringLiteral("Desktop"), this), "GroupBox5");
+    CNotifications = addTickBox(GroupBox5, "CNotifications", QStringLiteral("notify of birthdays"));
+    CStartAtLogin = addTickBox(GroupBox5, "CStartAtLogin", QStringLiteral("start at log-in"));
+
+    auto* layout = new QVBoxLayout(GroupBox5);
+    layout->addLayout(row({CNotifications}));
+    layout->addLayout(row({CStartAtLogin}));
+    layout->addStretch(1);
+    return GroupBox5;
+}
+
 void TDays::connectHandlers() {
     const auto onToggle = [this](QCheckBox* box, void (TDays::*handler)()) {
         connect(box, &QCheckBox::toggled, this, Guarded([this, handler] { (this->*handler)(); }));
@@ -219,8 +232,8 @@ void TDays::connectHandlers() {
     ConnectClosingButton(CancelButton, QDialog::Rejected);
 }
 
-void ShowViewDialog(Settings& settings, QWidget* parent) {
-    TDays dialog(settings, parent);
+void ShowViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent) {
+    TDays dialog(settings, desktop, parent);
     RunGuarded([&dialog] { dialog.FormCreate(); });
     dialog.adjustSize();
     CentreOnScreen(dialog);

@@ -1,8 +1,9 @@
 // The View settings dialog: what the main window shows, how far it looks, the tray behaviour
-// and the birthday sound.
+// and the birthday sound; and the settings of the Linux desktop.
 #pragma once
 
 #include "data/settings.h"
+#include "dialogs/desktop_choices.h"
 #include "platform/gui/form.h"
 #include "platform/gui/media_player.h"
 #include "platform/gui/open_dialog.h"
@@ -21,8 +22,9 @@ class TUpDown;
 class TDays final : public TFormBase {
     Q_OBJECT
 public:
-    /// Edits `settings` in place: most on OK, the sound file and the countdown at once.
-    explicit TDays(Settings& settings, QWidget* parent = nullptr);
+    /// Edits `settings` in place: most on OK, the sound file and the countdown at once;
+    /// `desktop` on OK.
+    TDays(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
 
     /// The last value the seconds field accepted; lives as long as the program.
     static int LastSecondsValue;
@@ -74,6 +76,10 @@ public:
     QPushButton* testbut;
     TMediaPlayer Player;
 
+    QGroupBox* GroupBox5;
+    QCheckBox* CNotifications;
+    QCheckBox* CStartAtLogin;
+
     QPushButton* OKButton;
     QPushButton* CancelButton;
     TOpenDialog OpenDialog;
@@ -83,12 +89,14 @@ private:
     QGroupBox* createTrayFrame();
     QGroupBox* createDaysFrame();
     QGroupBox* createSoundFrame();
+    QGroupBox* createDesktopFrame();
     void connectHandlers();
 
     Settings& settings_;
+    DesktopChoices& desktop_;
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowViewDialog(Settings& settings, QWidget* parent = nullptr);
+void ShowViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
 
 } // namespace fenra

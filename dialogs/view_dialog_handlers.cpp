@@ -50,6 +50,8 @@ void TDays::FormCreate() {
     } else {
         rother->setChecked(true);
     }
+    CNotifications->setChecked(desktop_.Notifications);
+    CStartAtLogin->setChecked(desktop_.StartAtLogin);
 }
 
 // A failing step leaves it and the later settings as they were.
@@ -69,6 +71,8 @@ void TDays::OKButtonClick() {
     settings_.TraySeconds = StrToInt(Cp1252Text(SecondsEdit));
     settings_.FlagDays = StrToInt(Cp1252Text(DaysEdit));
     settings_.PlaySound = CPlaySound->isChecked();
+    desktop_.Notifications = CNotifications->isChecked();
+    desktop_.StartAtLogin = CStartAtLogin->isChecked();
 }
 
 void TDays::CDateClick() {

@@ -1,4 +1,5 @@
 // Program entry: the application object, the main window and the event loop.
+#include "app/command_line_options.h"
 #include "app/main_window.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
@@ -11,6 +12,9 @@
 #include <csignal>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = fenra::RunCommandLine(argc, argv)) {
+        return *status;
+    }
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     fenra::PreferX11Platform();

@@ -78,6 +78,11 @@ class XSession:
             "QT_QPA_PLATFORM": "xcb",
             "QT_FONT_DPI": "96",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "0",
+            # Fenra's Linux settings and the desktop's services stay those of this session: a
+            # test that wants a notification server gives its own bus (session_bus.py).
+            "XDG_CONFIG_HOME": os.path.join(self.runtime, "config"),
+            "XDG_STATE_HOME": os.path.join(self.runtime, "state"),
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
         })
         self.env.pop("WAYLAND_DISPLAY", None)
         helper_env = dict(self.env, DBUS_SESSION_BUS_ADDRESS="disabled:")
@@ -245,7 +250,9 @@ class Fenra:
             runtime = tempfile.mkdtemp(prefix="fenra-xdg-user-", dir=session.runtime)
             shutil.chown(runtime, user=as_user)
             os.chmod(session.runtime, 0o711)
-            env.update({"XDG_RUNTIME_DIR": runtime, "HOME": runtime})
+            env.update({"XDG_RUNTIME_DIR": runtime, "HOME": runtime,
+                        "XDG_CONFIG_HOME": os.path.join(runtime, "config"),
+                        "XDG_STATE_HOME": os.path.join(runtime, "state")})
             account = pwd.getpwnam(as_user)
             command = ["setpriv", f"--reuid={account.pw_uid}", f"--regid={account.pw_gid}",
                        "--clear-groups", "--"] + command

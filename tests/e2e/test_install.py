@@ -66,6 +66,18 @@ class InstallTest(fenra_e2e.FenraTestCase):
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(launcher.wait(timeout=15), 0)
 
+    def test_the_launcher_passes_its_options_on_to_the_data_folder(self):
+        env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
+               "LD_PRELOAD": fenra_e2e.FAKETIME_LIBRARY, "FAKETIME": "@2000-12-02 10:00:00"}
+        data = os.path.join(self.home, ".local", "share", "fenra")
+        os.makedirs(data)
+        with open(os.path.join(data, "fenra.fdb"), "wb") as database:
+            database.write(b"\r\n".join(fenra_e2e.default_database()) + b"\r\n")
+        result = subprocess.run([self.staged("bin", "fenra"), "--list", "--days", "0"],
+                                cwd=self.home, env=env, capture_output=True, timeout=30)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertIn(b"December 2  Tobrin\n", result.stdout)
+
 
 if __name__ == "__main__":
     fenra_e2e.main()

@@ -1,12 +1,41 @@
 // Reads any bytes as a desktop entry and as a command line; a quoted argument must come back
-// whole from the command line it was put in.
+// whole from the command line it was put in, and a program and folder from the autostart entry
+// made of any desktop entry.
+#include "platform/core/autostart_entry.h"
 #include "platform/core/command_line.h"
 #include "platform/core/desktop_entry.h"
+#include "platform/core/key_file.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace {
+
+void checkAutostartEntry(const std::string& text) {
+    const std::string once = fenra::AutostartEntry(text, "p", "f");
+    if (fenra::AutostartEntry(once, "p", "f") != once) {
+        std::abort();
+    }
+    const std::string program = text.substr(0, text.size() / 2);
+    const std::string folder = text.substr(text.size() / 2);
+    const std::string entry = fenra::AutostartEntry("[Desktop Entry]\nExec=x\n", program, folder);
+    fenra::fuzz::WriteInput("autostart.desktop",
+                            reinterpret_cast<const std::uint8_t*>(entry.data()), entry.size());
+    const fenra::KeyFileGroup group = fenra::ReadKeyFile("autostart.desktop").at("Desktop Entry");
+    std::string exec;
+    for (const char c : program) {
+        exec += c == '%' ? "%%" : std::string(1, c);
+    }
+    if (fenra::SplitExec(fenra::UnescapeKeyFileValue(group.at("Exec"))) !=
+            std::vector<std::string>{exec} ||
+        fenra::UnescapeKeyFileValue(group.at("Path")) != folder) {
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fenra::fuzz::EnterPrivateFolder();
@@ -18,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fenra::SplitCommandLine("p " + fenra::QuoteArgument(text)) != expected) {
         std::abort();
     }
+    checkAutostartEntry(text);
     return 0;
 }

@@ -21,12 +21,14 @@ protected:
     ViewDialogSoundTest() { settings.SoundFile = "/home/anna/bell.wav"; }
 
     void open(const std::function<void(TDays&)>& user) {
-        test::ScriptDialog<TDays>("fenra::TDays", user, [this] { ShowViewDialog(settings); });
+        test::ScriptDialog<TDays>("fenra::TDays", user,
+                                  [this] { ShowViewDialog(settings, desktop); });
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     Settings settings;
+    DesktopChoices desktop;
     MessageRecorder recorder;
     test::DummyAudio audio;
 };

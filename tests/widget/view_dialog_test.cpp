@@ -39,8 +39,8 @@ class ViewDialogTest : public test::TempFolderTest {
 protected:
     /// Opens the dialog on `settings` and lets `user` act in it and close it.
     void open(const User& user) {
-        const int count =
-            test::ScriptDialog<TDays>("fenra::TDays", user, [this] { ShowViewDialog(settings); });
+        const int count = test::ScriptDialog<TDays>("fenra::TDays", user,
+                                                    [this] { ShowViewDialog(settings, desktop); });
         EXPECT_EQ(count, 1);
     }
 
@@ -49,6 +49,7 @@ protected:
     static void ok(TDays& form) { click(form.OKButton); }
 
     Settings settings = viewSettings();
+    DesktopChoices desktop;
     MessageRecorder recorder;
 };
 
@@ -310,21 +311,54 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
     EXPECT_FALSE(settings.ShowMenu);
 }
 
-// Tab goes through the frames from the top left, skipping the disabled seconds field.
+// Tab goes through the frames from the top left, skipping the disabled seconds field; the
+// Desktop frame comes after Cancel, so that the keys from OK back to the others stay the same.
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](TDays& form) {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 22; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << form.focusWidget()->objectName();
         }
         cancel(form);
     });
-    EXPECT_EQ(
-        path.join(' ').toStdString(),
-        "CancelButton Cmenu CDate CDateShort CCounter runtil2000 rother CMoon CMoonShort CBday "
-        "CAge CInTrayBar CHideBDays DaysEdit AheadEdit PastEdit CPlaySound selectbut testbut "
-        "OKButton");
+    EXPECT_EQ(path.join(' ').toStdString(),
+              "CancelButton CNotifications CStartAtLogin Cmenu CDate CDateShort CCounter "
+              "runtil2000 rother CMoon CMoonShort CBday "
+              "CAge CInTrayBar CHideBDays DaysEdit AheadEdit PastEdit CPlaySound selectbut testbut "
+              "OKButton");
+}
+
+TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
+    for (const DesktopChoices& shown : {DesktopChoices{true, false}, DesktopChoices{false, true}}) {
+        desktop = shown;
+        open([&](TDays& form) {
+            EXPECT_EQ(form.CNotifications->isChecked(), shown.Notifications);
+            EXPECT_EQ(form.CStartAtLogin->isChecked(), shown.StartAtLogin);
+            click(form.CNotifications);
+            click(form.CStartAtLogin);
+            cancel(form);
+        });
+        EXPECT_EQ(desktop.Notifications, shown.Notifications);
+        EXPECT_EQ(desktop.StartAtLogin, shown.StartAtLogin);
+        open([](TDays& form) {
+            click(form.CNotifications);
+            click(form.CStartAtLogin);
+            ok(form);
+        });
+        EXPECT_EQ(desktop.Notifications, !shown.Notifications);
+        EXPECT_EQ(desktop.StartAtLogin, !shown.StartAtLogin);
+    }
+}
+
+// A settings field that fails on OK keeps the desktop choices too, as it keeps the later steps.
+TEST_F(ViewDialogTest, AFailingOkKeepsTheDesktopChoices) {
+    open([](TDays& form) {
+        form.DaysEdit->clear();
+        click(form.CNotifications);
+        ok(form);
+    });
+    EXPECT_TRUE(desktop.Notifications);
 }
 
 TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {

@@ -1,0 +1,59 @@
+#include "app/list_settings.h"
+
+#include "data/default_settings.h"
+#include "data/settings_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text_reader.h"
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <filesystem>
+
+namespace fenra {
+
+namespace {
+
+void readFile(const std::string& path, Settings& settings) {
+    SettingsReadSteps steps;
+    steps.placeWindow = [](const WindowPlace&) {};
+    steps.afterTraySection = [] {};
+    steps.afterSizes = [] {};
+    ReadSettingsFile(path, path + ".new", settings, steps);
+}
+
+bool hasVersionHeader(const std::string& path) {
+    TextReader reader(path);
+    return reader.readLine() == SettingsVersionHeader;
+}
+
+// The upgrade rewrites the file it reads, so it runs on a copy.
+void readUpgradedCopy(Settings& settings) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw EInOutError(ioErrorText(EACCES));
+    }
+    const std::string copy = folder.filePath(QStringLiteral("fenra.ini")).toStdString();
+    std::error_code error;
+    std::filesystem::copy_file(SettingsFile, copy, error);
+    if (error) {
+        throw EInOutError(ioErrorText(error.value()));
+    }
+    readFile(copy, settings);
+}
+
+} // namespace
+
+Settings ReadSettingsWithoutWriting() {
+    Settings settings;
+    if (!FileExists(SettingsFile)) {
+        ApplyDefaultSettings(settings);
+    } else if (hasVersionHeader(SettingsFile)) {
+        readFile(SettingsFile, settings);
+    } else {
+        readUpgradedCopy(settings);
+    }
+    return settings;
+}
+
+} // namespace fenra

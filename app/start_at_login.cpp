@@ -1,0 +1,80 @@
+#include "app/start_at_login.h"
+
+#include "platform/core/autostart_entry.h"
+#include "platform/core/errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cerrno>
+
+namespace fenra {
+
+namespace {
+
+const QString EntryName = QStringLiteral("fenra.desktop");
+
+// For a Fenra that was never installed, as its own desktop entry reads.
+constexpr const char* BuiltInEntry = "[Desktop Entry]\n"
+                                     "Type=Application\n"
+                                     "Name=Fenra\n"
+                                     "GenericName=Birthday Reminder\n"
+                                     "Comment=Reminds you of the birthdays of your family and "
+                                     "friends\n"
+                                     "Exec=fenra\n"
+                                     "Icon=fenra\n"
+                                     "Terminal=false\n";
+
+QString autostartFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
+}
+
+QByteArray installedEntry() {
+    QFile file(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, EntryName));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+        return file.readAll();
+    }
+    return BuiltInEntry;
+}
+
+[[noreturn]] void fail() {
+    throw EInOutError(ioErrorText(errno));
+}
+
+void writeEntry() {
+    if (!QDir().mkpath(autostartFolder())) {
+        fail();
+    }
+    const std::string entry =
+        AutostartEntry(installedEntry().toStdString(),
+                       QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                       QFile::encodeName(QDir::currentPath()).toStdString());
+    // In place only once it is whole.
+    QSaveFile file(autostartFolder() + QLatin1Char('/') + EntryName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(entry.data(), static_cast<qint64>(entry.size())) !=
+            static_cast<qint64>(entry.size()) ||
+        !file.commit()) {
+        fail();
+    }
+}
+
+} // namespace
+
+bool StartsAtLogin() {
+    return QFile::exists(autostartFolder() + QLatin1Char('/') + EntryName);
+}
+
+void SetStartAtLogin(bool on) {
+    if (on) {
+        writeEntry();
+    } else if (!QFile::remove(autostartFolder() + QLatin1Char('/') + EntryName) &&
+               StartsAtLogin()) {
+        fail();
+    }
+}
+
+} // namespace fenra

@@ -1,0 +1,26 @@
+// What a desktop notification tells of a day: today's birthdays and the next few days'.
+#pragma once
+
+#include "data/birthday_scan.h"
+
+#include <string>
+#include <vector>
+
+namespace fenra {
+
+/// Texts are Windows-1252.
+struct BirthdayNotice {
+    std::string summary;
+    std::vector<std::string> lines;
+};
+
+/// "Birthdays today" with one line per person ("Tobrin, 25 years old" when ages are shown),
+/// then "Coming birthdays" with the birthdays from tomorrow up to `FlagDays` days ahead (the
+/// days the flag turns for), within `LookForward`, each line led by its date. `LookBack` counts
+/// for nothing. A notice with no birthday is left out. Throws as the scan does.
+std::vector<BirthdayNotice> BirthdayNoticesOf(const std::string& databasePath,
+                                              const LocalDateTime& today,
+                                              const LocaleNames& localeNames,
+                                              ScanSettings settings);
+
+} // namespace fenra

@@ -1,0 +1,53 @@
+// Desktop notifications through org.freedesktop.Notifications on the session bus.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDBusMessage;
+
+namespace fenra {
+
+struct DesktopNotification {
+    QString summary;
+    /// Plain text, one line each; escaped when the server reads markup.
+    QStringList bodyLines;
+    QImage icon;
+    /// The desktop entry's name without ".desktop", for the server to find the program.
+    QString desktopEntry;
+    /// The label of the default action (a click on the notification); none when empty.
+    QString defaultAction;
+};
+
+class DesktopNotifications final : public QObject {
+    Q_OBJECT
+public:
+    explicit DesktopNotifications(QObject* parent = nullptr);
+
+    /// Sends without waiting. Without a server, or when it refuses, nothing shows and one
+    /// line goes to standard error; `sent` runs only once the server has shown it.
+    void Send(const DesktopNotification& notification, std::function<void()> sent = {});
+
+signals:
+    /// The user chose the default action of one of our notifications.
+    void defaultActionInvoked();
+
+private slots:
+    void actionInvoked(uint id, const QString& actionKey);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    void notify(const DesktopNotification& notification, bool markup,
+                const std::function<void()>& sent);
+
+    QSet<uint> shown_;
+};
+
+/// `text` as notification markup shows it: "&", "<" and ">" escaped.
+QString NotificationMarkupEscaped(const QString& text);
+
+} // namespace fenra

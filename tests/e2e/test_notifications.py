@@ -1,0 +1,157 @@
+"""Birthdays told through the desktop's notifications, against a fake notification server on
+a private session bus: once a day, after the start-up scan and the midnight refresh; a click
+brings the window back; switched off or without a server nothing is told."""
+
+import json
+import os
+import queue
+import subprocess
+import threading
+import time
+
+import fenra_e2e
+from session_bus import SessionBus
+from test_near_birthdays import database, settings
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AGES_AND_FLAG_DAYS = {20: b"1", 31: b"3"}
+
+
+class NotificationServer:
+    """fake_notifications.py on the bus of `env`; its Notify calls arrive in a queue."""
+
+    def __init__(self, env):
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(HERE, "fake_notifications.py")], env=env,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            raise AssertionError("the notification server did not start")
+        self.calls = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.calls.put(json.loads(line))
+
+    def next_call(self, timeout=15.0):
+        try:
+            return self.calls.get(timeout=timeout)
+        except queue.Empty:
+            raise AssertionError(f"no Notify call within {timeout} s") from None
+
+    def assert_no_call(self, seconds=3.0):
+        try:
+            call = self.calls.get(timeout=seconds)
+        except queue.Empty:
+            return
+        raise AssertionError(f"unexpected Notify call {call}")
+
+    def invoke(self, notification_id, action="default"):
+        self.process.stdin.write(f"invoke {notification_id} {action}\n")
+        self.process.stdin.flush()
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=5)
+        self.process.stdout.close()
+
+
+class NotificationsTest(fenra_e2e.FenraTestCase):
+    def setUp(self):
+        super().setUp()
+        self.bus = SessionBus().__enter__()
+        self.addCleanup(self.bus.__exit__, None, None, None)
+
+    def serve(self):
+        server = NotificationServer(self.bus.environment(self.session.env))
+        self.addCleanup(server.close)
+        return server
+
+    def start_on(self, day):
+        return self.start(fixed_time=day,
+                          extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
+
+    def quit(self, fenra):
+        self.session.keys(self.session.wait_window("Fenra"), "alt+f", "x")
+        self.assertEqual(fenra.wait_exit(), 0)
+
+    def test_todays_birthdays_are_told_once_and_a_click_brings_the_window_back(self):
+        self.write_file("fenra.fdb", database({
+            (6, 14): "Al Yesterday (1990)",
+            (6, 15): "Bo Today (1980),Cy & Di ()",
+            (6, 17): "Dirk Soon (1970)",
+            (6, 20): "Eva Later (2000)",
+        }))
+        self.write_file("fenra.ini", settings(AGES_AND_FLAG_DAYS))
+        server = self.serve()
+        fenra = self.start_on("2024-06-15 12:00:00")
+        today = server.next_call()
+        self.assertEqual(today["app_name"], "Fenra")
+        self.assertEqual(today["summary"], "Birthdays today")
+        # The server reads markup, so the ampersand comes escaped.
+        self.assertEqual(today["body"], "Bo Today, 44 years old\nCy &amp; Di")
+        self.assertEqual(today["actions"], ["default", "View birthdays"])
+        self.assertEqual(today["hints"]["desktop-entry"], "fenra")
+        self.assertEqual((today["hints"]["image-data"]["width"],
+                          today["hints"]["image-data"]["height"]), (32, 32))
+        coming = server.next_call()
+        self.assertEqual((coming["summary"], coming["body"]),
+                         ("Coming birthdays", "June 17: Dirk Soon, 54 years old"))
+
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "ctrl+t")
+        self.session.wait_no_window("Fenra")
+        server.invoke(today["id"])
+        self.session.wait_window("Fenra")
+        self.quit(fenra)
+
+        fenra = self.start_on("2024-06-15 18:00:00")
+        self.session.wait_window("Fenra")
+        server.assert_no_call()
+        self.quit(fenra)
+
+    def test_the_midnight_refresh_tells_the_new_day(self):
+        self.write_file("fenra.fdb", database({(6, 16): "Nina Midnight (2000)"}))
+        self.write_file("fenra.ini", settings({}))
+        server = self.serve()
+        fenra = self.start_on("2024-06-15 23:59:30")
+        self.session.wait_window("Fenra")
+        server.assert_no_call()
+        # The refresh looks at the clock once a minute.
+        call = server.next_call(timeout=90)
+        self.assertEqual((call["summary"], call["body"]), ("Birthdays today", "Nina Midnight"))
+        self.quit(fenra)
+
+    def test_switched_off_or_without_a_server_nothing_is_told(self):
+        self.write_file("fenra.fdb", database({(6, 15): "Bo Today (1980)"}))
+        self.write_file("fenra.ini", settings({}))
+
+        fenra = self.start_on("2024-06-15 12:00:00")
+        self.session.wait_window("Fenra")
+        time.sleep(1.0)
+        titles = [self.session.window_name(window) for window in self.session.managed_windows()
+                  if window != self.session.tray_window()]
+        self.assertEqual(titles, ["Fenra"], "no error box")
+        self.quit(fenra)
+        with open(fenra.log.name, encoding="utf-8") as log:
+            self.assertIn("fenra: no desktop notification: ", log.read())
+
+        server = self.serve()
+        config = os.path.join(self.session.env["XDG_CONFIG_HOME"], "fenra")
+        os.makedirs(config)
+        with open(os.path.join(config, "desktop.conf"), "w", encoding="utf-8") as file:
+            file.write("[General]\nnotifications=false\n")
+        fenra = self.start_on("2024-06-15 13:00:00")
+        self.session.wait_window("Fenra")
+        server.assert_no_call()
+        self.quit(fenra)
+
+        # The day was never told, so switched on again it is.
+        os.remove(os.path.join(config, "desktop.conf"))
+        fenra = self.start_on("2024-06-15 14:00:00")
+        self.assertEqual(server.next_call()["body"], "Bo Today")
+        self.quit(fenra)
+
+
+if __name__ == "__main__":
+    fenra_e2e.main()

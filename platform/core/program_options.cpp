@@ -12,8 +12,10 @@ const ProgramOption* find(std::span<const ProgramOption> table, std::string_view
     return found == table.end() ? nullptr : &*found;
 }
 
+// Strings here are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal put
+// before a temporary string.
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return std::string("'").append(text).append("'");
 }
 
 // The one command and that every qualifier goes with it.
@@ -95,16 +97,22 @@ std::string UsageText(std::span<const ProgramOption> table, std::string_view pro
     for (const ProgramOption& option : table) {
         std::string head(option.name);
         if (!option.valueName.empty()) {
-            head += " " + std::string(option.valueName);
+            head.append(" ").append(option.valueName);
         }
         width = std::max(width, head.size());
         heads.push_back(std::move(head));
     }
-    std::string text = "Usage: " + std::string(program) + " [OPTION]...\n" +
-                       "Without options, Fenra opens its window in the current folder.\n\n";
+    std::string text =
+        std::string("Usage: ")
+            .append(program)
+            .append(" [OPTION]...\n")
+            .append("Without options, Fenra opens its window in the current folder.\n\n");
     for (std::size_t i = 0; i < table.size(); ++i) {
-        text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ') +
-                std::string(table[i].help) + "\n";
+        text.append("  ")
+            .append(heads[i])
+            .append(width - heads[i].size() + 2, ' ')
+            .append(table[i].help)
+            .append("\n");
     }
     return text;
 }

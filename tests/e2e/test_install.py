@@ -1,5 +1,5 @@
 """cmake --install into a staging prefix: the desktop entry, the icon, the help page and the
-launcher, which starts Fenra in a fresh data folder of its own."""
+launcher, which starts Fenra in a fresh data folder of its own and hands it its options."""
 
 import os
 import shutil
@@ -66,17 +66,42 @@ class InstallTest(fenra_e2e.FenraTestCase):
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(launcher.wait(timeout=15), 0)
 
-    def test_the_launcher_passes_its_options_on_to_the_data_folder(self):
+    def run_launcher(self, *arguments, cwd):
+        """The staged launcher as a terminal user runs it, with no display, on a fixed day."""
         env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
-               "LD_PRELOAD": fenra_e2e.FAKETIME_LIBRARY, "FAKETIME": "@2000-12-02 10:00:00"}
+               "DBUS_SESSION_BUS_ADDRESS": "disabled:", "LD_PRELOAD": fenra_e2e.FAKETIME_LIBRARY,
+               "FAKETIME": "@2000-11-30 10:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+        return subprocess.run([self.staged("bin", "fenra"), *arguments], cwd=cwd, env=env,
+                              capture_output=True, timeout=30)
+
+    def data_folder_with_the_default_database(self):
         data = os.path.join(self.home, ".local", "share", "fenra")
         os.makedirs(data)
         with open(os.path.join(data, "fenra.fdb"), "wb") as database:
             database.write(b"\r\n".join(fenra_e2e.default_database()) + b"\r\n")
-        result = subprocess.run([self.staged("bin", "fenra"), "--list", "--days", "0"],
-                                cwd=self.home, env=env, capture_output=True, timeout=30)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertIn(b"December 2  Tobrin\n", result.stdout)
+        return data
+
+    def test_the_launcher_hands_its_options_to_fenra_in_the_data_folder(self):
+        data = self.data_folder_with_the_default_database()
+        result = self.run_launcher("--list", cwd=self.stage)
+        with open(fenra_e2e.fixture("list_default_database.txt"), "rb") as expected:
+            self.assertEqual((result.returncode, result.stdout, result.stderr),
+                             (0, expected.read(), b""))
+        self.assertEqual(os.listdir(data), ["fenra.fdb"], "a command writes no help page")
+
+    def test_a_file_named_to_the_launcher_is_one_of_the_callers_folder(self):
+        if b"--export" not in self.run_launcher("--help", cwd=self.home).stdout:
+            self.skipTest("this build has no --export")
+        data = self.data_folder_with_the_default_database()
+        caller = tempfile.mkdtemp(prefix="fenra-caller-")
+        self.addCleanup(shutil.rmtree, caller, True)
+        for arguments, name in ((["--export", "birthdays.vcf"], "birthdays.vcf"),
+                                (["--export=birthdays.ics"], "birthdays.ics")):
+            with self.subTest(arguments):
+                result = self.run_launcher(*arguments, cwd=caller)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(os.path.exists(os.path.join(caller, name)))
+                self.assertNotIn(name, os.listdir(data))
 
 
 if __name__ == "__main__":

@@ -140,7 +140,7 @@ TEST_F(BirthdayScanTest, NoHitsSayThatNoBirthdaysAreNear) {
 TEST_F(BirthdayScanTest, MoreThanFiftyBirthdaysOnOneSideAreAllShown) {
     std::string many;
     for (int k = 0; k < 70; ++k) {
-        many += (k == 0 ? "" : ",") + ("P" + std::to_string(k) + " (1990)");
+        many.append(k == 0 ? "" : ",").append("P").append(std::to_string(k)).append(" (1990)");
     }
     writeDatabase({{{6, 16}, many}, {{6, 17}, "Last (1990)"}});
     const ScanResult result = scan(dateOf(15, 6, 2000), defaults());

@@ -68,7 +68,8 @@ TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
 TEST(AddBirthdayEntryTest, KeepsEveryEntryBeyondFifty) {
     DisplayRecords records;
     for (int k = 0; k < 120; ++k) {
-        AddBirthdayEntry(records, {}, "P" + std::to_string(k), 2000, 0, 100, 90, 1, 1);
+        AddBirthdayEntry(records, {}, std::string("P").append(std::to_string(k)), 2000, 0, 100, 90,
+                         1, 1);
     }
     ASSERT_EQ(records.past.size(), 120u);
     EXPECT_EQ(records.past.names[119], "P119");

@@ -35,7 +35,7 @@ protected:
     /// fenra.ini with the menu off, the sound on or off and the sound file.
     static void storeSettings(bool playSound, const std::string& soundFile) {
         auto lines = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
-        lines.at(12) = "0";
+        lines.at(12) = '0';
         lines.at(67) = playSound ? "yes" : "no";
         lines.at(68) = soundFile;
         std::string bytes;

@@ -132,7 +132,10 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
     const std::string hugeName(10 * 1024 * 1024, 'x');
     std::string fiveHundred = "June, 15:";
     for (int i = 0; i < 500; ++i) {
-        fiveHundred += (i == 0 ? "" : ",") + std::string("Person") + std::to_string(i) + " (1970)";
+        fiveHundred.append(i == 0 ? "" : ",")
+            .append("Person")
+            .append(std::to_string(i))
+            .append(" (1970)");
     }
     const std::vector<Case> cases = {
         {"a 10 MB entry today", {"June, 15:" + hugeName + " (1990)", "June, 16:Bob (1980)"}, 1, 1},
@@ -180,8 +183,8 @@ TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
         if (dayLine) {
             line.resize(line.find(':') + 1);
             for (int k = 0; k < 2733; ++k) {
-                line +=
-                    (k == 0 ? "" : ",") + std::string("N") + std::to_string(written++) + " (1950)";
+                line.append(k == 0 ? "" : ",").append("N").append(std::to_string(written++));
+                line.append(" (1950)");
             }
         }
         writer.writeLine(line);

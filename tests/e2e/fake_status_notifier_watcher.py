@@ -2,7 +2,9 @@
 """A StatusNotifierItem watcher with a host, as KDE's panel runs it, on the session bus.
 
 Takes the registrations of items and writes one line per event to stdout:
-"ready", "registered <service>", "unregistered <service>".
+"ready", "registered <service>", "unregistered <service>", "host".
+With --no-host it starts as KDE's watcher does before the panel is up: without a host, until
+one calls RegisterStatusNotifierHost.
 """
 
 import sys
@@ -29,8 +31,9 @@ INTERFACE = """
 
 
 class Watcher:
-    def __init__(self, connection):
+    def __init__(self, connection, host):
         self.connection = connection
+        self.host = host
         self.items = {}
         info = Gio.DBusNodeInfo.new_for_xml(INTERFACE).interfaces[0]
         connection.register_object(PATH, info, self.call, self.get, None)
@@ -51,6 +54,10 @@ class Watcher:
             connection.emit_signal(None, PATH, NAME, "StatusNotifierItemRegistered",
                                    GLib.Variant("(s)", (service,)))
             self.report("registered " + service)
+        elif method == "RegisterStatusNotifierHost":
+            self.host = True
+            connection.emit_signal(None, PATH, NAME, "StatusNotifierHostRegistered", None)
+            self.report("host")
         invocation.return_value(None)
 
     def owner_changed(self, connection, sender, path, interface, signal, parameters, service):
@@ -65,14 +72,14 @@ class Watcher:
         if name == "RegisteredStatusNotifierItems":
             return GLib.Variant("as", list(self.items))
         if name == "IsStatusNotifierHostRegistered":
-            return GLib.Variant("b", True)
+            return GLib.Variant("b", self.host)
         return GLib.Variant("i", 0)
 
 
 def main():
     loop = GLib.MainLoop()
     connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    watcher = Watcher(connection)
+    watcher = Watcher(connection, "--no-host" not in sys.argv)
 
     def acquired(*_):
         watcher.report("ready")

@@ -23,8 +23,9 @@ class Watcher:
         self.process = None
         self.lines = queue.Queue()
 
-    def start(self):
-        self.process = subprocess.Popen(["/usr/bin/python3", WATCHER], text=True,
+    def start(self, host=True):
+        command = ["/usr/bin/python3", WATCHER] + ([] if host else ["--no-host"])
+        self.process = subprocess.Popen(command, text=True,
                                         env=self.bus.environment(os.environ),
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.reader = threading.Thread(target=self._read, args=(self.process.stdout,),
@@ -71,6 +72,12 @@ class Host:
         reply = self.connection.call_sync(service, path, interface, method, parameters, None,
                                           Gio.DBusCallFlags.NONE, 5000, None)
         return reply.unpack() if reply is not None else ()
+
+    def register(self):
+        """Tells the watcher that a host is there, as a panel does once it is up."""
+        self.call("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                  "org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost",
+                  (self.connection.get_unique_name(),), "(s)")
 
     def properties(self, service):
         return self.call(service, ITEM_PATH, "org.freedesktop.DBus.Properties", "GetAll",

@@ -109,6 +109,22 @@ class StatusNotifierTrayTest(fenra_e2e.FenraTestCase):
                       self.session.property(window, "_NET_WM_STATE"))
         self.quit(fenra, service)
 
+    def test_a_host_that_registers_after_the_watcher_gets_the_item(self):
+        self.watcher.start(host=False)
+        fenra = self.start_fenra()
+        window = self.session.wait_window("Fenra")
+        self.session.keys(window, "ctrl+t")
+        fenra_e2e.wait_until(
+            lambda: "_NET_WM_STATE_HIDDEN" in self.session.property(window, "_NET_WM_STATE"),
+            what="the window to be minimised while the watcher has no host")
+        self.host.register()
+        self.watcher.expect("host")
+        service = self.watcher.registered()
+        self.session.wait_no_window("Fenra")
+        self.host.activate(service)
+        self.session.wait_window("Fenra")
+        self.quit(fenra, service)
+
     def test_a_restarted_watcher_gets_the_item_again_with_its_current_state(self):
         self.watcher.start()
         fenra = self.start_fenra(fixed_time=BIRTHDAY)

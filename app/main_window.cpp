@@ -112,9 +112,11 @@ void TForm1::createLines() {
 }
 
 void TForm1::createLists() {
-    const auto makeList = [this](const char* name, const QColor& colour) {
+    // Screen readers tell the lists apart by name, not by colour.
+    const auto makeList = [this](const char* name, const QColor& colour, const QString& title) {
         auto* list = new QListWidget(this);
         list->setObjectName(QString::fromLatin1(name));
+        list->setAccessibleName(title);
         list->setFrameShape(QFrame::NoFrame);
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -127,9 +129,9 @@ void TForm1::createLists() {
         list->setFixedHeight(0);
         return list;
     };
-    FenraLst1 = makeList("FenraLst1", Grey);
-    FenraLst2 = makeList("FenraLst2", Qt::red);
-    FenraLst3 = makeList("FenraLst3", Purple);
+    FenraLst1 = makeList("FenraLst1", Grey, QStringLiteral("Past birthdays"));
+    FenraLst2 = makeList("FenraLst2", Qt::red, QStringLiteral("Birthdays today"));
+    FenraLst3 = makeList("FenraLst3", Purple, QStringLiteral("Coming birthdays"));
 }
 
 void TForm1::createMainMenu() {

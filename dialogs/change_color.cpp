@@ -106,7 +106,10 @@ void TChangeColor::createControls() {
     ComboBox = named(new QComboBox(this), "ComboBox");
 
     auto* target = new QHBoxLayout;
-    target->addWidget(named(new QLabel(QStringLiteral("Target"), this), "Label1"));
+    // Screen readers name a box after the label that leads to it.
+    auto* targetLabel = named(new QLabel(QStringLiteral("Target"), this), "Label1");
+    targetLabel->setBuddy(ComboBox);
+    target->addWidget(targetLabel);
     target->addWidget(ComboBox, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -152,6 +155,12 @@ QWidget* TChangeColor::createFontFrame() {
     StyleName->setFixedWidth(130);
     SizeName->setFixedWidth(60);
 
+    // Inside the group box every control would be called "Font".
+    StyleName->setAccessibleName(QStringLiteral("Style"));
+    StyleBox->setAccessibleName(QStringLiteral("Styles"));
+    SizeName->setAccessibleName(QStringLiteral("Size"));
+    SizeBox->setAccessibleName(QStringLiteral("Sizes"));
+
     auto* grid = new QGridLayout(frame);
     grid->addWidget(named(new QLabel(QStringLiteral("Style"), frame), "Label2"), 0, 0);
     grid->addWidget(StyleName, 1, 0);
@@ -159,8 +168,9 @@ QWidget* TChangeColor::createFontFrame() {
     grid->addWidget(named(new QLabel(QStringLiteral("Size"), frame), "Label3"), 0, 1);
     grid->addWidget(SizeName, 1, 1);
     grid->addWidget(SizeBox, 2, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Color"), frame), "Label4"), 1, 2,
-                    Qt::AlignRight);
+    auto* colorLabel = named(new QLabel(QStringLiteral("Color"), frame), "Label4");
+    colorLabel->setBuddy(ColorCombo);
+    grid->addWidget(colorLabel, 1, 2, Qt::AlignRight);
     grid->addWidget(ColorCombo, 1, 3);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(2, 1);

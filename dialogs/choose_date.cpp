@@ -85,6 +85,9 @@ void TChooseDateForm::createControls() {
     YearUD->setObjectName(QStringLiteral("YearUD"));
 
     TitleEdit = addField(this, "TitleEdit", 0);
+    DayUD->SetAccessibleNames(QStringLiteral("Day"));
+    YearUD->SetAccessibleNames(QStringLiteral("Year"));
+    TitleEdit->setAccessibleName(QStringLiteral("Title"));
     CTurnOnCounterDate = new QCheckBox(QStringLiteral("Turn flag on this day"), this);
     CTurnOnCounterDate->setObjectName(QStringLiteral("CTurnOnCounterDate"));
     OkButton = new QPushButton(QStringLiteral("Ok"), this);
@@ -96,7 +99,9 @@ void TChooseDateForm::createControls() {
     grid->addWidget(Label4, 0, 0, 1, 2);
     grid->addWidget(addLabel(this, "Label1", QStringLiteral("Day:")), 1, 0);
     grid->addWidget(FieldWithArrows(this, DayEdit, DayUD), 1, 1, Qt::AlignLeft);
-    grid->addWidget(addLabel(this, "Label2", QStringLiteral("Month:")), 2, 0);
+    QLabel* monthLabel = addLabel(this, "Label2", QStringLiteral("Month:"));
+    monthLabel->setBuddy(MonthCB);
+    grid->addWidget(monthLabel, 2, 0);
     grid->addWidget(MonthCB, 2, 1);
     grid->addWidget(addLabel(this, "Label3", QStringLiteral("Year:")), 3, 0);
     grid->addWidget(FieldWithArrows(this, YearEdit, YearUD), 3, 1, Qt::AlignLeft);

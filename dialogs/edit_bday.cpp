@@ -148,6 +148,7 @@ void TEditBirthdays::createControls() {
     OKButton = button(this, "OKButton", QStringLiteral("Close"));
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
     // As designed; the dialog's own emptying of the name field changes nothing, so AddB keeps
     // its mark until an operation takes it.
@@ -161,7 +162,9 @@ void TEditBirthdays::createNameBox() {
     NameBox = named(new QGroupBox(QStringLiteral("Name"), this), "NameBox");
     NameBox->setFont(captionFont());
     NameEdit = named(new QLineEdit(NameBox), "NameEdit");
+    NameEdit->setAccessibleName(QStringLiteral("Name"));
     NameLB = named(new TListBox(NameBox), "NameLB");
+    NameLB->setAccessibleName(QStringLiteral("Names"));
     // Measuring every row of a long list before the first showing would hold the dialog back;
     // rows past the first batch are measured from the event loop.
     NameLB->setLayoutMode(QListView::Batched);
@@ -201,6 +204,11 @@ void TEditBirthdays::createBornBox() {
                              static_cast<QWidget*>(YearEdit)}) {
         control->setFont(dialogFont());
     }
+    // Inside the group box every field would be called "Born".
+    UpDown1->SetAccessibleNames(QStringLiteral("Day"));
+    Label2->setBuddy(MonthCB);
+    MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
+    UpDown2->SetAccessibleNames(QStringLiteral("Year"));
     auto* grid = new QGridLayout(BornBox);
     grid->addWidget(Day, 0, 0, 1, 2);
     grid->addWidget(Label2, 0, 2);

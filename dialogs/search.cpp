@@ -73,6 +73,7 @@ TSearchForm::TSearchForm(QWidget* parent) : TFormBase(parent) {
     CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
     SetDefaultButtons({CloseButton});
     SetCancelButton(CloseButton);
@@ -86,6 +87,7 @@ TSearchForm::TSearchForm(QWidget* parent) : TFormBase(parent) {
 void TSearchForm::createNameSearch() {
     GroupBox3 = named(new QGroupBox(QStringLiteral("Search for name"), GroupBox1), "GroupBox3");
     NaamEdit = named(new QLineEdit(GroupBox3), "NaamEdit");
+    NaamEdit->setAccessibleName(QStringLiteral("Name to search for"));
     MatchCase = named(new QCheckBox(QStringLiteral("Match case"), GroupBox3), "MatchCase");
     SearchName = named(new QPushButton(QStringLiteral("Search"), GroupBox3), "SearchName");
     auto* column = compact(new QVBoxLayout(GroupBox3));
@@ -113,6 +115,8 @@ void TSearchForm::createBirthdaySearch() {
     MonthCB->setMaxVisibleItems(12);
     MonthCB->setCurrentIndex(-1);
     MonthCB->setEditText(QString());
+    UpDown1->SetAccessibleNames(QStringLiteral("Day"));
+    MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
     SearchBD = named(new QPushButton(QStringLiteral("Search"), GroupBox2), "SearchBD");
     auto* column = compact(new QVBoxLayout(GroupBox2));
     auto* date = new QHBoxLayout;
@@ -130,6 +134,7 @@ void TSearchForm::createBirthdaySearch() {
 void TSearchForm::createOutput() {
     GroupBox4 = named(new QGroupBox(QStringLiteral("Search output"), this), "GroupBox4");
     OutputLB = named(new QListWidget(GroupBox4), "OutputLB");
+    OutputLB->setAccessibleName(QStringLiteral("Search results"));
     OutputLB->setFont(outputFont());
     OutputLB->setUniformItemSizes(true);
     OutputLB->setMinimumHeight(4 * OutputRowHeight);

@@ -48,8 +48,13 @@ QLineEdit* addNumberField(QWidget* owner, const char* name, int maxLength) {
     return field;
 }
 
-TUpDown* addUpDown(QWidget* owner, const char* name, QLineEdit* field, int max) {
-    return named(new TUpDown(field, 0, max, owner), name);
+/// `label` names the field for screen readers, and its mnemonic would lead to it.
+TUpDown* addUpDown(QWidget* owner, const char* name, QLineEdit* field, int max, QLabel* label,
+                   const QString& accessibleName) {
+    label->setBuddy(field);
+    auto* upDown = named(new TUpDown(field, 0, max, owner), name);
+    upDown->SetAccessibleNames(accessibleName);
+    return upDown;
 }
 
 /// A row of widgets, labels and the like, left-aligned and with an optional indent.
@@ -137,37 +142,41 @@ QGroupBox* TDays::createTrayFrame() {
     GroupBox2 = named(new QGroupBox(QStringLiteral("TrayIcon"), this), "GroupBox2");
     CInTrayBar = addTickBox(GroupBox2, "CInTrayBar", QStringLiteral("Show Trayicon"));
     CHideBDays = addTickBox(GroupBox2, "CHideBDays", QStringLiteral("Hide Birthdays"));
+    QLabel* after = addLabel(GroupBox2, "Label3", QStringLiteral("after"));
+    QLabel* startTurning = addLabel(GroupBox2, "Label5", QStringLiteral("start turning flag"));
     SecondsEdit = addNumberField(GroupBox2, "SecondsEdit", 3);
-    SecondsUpDown = addUpDown(GroupBox2, "SecondsUpDown", SecondsEdit, 999);
+    SecondsUpDown = addUpDown(GroupBox2, "SecondsUpDown", SecondsEdit, 999, after,
+                              QStringLiteral("Hide birthdays after seconds"));
     DaysEdit = addNumberField(GroupBox2, "DaysEdit", 2);
-    DaysUpDown = addUpDown(GroupBox2, "DaysUpDown", DaysEdit, 99);
+    DaysUpDown = addUpDown(GroupBox2, "DaysUpDown", DaysEdit, 99, startTurning,
+                           QStringLiteral("Start turning flag days before a birthday"));
 
     auto* layout = new QVBoxLayout(GroupBox2);
     layout->addLayout(row({CInTrayBar}));
     layout->addLayout(row({CHideBDays}, Indent));
-    layout->addLayout(row({addLabel(GroupBox2, "Label3", QStringLiteral("after")),
-                           FieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
+    layout->addLayout(row({after, FieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
                            addLabel(GroupBox2, "Label4", QStringLiteral("seconds"))},
                           Indent));
     layout->addLayout(
-        row({addLabel(GroupBox2, "Label5", QStringLiteral("start turning flag")),
-             FieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
+        row({startTurning, FieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
              addLabel(GroupBox2, "Label6", QStringLiteral("days before a birthday"))}));
     return GroupBox2;
 }
 
 QGroupBox* TDays::createDaysFrame() {
     GroupBox3 = named(new QGroupBox(QStringLiteral("Number of days"), this), "GroupBox3");
+    QLabel* future = addLabel(GroupBox3, "Label1", QStringLiteral("look in the future"));
+    QLabel* past = addLabel(GroupBox3, "Label2", QStringLiteral("look in the past"));
     AheadEdit = addNumberField(GroupBox3, "AheadEdit", 2);
-    AheadUpDown = addUpDown(GroupBox3, "AheadUpDown", AheadEdit, 99);
+    AheadUpDown = addUpDown(GroupBox3, "AheadUpDown", AheadEdit, 99, future,
+                            QStringLiteral("Days to look in the future"));
     PastEdit = addNumberField(GroupBox3, "PastEdit", 2);
-    PastUpDown = addUpDown(GroupBox3, "PastUpDown", PastEdit, 99);
+    PastUpDown = addUpDown(GroupBox3, "PastUpDown", PastEdit, 99, past,
+                           QStringLiteral("Days to look in the past"));
 
     auto* layout = new QVBoxLayout(GroupBox3);
-    layout->addLayout(row({FieldWithArrows(GroupBox3, AheadEdit, AheadUpDown),
-                           addLabel(GroupBox3, "Label1", QStringLiteral("look in the future"))}));
-    layout->addLayout(row({FieldWithArrows(GroupBox3, PastEdit, PastUpDown),
-                           addLabel(GroupBox3, "Label2", QStringLiteral("look in the past"))}));
+    layout->addLayout(row({FieldWithArrows(GroupBox3, AheadEdit, AheadUpDown), future}));
+    layout->addLayout(row({FieldWithArrows(GroupBox3, PastEdit, PastUpDown), past}));
     layout->addStretch(1);
     return GroupBox3;
 }

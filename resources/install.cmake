@@ -1,5 +1,5 @@
 # Installing Fenra: the program with a launcher that starts it in the user's data folder, the
-# help page, the desktop entry and the flag icon.
+# help page, the desktop entry and the flag icon at every size it is drawn.
 include(GNUInstallDirs)
 
 set(FENRA_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/fenra)
@@ -20,6 +20,10 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/fenra-launcher DESTINATION ${CMAKE_INSTALL_
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/fenra.htm DESTINATION ${FENRA_HELP_DIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/ICON_1.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME fenra.png)
+foreach(size 64 128)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}/ICON_1.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME fenra.png)
+endforeach()
 
 # The desktop entry names the launcher by its full path under the prefix of the install run.
 if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})

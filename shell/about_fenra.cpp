@@ -81,6 +81,7 @@ void TAboutBox::createLabels() {
     Image1->setFixedSize(41, 41);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize));
+    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     Label4 =
         centredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Fenra for Windows 95/NT"));
     Label3 = centredLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Version 2.1"));

@@ -67,6 +67,7 @@ void TTrayIcon::FillNotifyData() {
 bool TTrayIcon::AddToTray() {
     FillNotifyData();
     const bool added = ShellNotifyIcon(NotifyIconCommand::Add, notifyData_);
+    ShellNotifyIconMenu(window_, notifyData_.identifier, PopupMenu);
     // Active may be set before the tooltip; the posted message brings the later tooltip along.
     if (toolTip_.empty()) {
         PostMessage(window_, ReapplyToolTipMessage, 0, 0);
@@ -104,19 +105,24 @@ void TTrayIcon::TrayWindowProc(WindowMessage& message) {
         }
         break;
     case RightButtonUpMessage:
-        HandleRightClick();
+        HandleRightClick(true);
+        break;
+    case ContextMenuMessage:
+        HandleRightClick(false);
         break;
     default:
         break;
     }
 }
 
-void TTrayIcon::HandleRightClick() {
+void TTrayIcon::HandleRightClick(bool popUp) {
     const QPoint cursor = GetCursorPos();
     if (PopupMenu != nullptr) {
         SetForegroundWindow(qobject_cast<QWidget*>(parent()));
         Application().ProcessMessages();
-        PopupMenu->popup(cursor);
+        if (popUp) {
+            PopupMenu->popup(cursor);
+        }
     }
     if (OnRightClick) {
         OnRightClick(this, Qt::RightButton, Qt::NoModifier, cursor.x(), cursor.y());

@@ -51,7 +51,7 @@ public:
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;
     MouseEvent OnRightClick;
-    /// Not owned.
+    /// Not owned. Given to the tray host with the icon, for hosts that draw the menu themselves.
     QMenu* PopupMenu = nullptr;
 
     /// The hidden window that receives the shell's messages.
@@ -63,7 +63,8 @@ private:
     bool UpdateInTray();
     bool RemoveFromTray();
     void TrayWindowProc(WindowMessage& message);
-    void HandleRightClick();
+    /// `popUp` false: the host shows the menu itself.
+    void HandleRightClick(bool popUp);
 
     NotifyIconData notifyData_{};
     TIcon icon_;

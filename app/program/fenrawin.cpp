@@ -4,6 +4,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/icon_resource.h"
+#include "platform/gui/platform_choice.h"
 #include "platform/gui/single_instance.h"
 #include "platform/gui/termination_signals.h"
 
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     }
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    fenra::PreferX11Platform();
     QApplication qtApplication(argc, argv);
+    fenra::ForgetPlatformChoice();
+    // The installed desktop entry: Wayland compositors and docks find the icon and name there.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fenra"));
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());
     if (!instance.IsFirst()) {

@@ -69,6 +69,18 @@ bool PostMessage(WindowHandle window, std::uint32_t message, std::uint32_t wPara
     return true;
 }
 
+std::int32_t SendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                         std::int32_t lParam) {
+    const auto target = queue().windows.find(window);
+    if (target == queue().windows.end()) {
+        return 0;
+    }
+    const WindowProcedure procedure = target->second;
+    WindowMessage sent{message, wParam, lParam, 0};
+    RunGuarded([&] { procedure(sent); });
+    return sent.result;
+}
+
 void DefWindowProc(WindowMessage& message) {
     message.result = 0;
 }

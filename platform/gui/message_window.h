@@ -30,6 +30,11 @@ void DeallocateMessageWindow(WindowHandle window);
 bool PostMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                  std::int32_t lParam);
 
+/// Hands the message to the window procedure at once, through the handler guard, and gives its
+/// result; 0 when the window does not exist.
+std::int32_t SendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                         std::int32_t lParam);
+
 /// What a window procedure does with a message it does not handle.
 void DefWindowProc(WindowMessage& message);
 

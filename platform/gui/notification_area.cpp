@@ -1,6 +1,6 @@
 #include "platform/gui/notification_area.h"
 
-#include <QSystemTrayIcon>
+#include "platform/gui/tray_host.h"
 
 namespace fenra {
 
@@ -9,7 +9,11 @@ std::optional<bool> availableForTests;
 }
 
 bool NotificationAreaAvailable() {
-    return availableForTests.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+    if (availableForTests) {
+        return *availableForTests;
+    }
+    // Not Qt's answer: Qt keeps its first one, and a tray host may start later.
+    return TrayHostWatch::Instance().Kind() != TrayHostKind::None;
 }
 
 NotificationAreaForTests::NotificationAreaForTests(bool available) : previous_(availableForTests) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class QMenu;
+
 namespace fenra {
 
 /// The notification record in its first, 88-byte form.
@@ -39,12 +41,19 @@ inline constexpr std::int32_t LeftButtonUpMessage = 514;
 inline constexpr std::int32_t LeftButtonDoubleClickMessage = 515;
 inline constexpr std::int32_t RightButtonUpMessage = 517;
 inline constexpr std::int32_t MiddleButtonUpMessage = 520;
+/// A tray host that draws the icon's menu itself is about to show it; sent, not posted, so that
+/// what the program does first is done before the host reads the menu.
+inline constexpr std::int32_t ContextMenuMessage = 123;
 
 /// Adds, changes or removes the icon named by the record's window and identifier. Adding an icon
 /// that is there, or changing or removing one that is not, fails. A click on the icon posts the
 /// record's callback message to its window: wParam the identifier, lParam the mouse message, in
 /// the order the desktop reports them (a double click comes as a click, then the double click).
 bool ShellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data);
+
+/// Gives the icon's menu to a host that draws menus itself (StatusNotifierItem with DBusMenu);
+/// an XEmbed tray leaves the menu to the program. Null takes it back. False for an unknown icon.
+bool ShellNotifyIconMenu(WindowHandle window, std::uint32_t identifier, QMenu* menu);
 
 /// While alive, calls are logged instead of reaching the desktop, and answered with `result`.
 class ShellNotifyRecorder final {
@@ -60,6 +69,8 @@ public:
     ShellNotifyRecorder& operator=(const ShellNotifyRecorder&) = delete;
 
     std::vector<Call> calls;
+    /// The menu given last.
+    QMenu* menu = nullptr;
     bool result = true;
 };
 

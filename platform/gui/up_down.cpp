@@ -31,6 +31,12 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, QWidget* parent)
     associate_->installEventFilter(this);
 }
 
+void TUpDown::SetAccessibleNames(const QString& field) {
+    associate_->setAccessibleName(field);
+    up_->setAccessibleName(field + QStringLiteral(" up"));
+    down_->setAccessibleName(field + QStringLiteral(" down"));
+}
+
 int TUpDown::Position() {
     const auto typed = TryStrToInt(associate_->text().toStdString());
     if (typed) {

@@ -19,6 +19,9 @@ public:
     /// Writes the position, kept within the range, into the field.
     void SetPosition(int position);
 
+    /// Names the field and its arrows for screen readers: "Day", "Day up", "Day down".
+    void SetAccessibleNames(const QString& field);
+
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 

@@ -90,12 +90,17 @@ class XSession:
         wait_until(lambda: "_NET_WORKAREA(" in self.run(["xprop", "-root", "_NET_WORKAREA"]),
                    what="openbox to set _NET_WORKAREA")
         if self.tray:
-            self._spawn(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                         "pixel", "--width", "160", "--heighttype", "pixel", "--height", "32",
-                         "--SetDockType", "true", "--SetPartialStrut", "true",
-                         "--transparent", "false", "--tint", "0xc0c0c0"], env=helper_env)
-            wait_until(lambda: self.tray_window(), what="the trayer panel")
+            self.start_tray()
         return self
+
+    def start_tray(self):
+        """Starts trayer and waits for its panel."""
+        helper_env = dict(self.env, DBUS_SESSION_BUS_ADDRESS="disabled:")
+        self._spawn(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                     "pixel", "--width", "160", "--heighttype", "pixel", "--height", "32",
+                     "--SetDockType", "true", "--SetPartialStrut", "true",
+                     "--transparent", "false", "--tint", "0xc0c0c0"], env=helper_env)
+        wait_until(lambda: self.tray_window(), what="the trayer panel")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):

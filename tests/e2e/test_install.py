@@ -34,11 +34,12 @@ class InstallTest(fenra_e2e.FenraTestCase):
             lines = file.read().splitlines()
         self.assertIn(f'Exec="{self.staged("bin", "fenra")}"', lines)
         self.assertIn("Icon=fenra", lines)
-        with open(self.staged("share", "icons", "hicolor", "32x32", "apps", "fenra.png"),
-                  "rb") as file:
-            header = file.read(24)
-        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
-        self.assertEqual(struct.unpack(">II", header[16:24]), (32, 32))
+        for size in (32, 64, 128):
+            with open(self.staged("share", "icons", "hicolor", f"{size}x{size}", "apps",
+                                  "fenra.png"), "rb") as file:
+                header = file.read(24)
+            self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", header[16:24]), (size, size))
         with open(self.staged("share", "fenra", "fenra.htm"), "rb") as staged, \
                 open(os.path.join(SOURCE, "resources", "fenra.htm"), "rb") as source:
             self.assertEqual(staged.read(), source.read())

@@ -39,8 +39,30 @@ TEST(IconResourceTest, TheTenFlagFramesAreCompiledIn) {
     EXPECT_EQ(distinct.size(), 10) << "every frame shows another turn";
 }
 
+TEST(IconResourceTest, EveryFrameIsDrawnAt64And128PixelsWithSmoothEdges) {
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        const QIcon icon = LoadIconResource(QStringLiteral("ICON_%1").arg(number));
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+        for (const int size : {64, 128}) {
+            const QImage image =
+                icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(image.size(), QSize(size, size));
+            int halfCovered = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const int alpha = qAlpha(image.pixel(x, y));
+                    halfCovered += alpha > 0 && alpha < 255 ? 1 : 0;
+                }
+            }
+            // A blown-up 32 x 32 picture has no pixel between clear and opaque.
+            EXPECT_GT(halfCovered, size / 4) << size;
+        }
+    }
+}
+
 TEST(IconResourceTest, AnUnknownNameGivesANullIcon) {
-    for (const char* name : {"ICON_0", "ICON_11", "icon_1", ""}) {
+    for (const char* name : {"ICON_0", "ICON_11", "icon_1", "", "64"}) {
         EXPECT_TRUE(LoadIconResource(QString::fromLatin1(name)).isNull()) << name;
     }
 }

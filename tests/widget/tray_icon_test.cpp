@@ -164,6 +164,23 @@ TEST_F(TrayIconTest, RightClickShowsTheMenuBeforeTheEvent) {
     menu.close();
 }
 
+TEST_F(TrayIconTest, AHostThatDrawsTheMenuGetsItAndTheRightClickEventRunsBeforeItReadsIt) {
+    QWidget owner;
+    auto* tray = new TTrayIcon(&owner);
+    QMenu menu(&owner);
+    menu.addAction(QStringLiteral("Quit"));
+    tray->PopupMenu = &menu;
+    tray->SetActive(true);
+    EXPECT_EQ(shell.menu, &menu);
+    bool rightClick = false;
+    tray->OnRightClick = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        rightClick = true;
+    };
+    SendMessage(tray->Window(), TTrayIcon::CallbackMessage, 0, ContextMenuMessage);
+    EXPECT_TRUE(rightClick) << "handled before the send returns";
+    EXPECT_FALSE(menu.isVisible()) << "the host shows the menu, not we";
+}
+
 TEST_F(TrayIconTest, AHandlerErrorIsShownAndTheNextMessageStillArrives) {
     TTrayIcon tray(nullptr);
     int clicks = 0;

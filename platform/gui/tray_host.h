@@ -1,0 +1,57 @@
+// Which tray host the desktop runs, watched for the whole run: hosts often start after the
+// programs of the session, and restart when the panel does.
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+class QDBusServiceWatcher;
+class QTimer;
+
+namespace fenra {
+
+enum class TrayHostKind {
+    None,
+    /// A StatusNotifierItem watcher with a host on the session bus (KDE, GNOME's AppIndicator
+    /// extension, Cinnamon, LXQt, waybar).
+    StatusNotifier,
+    /// An XEmbed system tray owning the screen's `_NET_SYSTEM_TRAY_S<n>` selection.
+    XEmbed,
+};
+
+class TrayHostWatch final : public QObject {
+    Q_OBJECT
+public:
+    /// The watch of the session bus and the X screen of this process.
+    static TrayHostWatch& Instance();
+
+    /// A StatusNotifierItem host is preferred where the desktop runs both kinds.
+    TrayHostKind Kind() const;
+    QDBusConnection Bus() const { return bus_; }
+
+signals:
+    /// The kind changed, or the StatusNotifierItem watcher was replaced by another process:
+    /// either way an icon has to be shown anew.
+    void Changed();
+
+private slots:
+    void hostRegistered();
+    void hostUnregistered();
+
+private:
+    explicit TrayHostWatch(const QDBusConnection& bus);
+
+    bool watcherHasHost() const;
+    void watcherOwnerChanged(const QString& newOwner);
+    void pollXEmbed();
+    void setState(bool statusNotifierHost, bool xembedTray);
+
+    QDBusConnection bus_;
+    QDBusServiceWatcher* watcher_;
+    QTimer* xembedPoll_;
+    bool statusNotifierHost_ = false;
+    bool xembedTray_ = false;
+};
+
+} // namespace fenra

@@ -31,23 +31,42 @@ def fixture(name):
     return os.path.join(here, "..", "fixtures", name)
 
 
-def default_database():
-    """The lines of the database Fenra writes when it has none."""
-    months = [("Januari", 31), ("Februari", 29), ("March", 31), ("April", 30), ("May", 31),
-              ("June", 30), ("July", 31), ("August", 31), ("September", 30), ("October", 31),
-              ("November", 30), ("December", 31)]
+MONTHS = [("Januari", 31), ("Februari", 29), ("March", 31), ("April", 30), ("May", 31),
+          ("June", 30), ("July", 31), ("August", 31), ("September", 30), ("October", 31),
+          ("November", 30), ("December", 31)]
+
+
+def database_lines(entries):
+    """The lines of the default layout with entries {(month, day): text} on their day lines."""
     lines = [b"!This file is automaticaly generated.",
              b"!You can add birthdays by editting too though.",
              b"!Look at the rest to see how it works :-)",
              b"\f <-- Don`t remove those please"]
-    for name, days in months:
+    for month, (name, days) in enumerate(MONTHS, start=1):
         for day in range(1, days + 1):
-            line = f"{name}, {day:2d}:".encode()
-            if name == "December" and day == 2:
-                line += b"Tobrin (1975)"
-            lines.append(line)
+            line = "%s, %2d:%s" % (name, day, entries.get((month, day), ""))
+            lines.append(line.encode("cp1252"))
         lines.append(b"\f")
     return lines
+
+
+def default_database():
+    """The lines of the database Fenra writes when it has none."""
+    return database_lines({(12, 2): "Tobrin (1975)"})
+
+
+def database_with(entries):
+    """A whole fenra.fdb of the default layout with entries {(month, day): text}."""
+    return b"\r\n".join(database_lines(entries)) + b"\r\n"
+
+
+def settings_with(changes):
+    """The default fenra.ini with lines {number: text} replaced."""
+    with open(fixture("fenra_default.ini"), "rb") as file:
+        lines = file.read()[:-2].split(b"\r\n")
+    for number, text in changes.items():
+        lines[number - 1] = text
+    return b"\r\n".join(lines) + b"\r\n"
 
 
 def wait_until(predicate, timeout=15.0, interval=0.05, what="condition"):

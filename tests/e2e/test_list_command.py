@@ -11,9 +11,6 @@ import unittest
 import fenra_e2e
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
-MONTHS = ["Januari", "Februari", "March", "April", "May", "June", "July", "August",
-          "September", "October", "November", "December"]
-MONTH_DAYS = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 JUNE = {
     (6, 14): "Annabel Yesterday (1990)",
     (6, 15): "Bo Today (1980),Zo\u00eb ()",
@@ -22,28 +19,6 @@ JUNE = {
 }
 # Lines 16 and 20 of fenra.ini: countdown and age shown.
 COUNTDOWN_AND_AGES = {16: b"1", 20: b"1"}
-
-
-def database(entries):
-    """The default layout with entries {(month, day): text} on their day lines."""
-    lines = [b"!This file is automaticaly generated.",
-             b"!You can add birthdays by editting too though.",
-             b"!Look at the rest to see how it works :-)",
-             b"\f <-- Don`t remove those please"]
-    for month in range(1, 13):
-        for day in range(1, MONTH_DAYS[month - 1] + 1):
-            line = "%s, %2d:%s" % (MONTHS[month - 1], day, entries.get((month, day), ""))
-            lines.append(line.encode("cp1252"))
-        lines.append(b"\f")
-    return b"\r\n".join(lines) + b"\r\n"
-
-
-def settings(changes):
-    with open(os.path.join(FIXTURES, "fenra_default.ini"), "rb") as file:
-        lines = file.read()[:-2].split(b"\r\n")
-    for number, text in changes.items():
-        lines[number - 1] = text
-    return b"\r\n".join(lines) + b"\r\n"
 
 
 def fixture(name):
@@ -89,23 +64,23 @@ class ListCommandTest(unittest.TestCase):
             # (what, database, fenra.ini or None, arguments, day, fixture)
             ("the default database without fenra.ini", b"default", None, [],
              "2000-11-30 10:00:00", "list_default_database.txt"),
-            ("countdown and ages", database(JUNE), settings(COUNTDOWN_AND_AGES), [],
+            ("countdown and ages", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with(COUNTDOWN_AND_AGES), [],
              "2024-06-15 12:00:00", "list_with_ages.txt"),
-            ("no ages", database(JUNE), settings({}), [], "2024-06-15 12:00:00",
+            ("no ages", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with({}), [], "2024-06-15 12:00:00",
              "list_without_ages.txt"),
-            ("two days ahead", database(JUNE), settings(COUNTDOWN_AND_AGES), ["--days", "2"],
+            ("two days ahead", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with(COUNTDOWN_AND_AGES), ["--days", "2"],
              "2024-06-15 12:00:00", "list_two_days_ahead.txt"),
-            ("nothing near", database(JUNE), settings({}), ["--days=0"], "2024-07-01 08:00:00",
+            ("nothing near", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with({}), ["--days=0"], "2024-07-01 08:00:00",
              "list_nothing_near.txt"),
-            ("the lines and lists switched off", database(JUNE),
-             settings({17: b"0", 18: b"0", 19: b"0"}), [], "2024-06-15 12:00:00",
+            ("the lines and lists switched off", fenra_e2e.database_with(JUNE),
+             fenra_e2e.settings_with({17: b"0", 18: b"0", 19: b"0"}), [], "2024-06-15 12:00:00",
              "list_nothing_shown.txt"),
-            ("an older fenra.ini, read but not upgraded", database(JUNE),
+            ("an older fenra.ini, read but not upgraded", fenra_e2e.database_with(JUNE),
              fixture("fenra_old_layout.ini"), [], "2024-06-15 12:00:00",
              "list_old_layout.txt"),
             # What a file cut short lost keeps the first start's value: nine days ahead.
-            ("a fenra.ini cut short in the font sizes", database(JUNE),
-             b"\r\n".join(settings({}).split(b"\r\n")[:47]), [], "2024-06-15 12:00:00",
+            ("a fenra.ini cut short in the font sizes", fenra_e2e.database_with(JUNE),
+             b"\r\n".join(fenra_e2e.settings_with({}).split(b"\r\n")[:47]), [], "2024-06-15 12:00:00",
              "list_without_ages.txt"),
         ]
         default = b"\r\n".join(fenra_e2e.default_database()) + b"\r\n"
@@ -122,7 +97,7 @@ class ListCommandTest(unittest.TestCase):
                 self.assertEqual(result.stdout, fixture(expected))
 
     def test_errors_give_the_program_texts_and_status_1(self):
-        damaged = database(JUNE).replace(b"June, 16:", b"June, 1x:")
+        damaged = fenra_e2e.database_with(JUNE).replace(b"June, 16:", b"June, 1x:")
         cases = [
             # (what, files, arguments, message)
             ("no database", {}, [], b"The file fenra.fdb is missing! Please reinstall!\n"),
@@ -131,9 +106,9 @@ class ListCommandTest(unittest.TestCase):
             ("a day that is no number", {"fenra.fdb": damaged}, [],
              b"'1x' is not a valid integer value\n"),
             ("a number line of fenra.ini that is none",
-             {"fenra.fdb": database(JUNE), "fenra.ini": settings({62: b"nine"})}, [],
+             {"fenra.fdb": fenra_e2e.database_with(JUNE), "fenra.ini": fenra_e2e.settings_with({62: b"nine"})}, [],
              b"Invalid numeric input\n"),
-            ("a look-ahead that is no number", {"fenra.fdb": database(JUNE)},
+            ("a look-ahead that is no number", {"fenra.fdb": fenra_e2e.database_with(JUNE)},
              ["--days", "tw\u00f6"], "'tw\u00f6' is not a valid integer value\n".encode()),
         ]
         for what, files, arguments, message in cases:
@@ -147,7 +122,7 @@ class ListCommandTest(unittest.TestCase):
                                  (1, b"", message))
 
     def test_a_full_output_is_an_error(self):
-        self.write("fenra.fdb", database(JUNE))
+        self.write("fenra.fdb", fenra_e2e.database_with(JUNE))
         with open("/dev/full", "wb") as full:
             result = subprocess.run([fenra_e2e.binary(), "--list"], cwd=self.folder,
                                     env={"PATH": os.environ["PATH"], "HOME": self.home},
@@ -175,8 +150,8 @@ class ListCommandTest(unittest.TestCase):
 
 class ListBesideTheWindowTest(fenra_e2e.FenraTestCase):
     def test_lists_while_fenra_runs_in_the_folder_and_leaves_its_window_alone(self):
-        self.write_file("fenra.fdb", database(JUNE))
-        self.write_file("fenra.ini", settings({}))
+        self.write_file("fenra.fdb", fenra_e2e.database_with(JUNE))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({}))
         first = self.start(fixed_time="2024-06-15 12:00:00")
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "ctrl+t")

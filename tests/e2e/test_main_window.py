@@ -1,21 +1,9 @@
 """What a user sees of the main window under openbox: the place it keeps in fenra.ini, an Esc
 that only closes a menu, and a window that never vanishes when everything in it is off."""
 
-import os
 import time
 
 import fenra_e2e
-import test_near_birthdays
-
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
-
-
-def settings(changes):
-    with open(os.path.join(FIXTURES, "fenra_default.ini"), "rb") as file:
-        lines = file.read()[:-2].split(b"\r\n")
-    for number, text in changes.items():
-        lines[number - 1] = text
-    return b"\r\n".join(lines) + b"\r\n"
 
 
 def icon_centre(session):
@@ -60,7 +48,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
     def test_a_window_never_shown_keeps_the_stored_place(self):
         place = {7: b"300", 8: b"200", 9: b"290", 10: b"120"}
         # Tray icon on, birthdays hidden at start-up, no seconds: straight to the tray.
-        self.write_file("fenra.ini", settings({**place, 28: b"1", 29: b"1", 30: b"0"}))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({**place, 28: b"1", 29: b"1", 30: b"0"}))
         fenra = self.start()
         self.quit_from_tray(fenra)
         self.assertEqual(self.place_lines(fenra), list(place.values()))
@@ -70,7 +58,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         place = {7: b"300", 8: b"200", 9: b"290", 10: b"120"}
         stored = []
         for damage in ({}, {46: b"ten"}, {46: b"ten"}):
-            self.write_file("fenra.ini", settings({**place, **damage}))
+            self.write_file("fenra.ini", fenra_e2e.settings_with({**place, **damage}))
             fenra = self.start()
             if damage:
                 box = self.session.wait_window("Fenra for Win 95/NT")
@@ -98,7 +86,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.quit_from_tray(fenra)
 
     def test_the_window_has_the_keyboard_focus_after_a_start_and_back_from_the_tray(self):
-        self.write_file("fenra.ini", settings({}))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({}))
         fenra = self.start()
         for _ in range(2):
             window = self.session.wait_window("Fenra")
@@ -114,10 +102,10 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.quit(fenra, self.session.wait_window("Fenra"))
 
     def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
-        self.write_file("fenra.fdb", test_near_birthdays.database(
+        self.write_file("fenra.fdb", fenra_e2e.database_with(
             {(12, day): ",".join(f"Person {day}-{n} (1980)" for n in range(3))
              for day in range(3, 31)}))
-        self.write_file("fenra.ini", settings({62: b"30"}))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({62: b"30"}))
         fenra = self.start(fixed_time="2026-12-02 12:00:00")
         window = self.session.wait_window("Fenra")
         time.sleep(0.5)
@@ -146,7 +134,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
 
     def test_a_window_with_nothing_shown_stays_and_comes_back_from_the_tray(self):
         # Countdown, date, moon and birthdays off.
-        self.write_file("fenra.ini", settings({16: b"0", 17: b"0", 18: b"0", 19: b"0"}))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({16: b"0", 17: b"0", 18: b"0", 19: b"0"}))
         fenra = self.start()
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "Tab")

@@ -9,33 +9,6 @@ import time
 
 import fenra_e2e
 
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
-MONTHS = ["Januari", "Februari", "March", "April", "May", "June", "July", "August",
-          "September", "October", "November", "December"]
-MONTH_DAYS = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
-
-
-def database(entries):
-    """The default layout with entries {(month, day): text} on their day lines."""
-    lines = [b"!This file is automaticaly generated.",
-             b"!You can add birthdays by editting too though.",
-             b"!Look at the rest to see how it works :-)",
-             b"\f <-- Don`t remove those please"]
-    for month in range(1, 13):
-        for day in range(1, MONTH_DAYS[month - 1] + 1):
-            line = "%s, %2d:%s" % (MONTHS[month - 1], day, entries.get((month, day), ""))
-            lines.append(line.encode("cp1252"))
-        lines.append(b"\f")
-    return b"\r\n".join(lines) + b"\r\n"
-
-
-def settings(changes):
-    with open(os.path.join(FIXTURES, "fenra_default.ini"), "rb") as file:
-        lines = file.read()[:-2].split(b"\r\n")
-    for number, text in changes.items():
-        lines[number - 1] = text
-    return b"\r\n".join(lines) + b"\r\n"
-
 
 def pixels(image, x, y, width, height):
     """The pixels of a region of a PNG as {(x, y): (r, g, b)}, read through ImageMagick."""
@@ -57,13 +30,13 @@ def near(colour, target, tolerance=60):
 
 class NearBirthdaysTest(fenra_e2e.FenraTestCase):
     def test_the_lists_show_and_fit_and_the_tray_icon_is_docked(self):
-        self.write_file("fenra.fdb", database({
+        self.write_file("fenra.fdb", fenra_e2e.database_with({
             (6, 14): "Annabel Yesterday (1990)",
             (6, 15): "Bo Today (1980),Cy ()",
             (6, 18): "Dirk Coming (1970)",
         }))
         # Countdown and age shown, tray icon on.
-        self.write_file("fenra.ini", settings({16: b"1", 20: b"1", 28: b"1"}))
+        self.write_file("fenra.ini", fenra_e2e.settings_with({16: b"1", 20: b"1", 28: b"1"}))
         fenra = self.start(fixed_time="2024-06-15 12:00:00")
         window = self.session.wait_window("Fenra")
         fenra_e2e.wait_until(self.session.tray_icons, what="the icon in trayer")

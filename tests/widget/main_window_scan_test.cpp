@@ -7,6 +7,7 @@
 #include "platform/gui/shell_notify_icon.h"
 #include "shell/tray_icon.h"
 #include "tests/support/english_names.h"
+#include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
@@ -30,18 +31,7 @@ using test::EnglishNames;
 constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 Settings shownSettings() {
-    Settings settings;
-    settings.ShowMenu = true;
-    settings.ShowDate = true;
-    settings.ShowMoon = true;
-    settings.ShowCounter = true;
-    settings.ShowBirthdays = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.LookForward = 9;
-    settings.LookBack = 1;
-    settings.FontNames.fill("Courier New");
-    settings.FontSizes.fill(10);
+    Settings settings = test::EverythingShown();
     settings.FontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
     return settings;
 }

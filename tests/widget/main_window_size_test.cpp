@@ -8,6 +8,7 @@
 #include "platform/gui/shell_notify_icon.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
+#include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
@@ -24,22 +25,6 @@ namespace {
 
 // Wednesday 2 December 2026.
 constexpr LocalDateTime EarlyDecember{2026, 12, 2, 12, 0, 0, 3};
-
-Settings allShown() {
-    Settings settings;
-    settings.ShowMenu = true;
-    settings.ShowDate = true;
-    settings.ShowCounter = true;
-    settings.ShowMoon = true;
-    settings.ShowBirthdays = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.LookForward = 9;
-    settings.LookBack = 1;
-    settings.FontNames.fill("Courier New");
-    settings.FontSizes.fill(10);
-    return settings;
-}
 
 class MainWindowSizeTest : public test::TempFolderTest {
 protected:
@@ -70,7 +55,7 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
         for (const bool ages : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "size " << size << (ages ? " with" : " without") << " ages");
-            Settings settings = allShown();
+            Settings settings = test::EverythingShown();
             settings.ShowAge = ages;
             settings.FontSizes = {10, 10, 10, size, size, size, 10};
             TForm1 form(settings);
@@ -99,7 +84,7 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
 }
 
 TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
-    Settings settings = allShown();
+    Settings settings = test::EverythingShown();
     settings.ShowDate = false;
     settings.ShowCounter = false;
     settings.ShowMoon = false;

@@ -1,5 +1,5 @@
 // Case of the ASCII letters only, for names and paths whose other bytes must stay as they are
-// whatever the locale: registry keys, program paths, file name extensions.
+// whatever the locale: vCard names and parameters, desktop names, file name extensions.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "app/list_settings.h"
 #include "data/birthday_scan.h"
 #include "data/database.h"
+#include "data/date_line.h"
 #include "platform/core/clock.h"
 #include "platform/core/code_page.h"
 #include "platform/core/conversion.h"
@@ -29,21 +30,25 @@ std::string missingDatabaseText() {
                                    : "The file fenra.fdb is missing! Please reinstall!";
 }
 
-// The lines in the window's order, each only when the window shows it.
-std::vector<std::string> shownLines(const Settings& settings, const ScanResult& result) {
+// The lines in the window's order, each only when the window shows it, in UTF-8.
+std::vector<std::string> shownLines(const Settings& settings, const LocalDateTime& today,
+                                    const ScanResult& result) {
     std::vector<std::string> lines;
     if (settings.ShowDate) {
-        lines.push_back(result.dateLine);
+        // As the window shows it: in the user's language even where Windows-1252 cannot hold it.
+        lines.push_back(DateLineText(today, settings.DateShort, UserShownLocaleNames()));
     }
     if (settings.ShowCounter && !result.countdownError) {
-        lines.push_back(result.counterLine);
+        lines.push_back(Cp1252ToUtf8(result.counterLine));
     }
     if (settings.ShowMoon) {
-        lines.push_back(result.moonLine);
+        lines.push_back(Cp1252ToUtf8(result.moonLine));
     }
     if (settings.ShowBirthdays) {
         for (const std::vector<std::string>& list : result.listLines) {
-            lines.insert(lines.end(), list.begin(), list.end());
+            for (const std::string& line : list) {
+                lines.push_back(Cp1252ToUtf8(line));
+            }
         }
     }
     return lines;
@@ -52,7 +57,7 @@ std::vector<std::string> shownLines(const Settings& settings, const ScanResult& 
 // A full disk or a closed pipe is reported, never taken for a printed list.
 int print(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        std::fprintf(stdout, "%s\n", Cp1252ToUtf8(line).c_str());
+        std::fprintf(stdout, "%s\n", line.c_str());
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         printError(ioErrorText(errno));
@@ -78,10 +83,11 @@ int ListBirthdays(const GivenOptions& options) {
             printError(missingDatabaseText());
             return 1;
         }
+        const LocalDateTime today = Now();
         ScanResult result;
-        ScanBirthdays(DatabaseFile, Now(), UserLocaleNames(), ScanSettingsOf(settings), true,
+        ScanBirthdays(DatabaseFile, today, UserLocaleNames(), ScanSettingsOf(settings), true,
                       result);
-        const int status = print(shownLines(settings, result));
+        const int status = print(shownLines(settings, today, result));
         if (result.countdownError) {
             printError(*result.countdownError);
             return 1;

@@ -9,6 +9,7 @@ import time
 import unittest
 
 import fenra_e2e
+from fenra_e2e import database_with, settings_with
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 JUNE = {
@@ -46,12 +47,12 @@ class ListCommandTest(unittest.TestCase):
         with open(os.path.join(self.folder, name), "wb") as file:
             file.write(data)
 
-    def run_fenra(self, *arguments, day="2024-06-15 12:00:00"):
+    def run_fenra(self, *arguments, day="2024-06-15 12:00:00", **environment):
         """Runs Fenra as a terminal user would, with no display, no session bus and a home of
         its own, and checks that the folder holds the same files afterwards."""
         env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
                "DBUS_SESSION_BUS_ADDRESS": "disabled:", "LD_PRELOAD": fenra_e2e.FAKETIME_LIBRARY,
-               "FAKETIME": "@" + day, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+               "FAKETIME": "@" + day, "FAKETIME_DONT_FAKE_MONOTONIC": "1", **environment}
         before = snapshot(self.folder)
         result = subprocess.run([fenra_e2e.binary(), *arguments], cwd=self.folder, env=env,
                                 capture_output=True, timeout=30)
@@ -64,23 +65,23 @@ class ListCommandTest(unittest.TestCase):
             # (what, database, fenra.ini or None, arguments, day, fixture)
             ("the default database without fenra.ini", b"default", None, [],
              "2000-11-30 10:00:00", "list_default_database.txt"),
-            ("countdown and ages", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with(COUNTDOWN_AND_AGES), [],
+            ("countdown and ages", database_with(JUNE), settings_with(COUNTDOWN_AND_AGES), [],
              "2024-06-15 12:00:00", "list_with_ages.txt"),
-            ("no ages", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with({}), [], "2024-06-15 12:00:00",
+            ("no ages", database_with(JUNE), settings_with({}), [], "2024-06-15 12:00:00",
              "list_without_ages.txt"),
-            ("two days ahead", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with(COUNTDOWN_AND_AGES), ["--days", "2"],
-             "2024-06-15 12:00:00", "list_two_days_ahead.txt"),
-            ("nothing near", fenra_e2e.database_with(JUNE), fenra_e2e.settings_with({}), ["--days=0"], "2024-07-01 08:00:00",
-             "list_nothing_near.txt"),
-            ("the lines and lists switched off", fenra_e2e.database_with(JUNE),
-             fenra_e2e.settings_with({17: b"0", 18: b"0", 19: b"0"}), [], "2024-06-15 12:00:00",
+            ("two days ahead", database_with(JUNE), settings_with(COUNTDOWN_AND_AGES),
+             ["--days", "2"], "2024-06-15 12:00:00", "list_two_days_ahead.txt"),
+            ("nothing near", database_with(JUNE), settings_with({}), ["--days=0"],
+             "2024-07-01 08:00:00", "list_nothing_near.txt"),
+            ("the lines and lists switched off", database_with(JUNE),
+             settings_with({17: b"0", 18: b"0", 19: b"0"}), [], "2024-06-15 12:00:00",
              "list_nothing_shown.txt"),
-            ("an older fenra.ini, read but not upgraded", fenra_e2e.database_with(JUNE),
+            ("an older fenra.ini, read but not upgraded", database_with(JUNE),
              fixture("fenra_old_layout.ini"), [], "2024-06-15 12:00:00",
              "list_old_layout.txt"),
             # What a file cut short lost keeps the first start's value: nine days ahead.
-            ("a fenra.ini cut short in the font sizes", fenra_e2e.database_with(JUNE),
-             b"\r\n".join(fenra_e2e.settings_with({}).split(b"\r\n")[:47]), [], "2024-06-15 12:00:00",
+            ("a fenra.ini cut short in the font sizes", database_with(JUNE),
+             b"\r\n".join(settings_with({}).split(b"\r\n")[:47]), [], "2024-06-15 12:00:00",
              "list_without_ages.txt"),
         ]
         default = b"\r\n".join(fenra_e2e.default_database()) + b"\r\n"
@@ -96,8 +97,23 @@ class ListCommandTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stdout, fixture(expected))
 
+    def test_the_date_line_is_in_the_users_language_as_in_the_window(self):
+        # Polish names need more than Windows-1252; the window shows them all the same.
+        locales = tempfile.mkdtemp(prefix="fenra-locales-")
+        self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
+        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
+                        os.path.join(locales, "pl_PL.UTF-8")], capture_output=True)
+        if not os.path.isdir(os.path.join(locales, "pl_PL.UTF-8")):
+            self.skipTest("localedef cannot build pl_PL (the locales package has it)")
+        self.write("fenra.fdb", database_with(JUNE))
+        result = self.run_fenra("--list", day="2024-06-12 12:00:00", LOCPATH=locales,
+                                LC_ALL="pl_PL.UTF-8")
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(result.stdout.split(b"\n")[0],
+                         "Today is \u015broda, 12 czerwca 2024".encode())
+
     def test_errors_give_the_program_texts_and_status_1(self):
-        damaged = fenra_e2e.database_with(JUNE).replace(b"June, 16:", b"June, 1x:")
+        damaged = database_with(JUNE).replace(b"June, 16:", b"June, 1x:")
         cases = [
             # (what, files, arguments, message)
             ("no database", {}, [], b"The file fenra.fdb is missing! Please reinstall!\n"),
@@ -106,9 +122,9 @@ class ListCommandTest(unittest.TestCase):
             ("a day that is no number", {"fenra.fdb": damaged}, [],
              b"'1x' is not a valid integer value\n"),
             ("a number line of fenra.ini that is none",
-             {"fenra.fdb": fenra_e2e.database_with(JUNE), "fenra.ini": fenra_e2e.settings_with({62: b"nine"})}, [],
+             {"fenra.fdb": database_with(JUNE), "fenra.ini": settings_with({62: b"nine"})}, [],
              b"Invalid numeric input\n"),
-            ("a look-ahead that is no number", {"fenra.fdb": fenra_e2e.database_with(JUNE)},
+            ("a look-ahead that is no number", {"fenra.fdb": database_with(JUNE)},
              ["--days", "tw\u00f6"], "'tw\u00f6' is not a valid integer value\n".encode()),
         ]
         for what, files, arguments, message in cases:
@@ -122,7 +138,7 @@ class ListCommandTest(unittest.TestCase):
                                  (1, b"", message))
 
     def test_a_full_output_is_an_error(self):
-        self.write("fenra.fdb", fenra_e2e.database_with(JUNE))
+        self.write("fenra.fdb", database_with(JUNE))
         with open("/dev/full", "wb") as full:
             result = subprocess.run([fenra_e2e.binary(), "--list"], cwd=self.folder,
                                     env={"PATH": os.environ["PATH"], "HOME": self.home},
@@ -150,8 +166,8 @@ class ListCommandTest(unittest.TestCase):
 
 class ListBesideTheWindowTest(fenra_e2e.FenraTestCase):
     def test_lists_while_fenra_runs_in_the_folder_and_leaves_its_window_alone(self):
-        self.write_file("fenra.fdb", fenra_e2e.database_with(JUNE))
-        self.write_file("fenra.ini", fenra_e2e.settings_with({}))
+        self.write_file("fenra.fdb", database_with(JUNE))
+        self.write_file("fenra.ini", settings_with({}))
         first = self.start(fixed_time="2024-06-15 12:00:00")
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "ctrl+t")

@@ -4,6 +4,7 @@ that only closes a menu, and a window that never vanishes when everything in it 
 import time
 
 import fenra_e2e
+from fenra_e2e import database_with, settings_with
 
 
 def icon_centre(session):
@@ -48,7 +49,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
     def test_a_window_never_shown_keeps_the_stored_place(self):
         place = {7: b"300", 8: b"200", 9: b"290", 10: b"120"}
         # Tray icon on, birthdays hidden at start-up, no seconds: straight to the tray.
-        self.write_file("fenra.ini", fenra_e2e.settings_with({**place, 28: b"1", 29: b"1", 30: b"0"}))
+        self.write_file("fenra.ini", settings_with({**place, 28: b"1", 29: b"1", 30: b"0"}))
         fenra = self.start()
         self.quit_from_tray(fenra)
         self.assertEqual(self.place_lines(fenra), list(place.values()))
@@ -58,7 +59,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         place = {7: b"300", 8: b"200", 9: b"290", 10: b"120"}
         stored = []
         for damage in ({}, {46: b"ten"}, {46: b"ten"}):
-            self.write_file("fenra.ini", fenra_e2e.settings_with({**place, **damage}))
+            self.write_file("fenra.ini", settings_with({**place, **damage}))
             fenra = self.start()
             if damage:
                 box = self.session.wait_window("Fenra for Win 95/NT")
@@ -86,7 +87,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.quit_from_tray(fenra)
 
     def test_the_window_has_the_keyboard_focus_after_a_start_and_back_from_the_tray(self):
-        self.write_file("fenra.ini", fenra_e2e.settings_with({}))
+        self.write_file("fenra.ini", settings_with({}))
         fenra = self.start()
         for _ in range(2):
             window = self.session.wait_window("Fenra")
@@ -102,10 +103,10 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.quit(fenra, self.session.wait_window("Fenra"))
 
     def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
-        self.write_file("fenra.fdb", fenra_e2e.database_with(
+        self.write_file("fenra.fdb", database_with(
             {(12, day): ",".join(f"Person {day}-{n} (1980)" for n in range(3))
              for day in range(3, 31)}))
-        self.write_file("fenra.ini", fenra_e2e.settings_with({62: b"30"}))
+        self.write_file("fenra.ini", settings_with({62: b"30"}))
         fenra = self.start(fixed_time="2026-12-02 12:00:00")
         window = self.session.wait_window("Fenra")
         time.sleep(0.5)
@@ -134,7 +135,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
 
     def test_a_window_with_nothing_shown_stays_and_comes_back_from_the_tray(self):
         # Countdown, date, moon and birthdays off.
-        self.write_file("fenra.ini", fenra_e2e.settings_with({16: b"0", 17: b"0", 18: b"0", 19: b"0"}))
+        self.write_file("fenra.ini", settings_with({16: b"0", 17: b"0", 18: b"0", 19: b"0"}))
         fenra = self.start()
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "Tab")

@@ -8,6 +8,7 @@ import subprocess
 import time
 
 import fenra_e2e
+from fenra_e2e import database_with, settings_with
 
 
 def pixels(image, x, y, width, height):
@@ -30,13 +31,13 @@ def near(colour, target, tolerance=60):
 
 class NearBirthdaysTest(fenra_e2e.FenraTestCase):
     def test_the_lists_show_and_fit_and_the_tray_icon_is_docked(self):
-        self.write_file("fenra.fdb", fenra_e2e.database_with({
+        self.write_file("fenra.fdb", database_with({
             (6, 14): "Annabel Yesterday (1990)",
             (6, 15): "Bo Today (1980),Cy ()",
             (6, 18): "Dirk Coming (1970)",
         }))
         # Countdown and age shown, tray icon on.
-        self.write_file("fenra.ini", fenra_e2e.settings_with({16: b"1", 20: b"1", 28: b"1"}))
+        self.write_file("fenra.ini", settings_with({16: b"1", 20: b"1", 28: b"1"}))
         fenra = self.start(fixed_time="2024-06-15 12:00:00")
         window = self.session.wait_window("Fenra")
         fenra_e2e.wait_until(self.session.tray_icons, what="the icon in trayer")

@@ -16,7 +16,9 @@ namespace fenra::bench {
 namespace {
 
 std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+    std::string digits(number < 10 ? "0" : "");
+    digits += std::to_string(number);
+    return digits;
 }
 
 /// Cards as address books write them; `spread` puts them over the year, else all on 1 January.

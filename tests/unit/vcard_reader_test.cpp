@@ -56,7 +56,12 @@ std::vector<CardPerson> peopleOf(std::string_view text) {
 
 std::string onlyName(std::string_view text) {
     const std::vector<CardPerson> people = peopleOf(text);
-    return people.size() == 1 ? people[0].name : "<" + std::to_string(people.size()) + " people>";
+    if (people.size() == 1) {
+        return people[0].name;
+    }
+    std::string count("<");
+    count += std::to_string(people.size());
+    return count + " people>";
 }
 
 TEST(ReadCardsTest, TakesTheNameFromFnOrElseFromN) {

@@ -1,6 +1,7 @@
 #include "platform/gui/messages.h"
 
 #include "platform/gui/application.h"
+#include "platform/gui/modal.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -67,7 +68,7 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
     }
     // Last: the box lays itself out again whenever its icon or buttons change.
     widenForCaption(box);
-    return box.exec() == QMessageBox::Yes && question;
+    return ShowModal(box) == QMessageBox::Yes && question;
 }
 
 } // namespace

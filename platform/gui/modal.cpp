@@ -1,6 +1,8 @@
 #include "platform/gui/modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <vector>
 
@@ -29,7 +31,14 @@ int ShowModal(QDialog& dialog) {
             break;
         }
     }
-    return dialog.exec();
+    // Window managers need not give the focus back to the window the dialog closed over; without
+    // it the keyboard reaches nothing until the user clicks.
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (activeBefore && activeBefore->isVisible()) {
+        activeBefore->activateWindow();
+    }
+    return result;
 }
 
 } // namespace fenra

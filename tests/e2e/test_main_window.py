@@ -102,6 +102,29 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
             self.session.click_at(x, y, repeat=2)
         self.quit(fenra, self.session.wait_window("Fenra"))
 
+    def test_the_focus_comes_back_to_the_window_a_dialog_closed_over(self):
+        self.write_file("fenra.ini", settings_with({}))
+        fenra = self.start()
+        window = self.session.wait_window("Fenra")
+
+        def wait_active():
+            fenra_e2e.wait_until(
+                lambda: self.session.run(["xdotool", "getactivewindow"]).strip() == str(window),
+                what="the window to be active")
+
+        for key, dialog in (("F11", "View"), ("F12", "Edit Birthdays"), ("F3", "Search")):
+            wait_active()
+            self.session.run(["xdotool", "key", key], check=True)
+            self.session.wait_window(dialog)
+            self.session.run(["xdotool", "key", "Escape"], check=True)
+            self.session.wait_no_window(dialog)
+        wait_active()
+        time.sleep(0.5)  # Qt takes the focus a moment after the window manager hands it over.
+        # No click and no activation by the test: the key goes where the focus is.
+        self.session.run(["xdotool", "key", "Escape"], check=True)
+        self.session.wait_no_window("Fenra")
+        self.quit_from_tray(fenra)
+
     def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
         self.write_file("fenra.fdb", database_with(
             {(12, day): ",".join(f"Person {day}-{n} (1980)" for n in range(3))

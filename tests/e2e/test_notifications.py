@@ -10,8 +10,8 @@ import threading
 import time
 
 import fenra_e2e
+from fenra_e2e import database_with, settings_with
 from session_bus import SessionBus
-from test_near_birthdays import database, settings
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AGES_AND_FLAG_DAYS = {20: b"1", 31: b"3"}
@@ -76,13 +76,13 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         self.assertEqual(fenra.wait_exit(), 0)
 
     def test_todays_birthdays_are_told_once_and_a_click_brings_the_window_back(self):
-        self.write_file("fenra.fdb", database({
+        self.write_file("fenra.fdb", database_with({
             (6, 14): "Al Yesterday (1990)",
             (6, 15): "Bo Today (1980),Cy & Di ()",
             (6, 17): "Dirk Soon (1970)",
             (6, 20): "Eva Later (2000)",
         }))
-        self.write_file("fenra.ini", settings(AGES_AND_FLAG_DAYS))
+        self.write_file("fenra.ini", settings_with(AGES_AND_FLAG_DAYS))
         server = self.serve()
         fenra = self.start_on("2024-06-15 12:00:00")
         today = server.next_call()
@@ -111,8 +111,8 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         self.quit(fenra)
 
     def test_the_midnight_refresh_tells_the_new_day(self):
-        self.write_file("fenra.fdb", database({(6, 16): "Nina Midnight (2000)"}))
-        self.write_file("fenra.ini", settings({}))
+        self.write_file("fenra.fdb", database_with({(6, 16): "Nina Midnight (2000)"}))
+        self.write_file("fenra.ini", settings_with({}))
         server = self.serve()
         fenra = self.start_on("2024-06-15 23:59:30")
         self.session.wait_window("Fenra")
@@ -123,8 +123,8 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         self.quit(fenra)
 
     def test_switched_off_or_without_a_server_nothing_is_told(self):
-        self.write_file("fenra.fdb", database({(6, 15): "Bo Today (1980)"}))
-        self.write_file("fenra.ini", settings({}))
+        self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
+        self.write_file("fenra.ini", settings_with({}))
 
         fenra = self.start_on("2024-06-15 12:00:00")
         self.session.wait_window("Fenra")

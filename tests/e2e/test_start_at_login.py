@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 
 import fenra_e2e
-from test_near_birthdays import settings
+from fenra_e2e import settings_with
 
 INSTALLED = """[Desktop Entry]
 Type=Application
@@ -46,7 +46,7 @@ class StartAtLoginTest(fenra_e2e.FenraTestCase):
                     with open(os.path.join(data, "applications", "fenra.desktop"), "w",
                               encoding="utf-8") as file:
                         file.write(INSTALLED)
-                self.write_file("fenra.ini", settings({}))
+                self.write_file("fenra.ini", settings_with({}))
                 fenra = self.start(extra_env={"XDG_DATA_HOME": data, "XDG_DATA_DIRS": data})
                 self.toggle(tabs=3)
                 fenra_e2e.wait_until(lambda: os.path.exists(entry), what="the autostart entry")
@@ -75,7 +75,7 @@ class StartAtLoginTest(fenra_e2e.FenraTestCase):
                 shutil.rmtree(data)
 
     def test_switching_notifications_off_keeps_fenra_ini_as_it_was(self):
-        self.write_file("fenra.ini", settings({}))
+        self.write_file("fenra.ini", settings_with({}))
         fenra = self.start()
         self.toggle(tabs=2)
         stored = os.path.join(self.session.env["XDG_CONFIG_HOME"], "fenra", "desktop.conf")

@@ -314,6 +314,14 @@ class Fenra:
         return data[:-2].split(b"\r\n")
 
 
+def icon_centre(session):
+    """Screen position of the middle of the one icon docked in trayer's panel."""
+    icons = wait_until(session.tray_icons, what="an icon in the tray")
+    window = int(icons[0].split()[0], 16)
+    x, y, width, height = session.geometry(window)
+    return x + width // 2, y + height // 2
+
+
 class FenraTestCase(unittest.TestCase):
     """A test with a session and a fresh data folder; subclasses set `tray`."""
 
@@ -334,6 +342,23 @@ class FenraTestCase(unittest.TestCase):
     def _passed(self):
         result = self._outcome.result
         return not (result.failures or result.errors)
+
+    def visible_windows(self, fenra):
+        out = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(fenra.process.pid)])
+        return out.split()
+
+    def quit_from_tray_menu(self, fenra):
+        """Quit, the last item of the tray icon's menu; Fenra must end well."""
+        x, y = icon_centre(self.session)
+        before = set(self.visible_windows(fenra))
+        self.session.click_at(x, y, button=3)
+        menu = wait_until(lambda: set(self.visible_windows(fenra)) - before,
+                          what="the tray menu").pop()
+        left, top, width, height = self.session.geometry(int(menu))
+        time.sleep(0.3)
+        self.session.click_at(left + width // 2, top + height - 8)
+        self.assertEqual(fenra.wait_exit(), 0)
 
     def start(self, close_first_start_windows=None, **kwargs):
         """Starts Fenra; at a first start (no fenra.ini) it closes the About box and the help

@@ -7,12 +7,6 @@ import fenra_e2e
 from fenra_e2e import database_with, settings_with
 
 
-def icon_centre(session):
-    icons = fenra_e2e.wait_until(session.tray_icons, what="an icon in the tray")
-    x, y, width, height = session.geometry(int(icons[0].split()[0], 16))
-    return x + width // 2, y + height // 2
-
-
 class MainWindowTest(fenra_e2e.FenraTestCase):
     def place_lines(self, fenra):
         return fenra.crlf_lines("fenra.ini")[6:10]
@@ -20,22 +14,6 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
     def quit(self, fenra, window):
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(fenra.wait_exit(), 0)
-
-    def quit_from_tray(self, fenra):
-        x, y = icon_centre(self.session)
-        before = set(self.visible_windows(fenra))
-        self.session.click_at(x, y, button=3)
-        menu = fenra_e2e.wait_until(lambda: set(self.visible_windows(fenra)) - before,
-                                    what="the tray menu").pop()
-        left, top, width, height = self.session.geometry(int(menu))
-        time.sleep(0.3)
-        self.session.click_at(left + width // 2, top + height - 8)  # "Quit", the last item
-        self.assertEqual(fenra.wait_exit(), 0)
-
-    def visible_windows(self, fenra):
-        out = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(fenra.process.pid)])
-        return out.split()
 
     def test_a_start_and_a_close_without_changes_write_the_place_back_unchanged(self):
         fenra = self.start()
@@ -51,7 +29,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         # Tray icon on, birthdays hidden at start-up, no seconds: straight to the tray.
         self.write_file("fenra.ini", settings_with({**place, 28: b"1", 29: b"1", 30: b"0"}))
         fenra = self.start()
-        self.quit_from_tray(fenra)
+        self.quit_from_tray_menu(fenra)
         self.assertEqual(self.place_lines(fenra), list(place.values()))
 
     def test_a_start_after_an_error_stores_the_place_of_a_start_without_it(self):
@@ -84,7 +62,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.assertIsNotNone(self.session.find_window("Fenra"), "after the context menu")
         self.session.run(["xdotool", "key", "Escape"], check=True)
         self.session.wait_no_window("Fenra")
-        self.quit_from_tray(fenra)
+        self.quit_from_tray_menu(fenra)
 
     def test_the_window_has_the_keyboard_focus_after_a_start_and_back_from_the_tray(self):
         self.write_file("fenra.ini", settings_with({}))
@@ -97,7 +75,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
             # No click and no activation by the test: the key goes where the focus is.
             self.session.run(["xdotool", "key", "Escape"], check=True)
             self.session.wait_no_window("Fenra")
-            x, y = icon_centre(self.session)
+            x, y = fenra_e2e.icon_centre(self.session)
             self.session.run(["xdotool", "mousemove", "0", "0"], check=True)
             self.session.click_at(x, y, repeat=2)
         self.quit(fenra, self.session.wait_window("Fenra"))
@@ -123,7 +101,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         # No click and no activation by the test: the key goes where the focus is.
         self.session.run(["xdotool", "key", "Escape"], check=True)
         self.session.wait_no_window("Fenra")
-        self.quit_from_tray(fenra)
+        self.quit_from_tray_menu(fenra)
 
     def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
         self.write_file("fenra.fdb", database_with(
@@ -168,7 +146,7 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.assertGreater(self.session.geometry(window)[2], 50)
         self.session.keys(window, "ctrl+t")
         self.session.wait_no_window("Fenra")
-        x, y = icon_centre(self.session)
+        x, y = fenra_e2e.icon_centre(self.session)
         self.session.click_at(x, y, repeat=2)
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "Tab")

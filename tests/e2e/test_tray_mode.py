@@ -8,20 +8,12 @@ import fenra_e2e
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 
 
-def icon_centre(session):
-    """Screen position of the middle of the one icon docked in trayer's panel."""
-    icons = fenra_e2e.wait_until(session.tray_icons, what="an icon in the tray")
-    window = int(icons[0].split()[0], 16)
-    x, y, width, height = session.geometry(window)
-    return x + width // 2, y + height // 2
-
-
 class TrayModeTest(fenra_e2e.FenraTestCase):
     def go_to_tray(self):
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "ctrl+t")
         self.session.wait_no_window("Fenra")
-        return icon_centre(self.session)
+        return fenra_e2e.icon_centre(self.session)
 
     def test_ctrl_t_docks_the_icon_and_a_double_click_brings_the_window_back(self):
         fenra = self.start()
@@ -38,7 +30,7 @@ class TrayModeTest(fenra_e2e.FenraTestCase):
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "Escape")
         self.session.wait_no_window("Fenra")
-        x, y = icon_centre(self.session)
+        x, y = fenra_e2e.icon_centre(self.session)
         self.session.click_at(x, y, repeat=2)
         window = self.session.wait_window("Fenra")
         self.session.run(["xdotool", "windowminimize", str(window)], check=True)
@@ -69,21 +61,8 @@ class TrayModeTest(fenra_e2e.FenraTestCase):
         fenra = self.start()
         x, y = self.go_to_tray()
         os.remove(fenra.path("fenra.ini"))
-        before = set(self.visible_windows(fenra))
-        self.session.click_at(x, y, button=3)
-        menu = fenra_e2e.wait_until(lambda: set(self.visible_windows(fenra)) - before,
-                                    what="the tray menu").pop()
-        # The last item of the tray menu is "Quit".
-        left, top, width, height = self.session.geometry(int(menu))
-        time.sleep(0.3)
-        self.session.click_at(left + width // 2, top + height - 8)
-        self.assertEqual(fenra.wait_exit(), 0)
+        self.quit_from_tray_menu(fenra)
         self.assertEqual(len(fenra.crlf_lines("fenra.ini")), 69)
-
-    def visible_windows(self, fenra):
-        out = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(fenra.process.pid)])
-        return out.split()
 
 
 class WithoutTrayHostTest(fenra_e2e.FenraTestCase):

@@ -2,7 +2,6 @@
 restarts while Fenra runs gets the icon again."""
 
 import fenra_e2e
-from test_tray_mode import icon_centre
 
 
 class TrayHostRestartTest(fenra_e2e.FenraTestCase):
@@ -21,9 +20,9 @@ class TrayHostRestartTest(fenra_e2e.FenraTestCase):
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "ctrl+t")
         self.session.wait_no_window("Fenra")
-        icon_centre(self.session)
+        fenra_e2e.icon_centre(self.session)
         self.restart_trayer()
-        x, y = icon_centre(self.session)
+        x, y = fenra_e2e.icon_centre(self.session)
         self.session.click_at(x, y, repeat=2)
         window = self.session.wait_window("Fenra")
         self.session.keys(window, "alt+f", "x")
@@ -41,7 +40,7 @@ class LateTrayHostTest(fenra_e2e.FenraTestCase):
             lambda: "_NET_WM_STATE_HIDDEN" in self.session.property(window, "_NET_WM_STATE"),
             what="the window to be minimised without a tray")
         self.session.start_tray()
-        x, y = icon_centre(self.session)
+        x, y = fenra_e2e.icon_centre(self.session)
         self.session.wait_no_window("Fenra")
         self.session.click_at(x, y, repeat=2)
         window = self.session.wait_window("Fenra")

@@ -72,8 +72,13 @@ TEST_F(RewriteCrashTest, AKilledWriterLeavesTheOldOrTheNewDatabaseWhole) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> delay(500, 20000);
     long long added = 0;
-    for (int round = 0; round < 80; ++round) {
-        runAndKill(added, std::chrono::microseconds(delay(random)));
+    // The last round leaves the loop a whole second: on a loaded machine (or under the sanitizers)
+    // it may not even have started within the short delays.
+    constexpr int rounds = 81;
+    for (int round = 0; round < rounds; ++round) {
+        const std::chrono::microseconds wait =
+            round + 1 < rounds ? std::chrono::microseconds(delay(random)) : std::chrono::seconds(1);
+        runAndKill(added, wait);
         ASSERT_TRUE(FileExists(DatabaseFile)) << "round " << round;
         const std::string bytes = test::ReadBytes(DatabaseFile);
         const long long now = addedIn(bytes);

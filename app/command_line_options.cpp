@@ -3,6 +3,7 @@
 #include "app/exchange_options.h"
 #include "app/list_command.h"
 #include "platform/core/program_options.h"
+#include "platform/core/toolkit_options.h"
 
 #include <array>
 #include <cstdio>
@@ -45,10 +46,12 @@ int printVersion(const GivenOptions&) {
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) {
+    // The window reads the toolkit's options itself, a session restart's among them.
+    const std::vector<std::string> arguments =
+        WithoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (arguments.empty()) {
         return std::nullopt;
     }
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     const OptionsRequest request = ReadOptions(Options, arguments);
     if (!request.error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(),

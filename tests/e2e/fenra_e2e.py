@@ -254,7 +254,7 @@ class Fenra:
     """The real program started in a data folder inside a session."""
 
     def __init__(self, session, folder, fixed_time=None, extra_env=None, as_user=None,
-                  file_size_limit=None):
+                  file_size_limit=None, arguments=()):
         """`as_user` runs it as that user when the tests run as root (so that file permissions
         hold); `file_size_limit` is a limit in bytes on every file it writes."""
         self.session = session
@@ -264,7 +264,7 @@ class Fenra:
             env.update({"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@" + fixed_time,
                         "FAKETIME_DONT_FAKE_MONOTONIC": "1", "FAKETIME_NO_CACHE": "1"})
         env.update(extra_env or {})
-        command = [binary()]
+        command = [binary(), *arguments]
         if as_user and os.geteuid() == 0:
             runtime = tempfile.mkdtemp(prefix="fenra-xdg-user-", dir=session.runtime)
             shutil.chown(runtime, user=as_user)

@@ -103,6 +103,13 @@ class MainWindowTest(fenra_e2e.FenraTestCase):
         self.session.wait_no_window("Fenra")
         self.quit_from_tray_menu(fenra)
 
+    def test_a_session_managers_restart_opens_the_window(self):
+        # Session managers restart a program with the toolkit's own options.
+        self.write_file("fenra.ini", settings_with({}))
+        fenra = self.start(arguments=["-session", "10d0c0ffee0000000000000000000000_1_0",
+                                      "-name", "fenra"])
+        self.quit(fenra, self.session.wait_window("Fenra"))
+
     def test_a_long_list_ends_above_the_bottom_of_the_work_area(self):
         self.write_file("fenra.fdb", database_with(
             {(12, day): ",".join(f"Person {day}-{n} (1980)" for n in range(3))

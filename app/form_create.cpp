@@ -20,10 +20,7 @@ constexpr const char* OldListFile = "fenra.lst";
 void TForm1::FormCreate() {
     InstallMinimizeHandler();
     StartDirectory = CurrentDirectory();
-    // An empty database holds nothing to lose; one cut short by a full disk would stay empty.
-    if (!FileExists(DatabaseFile) || FileIsEmpty(DatabaseFile)) {
-        WriteDefaultDatabase(DatabaseFile);
-    }
+    EnsureDatabase(DatabaseFile);
     if (FileExists(SettingsFile)) {
         LoadSettings();
     } else {

@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+#include "platform/core/file_system.h"
 #include "platform/core/text_writer.h"
 
 namespace fenra {
@@ -35,6 +36,12 @@ void WriteDefaultDatabase(const std::string& path) {
         file.writeLine("\f");
     }
     file.commit();
+}
+
+void EnsureDatabase(const std::string& path) {
+    if (!FileExists(path) || FileIsEmpty(path)) {
+        WriteDefaultDatabase(path);
+    }
 }
 
 std::string_view MonthTextOf(std::string_view line) {

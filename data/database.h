@@ -21,6 +21,10 @@ extern const std::array<int, 12> FileMonthDays;
 /// that a failure leaves no part of a file.
 void WriteDefaultDatabase(const std::string& path);
 
+/// Writes the default database where there is none, or only an empty file: an empty one holds
+/// nothing to lose, and one cut short by a full disk would stay empty.
+void EnsureDatabase(const std::string& path);
+
 /// "Januari,  1:", "Januari, 10:": the empty day line of a date.
 std::string EmptyDayLine(int month, int day);
 

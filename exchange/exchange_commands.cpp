@@ -94,9 +94,7 @@ std::size_t ExportBirthdays(const std::string& databasePath, const std::string& 
 int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     try {
         const CardFile cards = readCards(file);
-        if (!FileExists(DatabaseFile)) {
-            WriteDefaultDatabase(DatabaseFile);
-        }
+        EnsureDatabase(DatabaseFile);
         const ImportReport report = intoDatabase(DatabaseFile, cards, Now().year);
         for (const std::string& line :
              ReportLines(report, std::numeric_limits<std::size_t>::max())) {

@@ -27,9 +27,9 @@ std::size_t ExportBirthdays(const std::string& databasePath, const std::string& 
 std::optional<ExportFormat> ExportFormatOf(const std::string& file);
 
 /// `fenra --import FILE` on fenra.fdb in the working folder, written like the program's
-/// start-up when it is missing: the report on `out`, a failure on `err`. Exit status 0 when the
-/// file was read (also when the report then cannot be written, which `err` tells), 1 when it
-/// could not be or the database could not be rewritten.
+/// start-up when it is missing or empty: the report on `out`, a failure on `err`. Exit status 0
+/// when the file was read (also when the report then cannot be written, which `err` tells), 1 when
+/// it could not be or the database could not be rewritten.
 int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err);
 
 /// `fenra --export FILE`: FILE.ics or FILE.vcf from fenra.fdb in the working folder.

@@ -32,6 +32,10 @@ QString autostartFolder() {
            QStringLiteral("/autostart");
 }
 
+QString entryPath() {
+    return autostartFolder() + QLatin1Char('/') + EntryName;
+}
+
 QByteArray installedEntry() {
     QFile file(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, EntryName));
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
@@ -53,7 +57,7 @@ void writeEntry() {
                        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
                        QFile::encodeName(QDir::currentPath()).toStdString());
     // In place only once it is whole.
-    QSaveFile file(autostartFolder() + QLatin1Char('/') + EntryName);
+    QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(entry.data(), static_cast<qint64>(entry.size())) !=
             static_cast<qint64>(entry.size()) ||
@@ -65,14 +69,13 @@ void writeEntry() {
 } // namespace
 
 bool StartsAtLogin() {
-    return QFile::exists(autostartFolder() + QLatin1Char('/') + EntryName);
+    return QFile::exists(entryPath());
 }
 
 void SetStartAtLogin(bool on) {
     if (on) {
         writeEntry();
-    } else if (!QFile::remove(autostartFolder() + QLatin1Char('/') + EntryName) &&
-               StartsAtLogin()) {
+    } else if (!QFile::remove(entryPath()) && StartsAtLogin()) {
         fail();
     }
 }

@@ -59,7 +59,7 @@ class TrayModeTest(fenra_e2e.FenraTestCase):
 
     def test_the_tray_menu_quits_and_writes_the_settings(self):
         fenra = self.start()
-        x, y = self.go_to_tray()
+        self.go_to_tray()
         os.remove(fenra.path("fenra.ini"))
         self.quit_from_tray_menu(fenra)
         self.assertEqual(len(fenra.crlf_lines("fenra.ini")), 69)

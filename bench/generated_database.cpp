@@ -1,7 +1,7 @@
 #include "bench/generated_database.h"
 
 #include "data/database.h"
-#include "platform/core/text_writer.h"
+#include "core/text_writer.h"
 
 #include <array>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "bench/generated_database.h"
 #include "bench/scan_window.h"
 #include "data/birthday_scan.h"
-#include "platform/core/text_reader.h"
+#include "core/text_reader.h"
 #include "tests/support/english_names.h"
 
 #include <benchmark/benchmark.h>

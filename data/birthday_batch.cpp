@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/database_rewrite.h"
 #include "data/day_line_edit.h"
-#include "platform/core/conversion.h"
+#include "core/conversion.h"
 
 #include <map>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "data/birthday_lookup.h"
 #include "data/database.h"
-#include "platform/core/conversion.h"
-#include "platform/core/file_system.h"
+#include "core/conversion.h"
+#include "core/file_system.h"
 
 #include <algorithm>
 

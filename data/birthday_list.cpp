@@ -3,7 +3,7 @@
 #include "data/birthday_fields.h"
 #include "data/birthday_lookup.h"
 #include "data/database.h"
-#include "platform/core/conversion.h"
+#include "core/conversion.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/day_line_edit.h"
-#include "platform/core/text_reader.h"
+#include "core/text_reader.h"
 
 namespace fenra {
 

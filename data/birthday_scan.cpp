@@ -6,9 +6,9 @@
 #include "data/day_number.h"
 #include "data/moon.h"
 #include "data/settings.h"
-#include "platform/core/conversion.h"
-#include "platform/core/errors.h"
-#include "platform/core/text_reader.h"
+#include "core/conversion.h"
+#include "core/errors.h"
+#include "core/text_reader.h"
 
 #include <algorithm>
 #include <optional>

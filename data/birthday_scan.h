@@ -3,8 +3,8 @@
 
 #include "data/display_lists.h"
 #include "data/display_records.h"
-#include "platform/core/clock.h"
-#include "platform/core/date_format.h"
+#include "core/clock.h"
+#include "core/date_format.h"
 
 #include <array>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "data/birthday_lookup.h"
 #include "data/database.h"
 #include "data/display_lists.h"
-#include "platform/core/lower_case.h"
-#include "platform/core/text_reader.h"
+#include "core/lower_case.h"
+#include "core/text_reader.h"
 
 namespace fenra {
 

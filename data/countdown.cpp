@@ -2,8 +2,8 @@
 
 #include "data/counter_date.h"
 #include "data/day_number.h"
-#include "platform/core/conversion.h"
-#include "platform/core/errors.h"
+#include "core/conversion.h"
+#include "core/errors.h"
 
 namespace fenra {
 

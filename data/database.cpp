@@ -1,7 +1,7 @@
 #include "data/database.h"
 
-#include "platform/core/file_system.h"
-#include "platform/core/text_writer.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 
 namespace fenra {
 

@@ -2,8 +2,8 @@
 
 #include "data/database.h"
 #include "data/day_line_edit.h"
-#include "platform/core/text_reader.h"
-#include "platform/core/text_writer.h"
+#include "core/text_reader.h"
+#include "core/text_writer.h"
 
 namespace fenra {
 

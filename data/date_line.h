@@ -1,8 +1,8 @@
 // The date line: today's date in the user's regional form, Dutch turned into English.
 #pragma once
 
-#include "platform/core/clock.h"
-#include "platform/core/date_format.h"
+#include "core/clock.h"
+#include "core/date_format.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "data/day_line_edit.h"
 
 #include "data/database.h"
-#include "platform/core/conversion.h"
+#include "core/conversion.h"
 
 #include <vector>
 

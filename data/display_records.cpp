@@ -1,7 +1,7 @@
 #include "data/display_records.h"
 
 #include "data/date_line.h"
-#include "platform/core/conversion.h"
+#include "core/conversion.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "data/settings_file.h"
 
 #include "data/settings_layout.h"
-#include "platform/core/text_writer.h"
+#include "core/text_writer.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The fixed lines of fenra.ini and the primitives both its reader and its upgrade use.
 #pragma once
 
-#include "platform/core/text_reader.h"
+#include "core/text_reader.h"
 
 #include <array>
 #include <string_view>

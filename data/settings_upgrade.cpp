@@ -3,7 +3,7 @@
 #include "data/settings_file.h"
 
 #include "data/settings_layout.h"
-#include "platform/core/text_writer.h"
+#include "core/text_writer.h"
 
 #include <initializer_list>
 

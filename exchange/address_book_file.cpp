@@ -1,6 +1,6 @@
 #include "exchange/address_book_file.h"
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 
 #include <cerrno>
 #include <fcntl.h>

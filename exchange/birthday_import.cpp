@@ -3,7 +3,7 @@
 #include "data/birthday_batch.h"
 #include "data/birthday_fields.h"
 #include "data/database.h"
-#include "platform/core/code_page.h"
+#include "core/code_page.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "exchange/calendar_export.h"
 
-#include "platform/core/code_page.h"
+#include "core/code_page.h"
 
 #include <cstdint>
 #include <cstdio>

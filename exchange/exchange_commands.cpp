@@ -6,11 +6,11 @@
 #include "exchange/calendar_export.h"
 #include "exchange/card_export.h"
 #include "exchange/import_report.h"
-#include "platform/core/ascii_case.h"
-#include "platform/core/clock.h"
-#include "platform/core/errors.h"
-#include "platform/core/file_system.h"
-#include "platform/core/text_writer.h"
+#include "core/ascii_case.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 
 #include <ctime>
 #include <limits>

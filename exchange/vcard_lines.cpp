@@ -1,6 +1,6 @@
 #include "exchange/vcard_lines.h"
 
-#include "platform/core/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "exchange/vcard_reader.h"
 
-#include "platform/core/ascii_case.h"
+#include "core/ascii_case.h"
 
 namespace fenra {
 

@@ -1,6 +1,6 @@
 #include "exchange/vcard_values.h"
 
-#include "platform/core/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <array>
 #include <cerrno>

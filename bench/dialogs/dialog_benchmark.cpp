@@ -5,9 +5,9 @@
 #include "bench/scan_window.h"
 #include "data/birthday_scan.h"
 #include "data/database.h"
-#include "dialogs/edit_bday.h"
-#include "dialogs/search.h"
-#include "platform/gui/list_box.h"
+#include "gui/edit_bday.h"
+#include "gui/search.h"
+#include "widgets/list_box.h"
 #include "tests/support/english_names.h"
 
 #include <QApplication>

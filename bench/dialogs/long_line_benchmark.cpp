@@ -3,8 +3,8 @@
 // the line: many short entries, and one entry without a comma. Offscreen, in a temporary
 // data folder; prints the peak of the process's resident memory at the end.
 #include "data/database.h"
-#include "dialogs/edit_bday.h"
-#include "platform/gui/list_box.h"
+#include "gui/edit_bday.h"
+#include "widgets/list_box.h"
 
 #include <QApplication>
 #include <QComboBox>

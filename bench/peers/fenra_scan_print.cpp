@@ -1,9 +1,9 @@
 // Runs the real near-birthday scan on ./fenra.fdb for today and prints what the window would
 // list, so that it can be timed against other reminder programs on the same birthdays.
 #include "data/birthday_scan.h"
-#include "platform/core/clock.h"
-#include "platform/core/errors.h"
-#include "platform/core/locale_names.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/locale_names.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // Takes any line apart as the database readers do.
 #include "data/database.h"
-#include "platform/core/conversion.h"
+#include "core/conversion.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // Reads any bytes as a desktop entry and expands its Exec line on the same bytes as an address;
 // a program and folder must come back whole from the autostart entry made of any desktop entry.
-#include "platform/core/autostart_entry.h"
-#include "platform/core/desktop_entry.h"
-#include "platform/core/exec_arguments.h"
-#include "platform/core/key_file.h"
+#include "core/autostart_entry.h"
+#include "core/desktop_entry.h"
+#include "core/exec_arguments.h"
+#include "core/key_file.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "data/birthday_lookup.h"
 #include "data/birthday_search.h"
 #include "data/database_rewrite.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,6 @@
 // Any bytes as fenra.fdb, scanned for near birthdays on a fuzzed day with fuzzed settings.
 #include "data/birthday_scan.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "tests/fuzz/private_folder.h"
 #include "tests/support/english_names.h"
 

@@ -3,7 +3,7 @@
 // back, which must give the same settings.
 #include "data/countdown.h"
 #include "data/settings_file.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Reads any bytes as lines and numbers, as the settings and database readers do.
-#include "platform/core/errors.h"
-#include "platform/core/text_reader.h"
+#include "core/errors.h"
+#include "core/text_reader.h"
 #include "tests/fuzz/private_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The English date names of the "C" locale, for tests that must not depend on the machine's.
 #pragma once
 
-#include "platform/core/date_format.h"
+#include "core/date_format.h"
 
 namespace fenra::test {
 

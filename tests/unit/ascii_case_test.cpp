@@ -1,4 +1,4 @@
-#include "platform/core/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/core/autostart_entry.h"
-#include "platform/core/desktop_entry.h"
-#include "platform/core/key_file.h"
+#include "core/autostart_entry.h"
+#include "core/desktop_entry.h"
+#include "core/key_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>

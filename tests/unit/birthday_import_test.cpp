@@ -1,8 +1,8 @@
 #include "data/database.h"
 #include "exchange/exchange_commands.h"
-#include "platform/core/clock.h"
-#include "platform/core/file_system.h"
-#include "platform/core/text_writer.h"
+#include "core/clock.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 

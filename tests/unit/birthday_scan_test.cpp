@@ -1,7 +1,7 @@
 #include "data/birthday_scan.h"
 #include "data/database.h"
 #include "data/day_number.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "data/birthday_search.h"
 #include "data/database.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 

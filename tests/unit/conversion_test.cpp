@@ -1,5 +1,5 @@
-#include "platform/core/conversion.h"
-#include "platform/core/errors.h"
+#include "core/conversion.h"
+#include "core/errors.h"
 
 #include <gtest/gtest.h>
 

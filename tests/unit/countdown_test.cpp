@@ -1,6 +1,6 @@
 #include "data/countdown.h"
 #include "data/day_number.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 
 #include <gtest/gtest.h>
 

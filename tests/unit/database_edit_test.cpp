@@ -1,9 +1,9 @@
 #include "data/birthday_lookup.h"
 #include "data/database.h"
 #include "data/database_rewrite.h"
-#include "platform/core/errors.h"
-#include "platform/core/file_system.h"
-#include "platform/core/text_writer.h"
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 

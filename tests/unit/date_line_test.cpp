@@ -1,5 +1,5 @@
 #include "data/date_line.h"
-#include "platform/core/locale_names.h"
+#include "core/locale_names.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/default_application.h"
+#include "core/default_application.h"
 #include "tests/unit/fake_desktop.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "platform/core/desktop_entry.h"
+#include "core/desktop_entry.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>

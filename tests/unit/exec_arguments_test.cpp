@@ -1,4 +1,4 @@
-#include "platform/core/exec_arguments.h"
+#include "core/exec_arguments.h"
 
 #include <gmock/gmock.h>
 

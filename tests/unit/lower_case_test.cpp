@@ -1,4 +1,4 @@
-#include "platform/core/lower_case.h"
+#include "core/lower_case.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/program_options.h"
+#include "cli/program_options.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/program_path.h"
+#include "core/program_path.h"
 #include "tests/unit/fake_desktop.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/core/text_writer.h"
+#include "core/text_writer.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

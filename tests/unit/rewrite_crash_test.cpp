@@ -1,5 +1,5 @@
 #include "data/database.h"
-#include "platform/core/file_system.h"
+#include "core/file_system.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 

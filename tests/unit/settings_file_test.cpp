@@ -1,7 +1,7 @@
 #include "data/settings_file.h"
-#include "platform/core/errors.h"
-#include "platform/core/file_system.h"
-#include "platform/core/text_writer.h"
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "platform/core/errors.h"
-#include "platform/core/text_reader.h"
-#include "platform/core/text_writer.h"
+#include "core/errors.h"
+#include "core/text_reader.h"
+#include "core/text_writer.h"
 #include "tests/support/temp_folder.h"
 
 #include <fstream>

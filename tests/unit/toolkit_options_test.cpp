@@ -1,4 +1,4 @@
-#include "platform/core/toolkit_options.h"
+#include "cli/toolkit_options.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/application.h"
+#include "desktop/application.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "platform/gui/messages.h"
-#include "shell/browser.h"
-#include "shell/help_address.h"
+#include "widgets/messages.h"
+#include "desktop/browser.h"
+#include "gui/help_address.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/recording_browser.h"
 

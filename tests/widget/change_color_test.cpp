@@ -1,10 +1,10 @@
-#include "dialogs/change_color.h"
+#include "gui/change_color.h"
 
-#include "dialogs/fnp_combo_color.h"
-#include "platform/gui/click_label.h"
-#include "platform/gui/list_box.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
+#include "widgets/fnp_combo_color.h"
+#include "widgets/click_label.h"
+#include "widgets/list_box.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>

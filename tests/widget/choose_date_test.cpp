@@ -1,6 +1,6 @@
-#include "dialogs/choose_date.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/up_down.h"
+#include "gui/choose_date.h"
+#include "widgets/messages.h"
+#include "widgets/up_down.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gui/dbus_menu.h"
+#include "desktop/dbus_menu.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "app/main_window.h"
+#include "gui/main_window.h"
 #include "data/database.h"
-#include "platform/core/errors.h"
-#include "platform/gui/guard.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
+#include "core/errors.h"
+#include "widgets/guard.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>

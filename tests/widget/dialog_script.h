@@ -1,7 +1,7 @@
 // Runs a modal dialog with a test in the user's place.
 #pragma once
 
-#include "platform/gui/modal.h"
+#include "widgets/modal.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "platform/gui/double_click.h"
+#include "widgets/double_click.h"
 
-#include "platform/core/errors.h"
-#include "platform/gui/messages.h"
+#include "core/errors.h"
+#include "widgets/messages.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "app/main_window.h"
+#include "gui/main_window.h"
 #include "data/settings_file.h"
-#include "platform/core/file_system.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
+#include "core/file_system.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // shows. Hooks set later take precedence.
 #pragma once
 
-#include "platform/gui/modal.h"
+#include "widgets/modal.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogs/fnp_combo_color.h"
+#include "widgets/fnp_combo_color.h"
 
 #include <QAbstractItemView>
 #include <QImage>

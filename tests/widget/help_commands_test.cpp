@@ -1,5 +1,5 @@
-#include "app/main_window.h"
-#include "platform/gui/modal.h"
+#include "gui/main_window.h"
+#include "widgets/modal.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "platform/gui/icon_resource.h"
+#include "desktop/icon_resource.h"
 
 #include <QImage>
 #include <QPixmap>

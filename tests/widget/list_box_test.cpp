@@ -1,4 +1,4 @@
-#include "platform/gui/list_box.h"
+#include "widgets/list_box.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The main window's size on a real layout: whole list lines at every font size in a size fixed
 // to the layout, and a window that never shrinks away.
-#include "app/main_window.h"
-#include "platform/core/clock.h"
-#include "platform/core/locale_names.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/notification_area.h"
-#include "platform/gui/shell_notify_icon.h"
+#include "gui/main_window.h"
+#include "core/clock.h"
+#include "core/locale_names.h"
+#include "widgets/messages.h"
+#include "desktop/notification_area.h"
+#include "desktop/shell_notify_icon.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"

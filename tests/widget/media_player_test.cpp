@@ -1,5 +1,5 @@
-#include "platform/core/errors.h"
-#include "platform/gui/media_player.h"
+#include "core/errors.h"
+#include "desktop/media_player.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
 

@@ -1,5 +1,5 @@
-#include "platform/gui/modal.h"
-#include "platform/gui/open_dialog.h"
+#include "widgets/modal.h"
+#include "widgets/open_dialog.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "dialogs/search.h"
+#include "gui/search.h"
 
-#include "app/main_window.h"
+#include "gui/main_window.h"
 #include "data/database.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 

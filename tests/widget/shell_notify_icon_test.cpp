@@ -1,4 +1,4 @@
-#include "platform/gui/shell_notify_icon.h"
+#include "desktop/shell_notify_icon.h"
 
 #include <QPixmap>
 #include <gtest/gtest.h>

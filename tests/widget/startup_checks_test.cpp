@@ -1,7 +1,7 @@
-#include "app/main_window.h"
-#include "platform/core/file_system.h"
-#include "platform/gui/application.h"
-#include "platform/gui/messages.h"
+#include "gui/main_window.h"
+#include "core/file_system.h"
+#include "desktop/application.h"
+#include "widgets/messages.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>

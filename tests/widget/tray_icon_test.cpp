@@ -1,7 +1,7 @@
-#include "platform/core/errors.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/shell_notify_icon.h"
-#include "shell/tray_icon.h"
+#include "core/errors.h"
+#include "widgets/messages.h"
+#include "desktop/shell_notify_icon.h"
+#include "desktop/tray_icon.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "app/main_window.h"
-#include "platform/gui/application.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/modal.h"
-#include "platform/gui/notification_area.h"
-#include "platform/gui/shell_notify_icon.h"
-#include "shell/tray_icon.h"
+#include "gui/main_window.h"
+#include "desktop/application.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
+#include "desktop/notification_area.h"
+#include "desktop/shell_notify_icon.h"
+#include "desktop/tray_icon.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>

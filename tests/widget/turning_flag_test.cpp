@@ -1,7 +1,7 @@
-#include "app/main_window.h"
-#include "platform/gui/icon_resource.h"
-#include "platform/gui/shell_notify_icon.h"
-#include "shell/tray_icon.h"
+#include "gui/main_window.h"
+#include "desktop/icon_resource.h"
+#include "desktop/shell_notify_icon.h"
+#include "desktop/tray_icon.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>

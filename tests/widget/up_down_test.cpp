@@ -1,4 +1,4 @@
-#include "platform/gui/up_down.h"
+#include "widgets/up_down.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

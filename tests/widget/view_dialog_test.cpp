@@ -1,6 +1,6 @@
-#include "dialogs/choose_date.h"
-#include "dialogs/view_dialog.h"
-#include "platform/gui/messages.h"
+#include "gui/choose_date.h"
+#include "gui/view_dialog.h"
+#include "widgets/messages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 

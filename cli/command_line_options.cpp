@@ -1,0 +1,64 @@
+#include "cli/command_line_options.h"
+
+#include "cli/exchange_options.h"
+#include "cli/list_command.h"
+#include "cli/program_options.h"
+#include "cli/toolkit_options.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace fenra {
+
+namespace {
+
+int printUsage(const GivenOptions&);
+int printVersion(const GivenOptions&);
+
+constexpr auto Options = std::to_array<ProgramOption>({
+    {"--list", "", "print today's lines and birthday lists as the window shows them, and end",
+     ListBirthdays, ""},
+    {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr,
+     "--list"},
+    {"--import", "FILE", "add the birthdays of the address book FILE (vCard) to fenra.fdb, and end",
+     ImportFromCommandLine, ""},
+    {"--export", "FILE",
+     "write every birthday to FILE, a calendar (.ics) or address book (.vcf), and end",
+     ExportFromCommandLine, ""},
+    {"--help", "", "print this help and end", printUsage, ""},
+    {"--version", "", "print the version and end", printVersion, ""},
+});
+
+constexpr const char* Program = "fenra";
+
+int printUsage(const GivenOptions&) {
+    std::fputs(UsageText(Options, Program).c_str(), stdout);
+    return 0;
+}
+
+int printVersion(const GivenOptions&) {
+    std::printf("Fenra 2.1 (version %s)\n", FENRA_VERSION);
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    // The window reads the toolkit's options itself, a session restart's among them.
+    const std::vector<std::string> arguments =
+        WithoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    const OptionsRequest request = ReadOptions(Options, arguments);
+    if (!request.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(),
+                     UsageText(Options, Program).c_str());
+        return 2;
+    }
+    return request.command->run(request.options);
+}
+
+} // namespace fenra

@@ -1,0 +1,62 @@
+#include "cli/list_settings.h"
+
+#include "data/default_settings.h"
+#include "data/settings_file.h"
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "core/text_reader.h"
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <filesystem>
+
+namespace fenra {
+
+namespace {
+
+void readFile(const std::string& path, Settings& settings) {
+    SettingsReadSteps steps;
+    steps.placeWindow = [](const WindowPlace&) {};
+    steps.afterTraySection = [] {};
+    steps.afterSizes = [] {};
+    ReadSettingsFile(path, path + ".new", settings, steps);
+}
+
+bool hasVersionHeader(const std::string& path) {
+    TextReader reader(path);
+    return reader.readLine() == SettingsVersionHeader;
+}
+
+// The upgrade rewrites the file it reads, so it runs on a copy.
+void readUpgradedCopy(Settings& settings) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        throw EInOutError(ioErrorText(EACCES));
+    }
+    const std::string copy = folder.filePath(QStringLiteral("fenra.ini")).toStdString();
+    std::error_code error;
+    std::filesystem::copy_file(SettingsFile, copy, error);
+    if (error) {
+        throw EInOutError(ioErrorText(error.value()));
+    }
+    readFile(copy, settings);
+}
+
+} // namespace
+
+Settings ReadSettingsWithoutWriting() {
+    // What the file cannot give keeps the first start's value, as in the window.
+    Settings settings;
+    ApplyDefaultSettings(settings);
+    if (!FileExists(SettingsFile)) {
+        return settings;
+    }
+    if (hasVersionHeader(SettingsFile)) {
+        readFile(SettingsFile, settings);
+    } else {
+        readUpgradedCopy(settings);
+    }
+    return settings;
+}
+
+} // namespace fenra

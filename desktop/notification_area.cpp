@@ -1,0 +1,31 @@
+#include "desktop/notification_area.h"
+
+#include "desktop/tray_host.h"
+
+namespace fenra {
+
+namespace {
+std::optional<bool> availableForTests;
+}
+
+bool NotificationAreaAvailable() {
+    if (availableForTests) {
+        return *availableForTests;
+    }
+    // Not Qt's answer: Qt keeps its first one, and a tray host may start later.
+    return TrayHostWatch::Instance().Kind() != TrayHostKind::None;
+}
+
+NotificationAreaForTests::NotificationAreaForTests(bool available) : previous_(availableForTests) {
+    availableForTests = available;
+}
+
+NotificationAreaForTests::~NotificationAreaForTests() {
+    availableForTests = previous_;
+}
+
+void NotificationAreaForTests::SetAvailable(bool available) {
+    availableForTests = available;
+}
+
+} // namespace fenra

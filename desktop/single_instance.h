@@ -1,0 +1,42 @@
+// One Fenra per data folder: a second start hands over to the running one and ends, so that
+// two processes never rewrite the same fenra.fdb.
+#pragma once
+
+#include "desktop/folder_lock.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+namespace fenra {
+
+class SingleInstance final : public QObject {
+    Q_OBJECT
+public:
+    /// Claims the folder. When another Fenra holds it, asks that one to come forward and
+    /// `IsFirst` is false.
+    explicit SingleInstance(const QString& folder);
+    ~SingleInstance() override;
+
+    bool IsFirst() const { return first_; }
+    /// When not first: whether the running one got the request (it listens in its own
+    /// session's runtime folder, which may not be this one's).
+    bool ReachedRunningInstance() const { return reached_; }
+
+signals:
+    /// A later start in the same folder asked this one to show itself.
+    void activationRequested();
+
+private:
+    bool claim();
+    void askRunningInstance();
+
+    FolderLock lock_;
+    std::unique_ptr<QLocalServer> server_;
+    bool first_ = false;
+    bool reached_ = false;
+};
+
+} // namespace fenra

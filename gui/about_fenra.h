@@ -1,0 +1,53 @@
+// The About box: name, version, credits, the turning flag and a link to the home page.
+#pragma once
+
+#include "widgets/form.h"
+
+#include <QList>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace fenra {
+
+class TClickLabel;
+
+/// The flag picture (1 to 10) the next tick shows; it outlives the boxes, so that each one
+/// continues where the last stopped.
+extern int AboutIconFrame;
+
+class TAboutBox final : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* Image1;
+    QLabel* Label4;
+    QLabel* Label3;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label13;
+    /// Label5 to Label12.
+    QList<QLabel*> NoticeLines;
+    QLabel* Label14;
+    TClickLabel* Label15;
+    QPushButton* OKButton;
+    QTimer* Timer1;
+
+    void FormCreate();
+    void Timer1Timer();
+    void OKButtonClick();
+    void Label15Click();
+
+private:
+    void createLabels();
+    void layOut();
+};
+
+/// Shows the About box modally and frees it when it closes.
+void ShowAboutBox();
+
+} // namespace fenra

@@ -1,0 +1,28 @@
+// The birthday sound, played once at start-up when someone has a birthday today.
+#include "gui/main_window.h"
+
+#include "widgets/guard.h"
+#include "widgets/text.h"
+
+#include <QListWidget>
+
+namespace fenra {
+
+void TForm1::PlayBirthdaySound() {
+    if (FenraLst2->count() == 0 || !settings.PlaySound) {
+        SoundOpen = false;
+        return;
+    }
+    if (!settings.SoundFile.empty()) {
+        Player.FileName = ToQt(settings.SoundFile);
+    }
+    // A sound that cannot be played shows its error and start-up goes on, so that the menu
+    // and tray settings are still applied.
+    RunGuarded([this] {
+        Player.Open();
+        SoundOpen = true;
+        Player.Play();
+    });
+}
+
+} // namespace fenra

@@ -1,0 +1,105 @@
+// The Font settings dialog: style, size and colour of each line and list of the main window, with
+// a live example line for each.
+#pragma once
+
+#include "data/settings.h"
+#include "widgets/form.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace fenra {
+
+class TClickLabel;
+class TFnpComboColor;
+class TListBox;
+
+/// The working font of one example line: what OK writes into the settings.
+struct ExampleFont {
+    std::string name;
+    std::uint8_t style = 0;
+    int size = 0;
+    std::int32_t color = 0;
+};
+
+class TChangeColor final : public TFormBase {
+    Q_OBJECT
+public:
+    /// Edits the four font arrays of `settings` in place.
+    explicit TChangeColor(Settings& settings, QWidget* parent = nullptr);
+
+    /// Corrects empty names and zero sizes in the settings, fills the lists and shows the
+    /// examples in the fonts of the settings.
+    void FormCreate();
+
+    void ComboBoxChange();
+    void StyleBoxClick();
+    void StyleNameDblClick();
+    void SizeBoxClick();
+    void SizeNameChange();
+    void SizeNameDblClick();
+    void ColorComboChange();
+    void VbDatumClick();
+    void VbCounterClick();
+    void VbMaanClick();
+    void VbYesterdayClick();
+    void VbTodayClick();
+    void VbTomorrowClick();
+    void OKButtonClick();
+
+    const ExampleFont& Example(int target) const { return examples_.at(target); }
+
+    QComboBox* ComboBox;
+    QLineEdit* StyleName;
+    TListBox* StyleBox;
+    QLineEdit* SizeName;
+    TListBox* SizeBox;
+    TFnpComboColor* ColorCombo;
+    TClickLabel* VbDatum;
+    TClickLabel* VbCounter;
+    TClickLabel* VbMaan;
+    TClickLabel* VbYesterday;
+    TClickLabel* VbToday;
+    TClickLabel* VbTomorrow;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    QWidget* createFontFrame();
+    QWidget* createExampleFrame();
+    void connectHandlers();
+
+    /// The selected target row, or -1 while "All" is selected.
+    int singleTarget() const;
+    /// Shows the style, size and colour of one target's example in the controls.
+    void showTargetFont(int target);
+    void selectTargetByLabel(int target);
+    void setStyle(int target, int style);
+    void setSize(int target, int size);
+    void setColor(int target, std::int32_t color);
+    /// Applies the change to the selected target, or to all six while "All" is selected.
+    template <typename Change> void changeSelectedTargets(Change change);
+    void drawExample(int target);
+    void stackExamples();
+    int sizeNameValue() const;
+
+    Settings& settings_;
+    std::array<TClickLabel*, DisplayTargetCount> labels_{};
+    std::array<ExampleFont, DisplayTargetCount> examples_{};
+    QWidget* exampleArea_ = nullptr;
+};
+
+/// Creates the dialog, shows it modally and destroys it.
+void ShowFontDialog(Settings& settings, QWidget* parent = nullptr);
+
+} // namespace fenra

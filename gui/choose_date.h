@@ -1,0 +1,55 @@
+// The countdown date dialog: the date the countdown line counts down to, its title and whether
+// the tray flag turns on that day.
+#pragma once
+
+#include "data/settings.h"
+#include "widgets/form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fenra {
+
+class TUpDown;
+
+class TChooseDateForm final : public TFormBase {
+    Q_OBJECT
+public:
+    /// Edits CounterDate, CounterTitle and CounterDateOn of `settings` in place.
+    explicit TChooseDateForm(Settings& settings, QWidget* parent = nullptr);
+
+    /// Fills the controls from the settings; an unreadable date leaves them as designed.
+    void FormCreate();
+    /// Lowers the day to the chosen month's maximum.
+    void LimitDayToMonth();
+
+    void DayEditChange();
+    void MonthCBChange();
+    void CTurnOnCounterDateClick();
+    void OkButtonClick();
+
+    QLabel* Label4;
+    QLineEdit* DayEdit;
+    TUpDown* DayUD;
+    QComboBox* MonthCB;
+    QLineEdit* YearEdit;
+    TUpDown* YearUD;
+    QLineEdit* TitleEdit;
+    QCheckBox* CTurnOnCounterDate;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+
+private:
+    void createControls();
+    void connectHandlers();
+
+    Settings& settings_;
+};
+
+/// Creates the dialog, shows it modally and destroys it.
+void ShowCountdownDateDialog(Settings& settings, QWidget* parent = nullptr);
+
+} // namespace fenra

@@ -1,0 +1,39 @@
+// After midnight the window moves to the new day.
+#include "gui/main_window.h"
+
+#include "core/clock.h"
+#include "widgets/guard.h"
+
+#include <QListWidget>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+} // namespace
+
+void TForm1::Timer3Timer() {
+    const LocalDateTime now = Now();
+    // A machine asleep over midnight, or a clock set to another day, misses the minute
+    // 00:00; the day of the latest scan tells it too.
+    const bool midnightMinute = now.hour == 0 && now.minute == 0;
+    if (!midnightMinute && sameDay(now, LastScanTime)) {
+        return;
+    }
+    ResetLists();
+    ClearDisplayBuffers();
+    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+        list->clear();
+    }
+    ScanBirthdays();
+    NotifyBirthdays();
+}
+
+void TForm1::connectDailyRefresh() {
+    connect(Timer3, &QTimer::timeout, this, Guarded([this] { Timer3Timer(); }));
+}
+
+} // namespace fenra

@@ -1,0 +1,14 @@
+// Where the View dialog's desktop choices come from and go to.
+#pragma once
+
+#include "gui/desktop_choices.h"
+
+namespace fenra {
+
+DesktopChoices StoredDesktopChoices();
+
+/// Stores each choice that differs from `before`; one that cannot be stored shows its error
+/// box, and the other is stored still.
+void StoreDesktopChoices(const DesktopChoices& before, const DesktopChoices& after);
+
+} // namespace fenra

@@ -1,0 +1,129 @@
+// The commands that open a dialog: Esc is disarmed while the dialog is open and for 100 ms
+// after, so the Esc that closes a dialog does not send the main window to the tray.
+#include "gui/main_window.h"
+
+#include "core/file_system.h"
+#include "desktop/application.h"
+#include "widgets/guard.h"
+#include "gui/start_directory.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+
+/// Runs its action when the scope ends, also by an exception.
+class AtScopeEnd final {
+public:
+    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
+    ~AtScopeEnd() { action_(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void TForm1::RunDialogCommand(const std::function<void()>& showDialog,
+                              const std::function<void()>& followUp) {
+    EscapeArmed = false;
+    // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
+    const AtScopeEnd rearm([this] { Timer5->start(); });
+    showDialog();
+    Application().HideTaskbarEntry();
+    if (followUp) {
+        followUp();
+    }
+}
+
+void TForm1::About1Click() {
+    RunDialogCommand(Dialogs.About);
+}
+
+void TForm1::SearchClick() {
+    RunDialogCommand(Dialogs.Search);
+}
+
+void TForm1::EditBirthdays1Click() {
+    RunDialogCommand(Dialogs.EditBirthdays, [this] {
+        ResetLists();
+        ScanBirthdays();
+    });
+}
+
+void TForm1::Helptextfile1Click() {
+    RunDialogCommand(Dialogs.Help);
+}
+
+void TForm1::FontsClick() {
+    RunDialogCommand(Dialogs.Fonts, [this] {
+        ApplyFonts();
+        LayoutWindow();
+        SaveSettings();
+    });
+}
+
+void TForm1::View2Click() {
+    RunDialogCommand(
+        [this] {
+            if (SoundOpen) {
+                Player.Stop();
+                Player.Close();
+                SoundOpen = false;
+            }
+            Dialogs.View();
+        },
+        [this] {
+            // The dialog's file chooser may have changed folders; failing to go back is no error.
+            SetCurrentDirectory(StartDirectory);
+            ClearDisplayBuffers();
+            for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+                list->clear();
+            }
+            ScanBirthdays();
+            ApplyVisibility();
+            SaveSettings();
+        });
+}
+
+void TForm1::Timer5Timer() {
+    Timer5->stop();
+    EscapeArmed = true;
+}
+
+void TForm1::keepShortcut(QAction* item) {
+    // Qt drops the shortcuts of a hidden menu; the window holds them while the menu bar is off.
+    if (!item->shortcut().isEmpty()) {
+        addAction(item);
+    }
+}
+
+void TForm1::connectDialogCommands() {
+    Dialogs = MakeDialogShows(settings, this);
+    const auto bind = [this](void (TForm1::*handler)(), std::initializer_list<QAction*> items) {
+        for (QAction* item : items) {
+            connect(item, &QAction::triggered, this,
+                    Guarded([this, handler] { (this->*handler)(); }));
+            keepShortcut(item);
+        }
+    };
+    const auto popupItem = [](QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    bind(&TForm1::About1Click,
+         {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
+    bind(&TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
+    bind(&TForm1::Helptextfile1Click, {Helptextfile1});
+    bind(&TForm1::FontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
+    bind(&TForm1::View2Click, {View2, popupItem(PopupMenu2, "View1")});
+    bind(&TForm1::EditBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
+    connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));
+}
+
+} // namespace fenra

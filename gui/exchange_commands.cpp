@@ -1,0 +1,102 @@
+// File > "Import birthdays..." and "Export birthdays...": address books in, calendars and
+// address books out, through the same functions as the command line.
+#include "gui/main_window.h"
+
+#include "data/database.h"
+#include "exchange/exchange_commands.h"
+#include "exchange/import_report.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "widgets/guard.h"
+#include "widgets/messages.h"
+#include "widgets/open_dialog.h"
+#include "widgets/save_dialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <functional>
+
+namespace fenra {
+
+namespace {
+
+// A message box has room for this many names of a kind; the command line lists them all.
+constexpr std::size_t ListedInTheBox = 15;
+
+std::string localPath(const QString& file) {
+    return QFile::encodeName(file).toStdString();
+}
+
+QString reportText(const ImportReport& report) {
+    QStringList lines;
+    for (const std::string& line : ReportLines(report, ListedInTheBox)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+/// Runs a step whose failures name a file as the desktop spells it, in UTF-8, where the
+/// program's other errors are Windows-1252 text.
+void reportingFailures(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FenraError& error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace
+
+void TForm1::createExchangeItems() {
+    Importbirthdays1 = new QAction(QStringLiteral("&Import birthdays..."), File1);
+    Importbirthdays1->setObjectName(QStringLiteral("Importbirthdays1"));
+    Exportbirthdays1 = new QAction(QStringLiteral("&Export birthdays..."), File1);
+    Exportbirthdays1->setObjectName(QStringLiteral("Exportbirthdays1"));
+    File1->insertActions(Exit1, {Importbirthdays1, Exportbirthdays1});
+    File1->insertSeparator(Exit1)->setObjectName(QStringLiteral("N7"));
+    connect(Importbirthdays1, &QAction::triggered, this,
+            Guarded([this] { ImportBirthdaysClick(); }));
+    connect(Exportbirthdays1, &QAction::triggered, this,
+            Guarded([this] { ExportBirthdaysClick(); }));
+}
+
+void TForm1::ImportBirthdaysClick() {
+    RunDialogCommand(
+        [this] {
+            TOpenDialog dialog(this);
+            dialog.Filter =
+                QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
+            if (dialog.Execute()) {
+                reportingFailures([&] {
+                    ShowInformation(reportText(
+                        ImportAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                });
+            }
+        },
+        [this] {
+            ResetLists();
+            ScanBirthdays();
+        });
+}
+
+void TForm1::ExportBirthdaysClick() {
+    RunDialogCommand([this] {
+        TSaveDialog dialog(this);
+        dialog.Filters = {QStringLiteral("iCalendar, for calendars (*.ics)"),
+                          QStringLiteral("vCard 4.0, for address books (*.vcf)")};
+        if (!dialog.Execute()) {
+            return;
+        }
+        const std::string file = localPath(dialog.FileName);
+        const std::size_t count = ExportBirthdays(
+            DatabaseFile, file, ExportFormatOf(file).value_or(ExportFormat::Calendar));
+        ShowInformation(
+            QStringLiteral("Exported %1 %2 to %3")
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("birthday") : QStringLiteral("birthdays"))
+                .arg(dialog.FileName));
+    });
+}
+
+} // namespace fenra

@@ -1,0 +1,62 @@
+// The user's fonts on the main window's three lines and three lists.
+#include "gui/main_window.h"
+
+#include "widgets/color.h"
+#include "widgets/text.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+
+namespace fenra {
+
+namespace {
+
+constexpr std::uint8_t Bold = 1;
+constexpr std::uint8_t Italic = 2;
+constexpr std::uint8_t Underline = 4;
+constexpr std::uint8_t StrikeOut = 8;
+
+QFont fontOf(const Settings& settings, std::size_t target, const QFont& current) {
+    QFont font(current);
+    // A face or size that is not set keeps the control's.
+    if (!settings.FontNames[target].empty()) {
+        font.setFamily(ToQt(settings.FontNames[target]));
+    }
+    const std::uint8_t style = settings.FontStyles[target];
+    font.setBold((style & Bold) != 0);
+    font.setItalic((style & Italic) != 0);
+    font.setUnderline((style & Underline) != 0);
+    font.setStrikeOut((style & StrikeOut) != 0);
+    if (settings.FontSizes[target] > 0) {
+        font.setPointSize(settings.FontSizes[target]);
+    }
+    return font;
+}
+
+void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colour) {
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(colour));
+    control->setPalette(palette);
+}
+
+} // namespace
+
+void TForm1::ApplyFonts() {
+    const std::array<QLabel*, 3> lines = {DatumLbl, CounterLbl, MaanLbl};
+    for (std::size_t target = DateLine; target <= MoonLine; ++target) {
+        QLabel* label = lines[target];
+        label->setFont(fontOf(settings, target, label->font()));
+        setTextColour(label, QPalette::WindowText, settings.FontColors[target]);
+        // A label is one line of its font high.
+        label->setFixedHeight(QFontMetrics(label->font()).height());
+    }
+    const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
+    for (std::size_t target = PastList; target <= ComingList; ++target) {
+        QListWidget* list = lists[target - PastList];
+        list->setFont(fontOf(settings, target, list->font()));
+        setTextColour(list, QPalette::Text, settings.FontColors[target]);
+    }
+}
+
+} // namespace fenra

@@ -1,0 +1,33 @@
+// The help window: links to the online help and to the local help page.
+#pragma once
+
+#include "widgets/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace fenra {
+
+class TClickLabel;
+
+class THelpForm final : public TFormBase {
+    Q_OBJECT
+public:
+    explicit THelpForm(QWidget* parent = nullptr);
+
+    QLabel* Label2;
+    TClickLabel* Label1;
+    QLabel* Label3;
+    TClickLabel* Label4;
+    QPushButton* Button1;
+
+    /// Opens the online help in the default browser.
+    void Label1Click();
+    /// Opens fenra.htm of the start folder in the default browser.
+    void Label4Click();
+};
+
+/// Shows the help window modally and frees it when it closes.
+void ShowHelpWindow();
+
+} // namespace fenra

@@ -1,0 +1,181 @@
+// Sizing the main window to its lines and lists, and emptying the lists.
+#include "gui/main_window.h"
+
+#include "gui/window_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+namespace fenra {
+
+namespace {
+
+// A window whose lines and lists are all switched off keeps this width rather than none, which
+// would unmap it: enough for its title bar to show its buttons and its name.
+constexpr int SmallestInsideWidth = 160;
+
+// A font given in pixels, as the design font is, has the size in points that it shows.
+int pointSizeOf(const QFont& font, int pixelsPerInch) {
+    if (font.pointSize() > 0) {
+        return font.pointSize();
+    }
+    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / pixelsPerInch));
+}
+
+LayoutLine lineOf(const QLabel* label, bool shown) {
+    // Labels keep the fixed height of one line of their font.
+    return {shown, static_cast<std::size_t>(label->text().size()),
+            pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
+}
+
+// The longest line as the list draws it: its text in the list's font between the margins
+// the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
+// than the screen, beyond which nothing could be seen.
+int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
+    const QFontMetricsF metrics(list->font());
+    qreal longest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        longest = std::max(longest, metrics.horizontalAdvance(list->item(row)->text()));
+    }
+    if (list->count() == 0) {
+        return 0;
+    }
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int scrollBar =
+        scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    const int width =
+        static_cast<int>(std::ceil(longest)) + 2 * margin + scrollBar + 2 * list->frameWidth();
+    return std::min(width, screenWidth);
+}
+
+// Lists that would reach below the screen, where nothing can be seen, share what is left of
+// it, the tallest giving way first, and scroll instead.
+std::array<int, 3> fitListsInto(std::array<int, 3> heights, int room) {
+    std::array<std::size_t, 3> order = {0, 1, 2};
+    std::sort(order.begin(), order.end(),
+              [&heights](std::size_t a, std::size_t b) { return heights[a] < heights[b]; });
+    int left = std::max(room, 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        int& height = heights[order[i]];
+        height = std::min(height, left / static_cast<int>(order.size() - i));
+        left -= height;
+    }
+    return heights;
+}
+
+LayoutList listOf(const QListWidget* list) {
+    return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
+}
+
+} // namespace
+
+int TForm1::frameWidth() const {
+    // Known once the window manager has framed the window; 0 before.
+    return frameGeometry().width() - geometry().width();
+}
+
+int TForm1::frameHeight() const {
+    // Before the window manager has framed the window, its frame is taken to be as high as the
+    // original's title bar and borders, which no common frame exceeds.
+    const int known = frameGeometry().height() - geometry().height();
+    return known > 0 ? known : FrameWithoutMenuHeight;
+}
+
+void TForm1::resizeInside(int width, int height) {
+    width = std::max(width, SmallestInsideWidth);
+    laidOutSize = QSize(width, height);
+    // The window's smallest size follows its contents only once its layouts, the inner one
+    // first, have seen them.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    // A size fixed to the layout is what window managers honour to offer no maximise and no
+    // resize; the minimum is the contents', which the size never goes below.
+    setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
+}
+
+int TForm1::screenWidth() const {
+    const QScreen* shownOn = screen();
+    return shownOn != nullptr ? shownOn->availableGeometry().width() : QWIDGETSIZE_MAX;
+}
+
+int TForm1::roomBelowTop() const {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return QWIDGETSIZE_MAX;
+    }
+    // From where the window stands, but never less than half the screen: a window placed low
+    // keeps useful lists and can be moved up.
+    const QRect available = shownOn->availableGeometry();
+    return std::max(available.bottom() + 1 - frameGeometry().top(), available.height() / 2);
+}
+
+int TForm1::menuBarHeight() const {
+    // A menu bar whose menus are all hidden takes no room.
+    return menuBar()->sizeHint().height();
+}
+
+void TForm1::LayoutWindow() {
+    LayoutInput input;
+    input.showMenu = settings.ShowMenu;
+    input.showBirthdays = settings.ShowBirthdays;
+    input.lines = {lineOf(DatumLbl, settings.ShowDate), lineOf(CounterLbl, settings.ShowCounter),
+                   lineOf(MaanLbl, settings.ShowMoon)};
+    input.lists = {listOf(FenraLst1), listOf(FenraLst2), listOf(FenraLst3)};
+    input.listLineWidth = ListLineWidth;
+    input.smallestWidth = minimumSizeHint().width() + frameWidth();
+    const Layout layout = LayoutWindowFor(input);
+    // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
+    const int inside = layout.height - layout.frameHeight + menuBarHeight();
+    const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
+    const int screenRoom = roomBelowTop() - frameHeight();
+    std::array<int, 3> heights =
+        inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
+                            : layout.listHeights;
+    applyListHeights(layout, heights);
+    resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
+                 inside - listsHeight + heights[0] + heights[1] + heights[2]);
+    // The lines may stand a few pixels taller than the estimate: the tallest list gives them up.
+    const int overflow = height() + frameHeight() - roomBelowTop();
+    if (heights != layout.listHeights && overflow > 0) {
+        *std::max_element(heights.begin(), heights.end()) -= overflow;
+        applyListHeights(layout, heights);
+        resizeInside(width(), height() - overflow);
+    }
+}
+
+void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
+    const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        QListWidget* list = lists[k];
+        const bool scrolls = heights[k] < layout.listHeights[k];
+        list->setFixedHeight(heights[k]);
+        list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // Never narrower than its longest line, whatever the estimate says.
+        list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
+        if (layout.listHidden[k]) {
+            list->hide();
+        } else if (settings.ShowBirthdays) {
+            list->show();
+        }
+    }
+}
+
+void TForm1::ResetLists() {
+    ClearDisplayBuffers();
+    // Qt's layout keeps the lists in their order past, today, coming below the lines, so
+    // emptying them and taking their height is all that is left to do.
+    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+        list->clear();
+        list->setFixedHeight(0);
+    }
+}
+
+} // namespace fenra

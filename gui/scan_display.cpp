@@ -1,0 +1,87 @@
+// The main window's refresh: the near-birthday scan shown in the lines, lists and tray.
+#include "gui/main_window.h"
+
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/date_line.h"
+#include "core/clock.h"
+#include "core/code_page.h"
+#include "core/locale_names.h"
+#include "widgets/messages.h"
+#include "widgets/text.h"
+#include "desktop/tray_icon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+namespace fenra {
+
+namespace {
+
+// What the scan sets before it reads the database, and so keeps when reading fails.
+void showLines(TForm1& form, const ScanResult& result) {
+    // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
+    form.DatumLbl->setText(QString::fromStdString(
+        DateLineText(form.LastScanTime, form.settings.DateShort, UserShownLocaleNames())));
+    form.CounterLbl->setText(ToQt(result.counterLine));
+    if (result.countdownError) {
+        ShowError(QString::fromStdString(Cp1252ToUtf8(*result.countdownError)));
+    }
+    form.MaanLbl->setText(ToQt(result.moonLine));
+    if (result.flagStarts) {
+        form.Timer1->start();
+        form.Stopturning1->setEnabled(true);
+    }
+}
+
+// A line longer than any screen is cut for display only, so that laying it out and drawing
+// it stay quick; the file keeps it whole.
+constexpr qsizetype LongestShownLine = 1000;
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
+            list->addItem(ToQt(line));
+        } else {
+            list->addItem(ToQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
+                          QChar(0x2026));
+        }
+    }
+}
+
+} // namespace
+
+void TForm1::ScanBirthdays() {
+    FenraLst1->clear();
+    FenraLst2->clear();
+    FenraLst3->clear();
+    ClearDisplayBuffers();
+    Timer1->stop();
+    Stopturning1->setEnabled(false);
+
+    LastScanTime = Now();
+    ScanResult result;
+    try {
+        fenra::ScanBirthdays(DatabaseFile, LastScanTime, UserLocaleNames(),
+                             ScanSettingsOf(settings), TurningAllowed, result);
+    } catch (...) {
+        showLines(*this, result);
+        throw;
+    }
+    showLines(*this, result);
+    DisplayBuffers = std::move(result.records);
+    ListLineWidth = result.widths.ListLineWidth();
+    fillList(FenraLst1, result.listLines[0]);
+    fillList(FenraLst2, result.listLines[1]);
+    fillList(FenraLst3, result.listLines[2]);
+    TrayIcon->SetToolTip(result.toolTip);
+    LayoutWindow();
+}
+
+void TForm1::ClearDisplayBuffers() {
+    fenra::ClearDisplayBuffers(DisplayBuffers);
+}
+
+} // namespace fenra

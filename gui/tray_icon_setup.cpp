@@ -1,0 +1,17 @@
+// The main window's icon in the notification area.
+#include "gui/main_window.h"
+
+#include "desktop/icon_resource.h"
+#include "desktop/tray_icon.h"
+
+namespace fenra {
+
+void TForm1::createTrayIcon() {
+    TrayIcon = new TTrayIcon(this);
+    TrayIcon->SetIcon(TIcon(LoadIconResource(QStringLiteral("ICON_1"))));
+    TrayIcon->SetToolTip("Fenra for Win 95/NT");
+    TrayIcon->PopupMenu = PopupMenu1;
+    TrayIcon->OnDblClick = [this](QObject*) { Viewbirthdays1Click(); };
+}
+
+} // namespace fenra

@@ -1,0 +1,102 @@
+// The View settings dialog: what the main window shows, how far it looks, the tray behaviour
+// and the birthday sound; and the settings of the Linux desktop.
+#pragma once
+
+#include "data/settings.h"
+#include "gui/desktop_choices.h"
+#include "widgets/form.h"
+#include "desktop/media_player.h"
+#include "widgets/open_dialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace fenra {
+
+class TUpDown;
+
+class TDays final : public TFormBase {
+    Q_OBJECT
+public:
+    /// Edits `settings` in place: most on OK, the sound file and the countdown at once;
+    /// `desktop` on OK.
+    TDays(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
+
+    /// The last value the seconds field accepted; lives as long as the program.
+    static int LastSecondsValue;
+
+    void FormCreate();
+    void OKButtonClick();
+    void CDateClick();
+    void CMoonClick();
+    void CCounterClick();
+    void CInTrayBarClick();
+    void CHideBDaysClick();
+    void CPlaySoundClick();
+    void SecondsEditChange();
+    void selectbutClick();
+    void testbutClick();
+    void runtil2000Click();
+    void rotherClick();
+
+    QGroupBox* GroupBox1;
+    QCheckBox* Cmenu;
+    QCheckBox* CDate;
+    QCheckBox* CDateShort;
+    QCheckBox* CCounter;
+    QRadioButton* runtil2000;
+    QRadioButton* rother;
+    QCheckBox* CMoon;
+    QCheckBox* CMoonShort;
+    QCheckBox* CBday;
+    QCheckBox* CAge;
+
+    QGroupBox* GroupBox2;
+    QCheckBox* CInTrayBar;
+    QCheckBox* CHideBDays;
+    QLineEdit* SecondsEdit;
+    TUpDown* SecondsUpDown;
+    QLineEdit* DaysEdit;
+    TUpDown* DaysUpDown;
+
+    QGroupBox* GroupBox3;
+    QLineEdit* AheadEdit;
+    TUpDown* AheadUpDown;
+    QLineEdit* PastEdit;
+    TUpDown* PastUpDown;
+
+    QGroupBox* GroupBox4;
+    QCheckBox* CPlaySound;
+    QLabel* soundlabel;
+    QPushButton* selectbut;
+    QPushButton* testbut;
+    TMediaPlayer Player;
+
+    QGroupBox* GroupBox5;
+    QCheckBox* CNotifications;
+    QCheckBox* CStartAtLogin;
+
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+    TOpenDialog OpenDialog;
+
+private:
+    QGroupBox* createViewFrame();
+    QGroupBox* createTrayFrame();
+    QGroupBox* createDaysFrame();
+    QGroupBox* createSoundFrame();
+    QGroupBox* createDesktopFrame();
+    void connectHandlers();
+
+    Settings& settings_;
+    DesktopChoices& desktop_;
+};
+
+/// Creates the dialog, shows it modally and destroys it.
+void ShowViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
+
+} // namespace fenra

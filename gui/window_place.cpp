@@ -1,0 +1,30 @@
+// Where the main window stands and how large it is, in the outer sizes fenra.ini holds.
+#include "gui/main_window.h"
+
+#include "data/settings_file.h"
+
+namespace fenra {
+
+void TForm1::placeFromFile(const WindowPlace& at) {
+    // The file holds the outer size; the frame the window manager adds is taken off it.
+    const QSize frame = frameGeometry().size() - size();
+    move(at.left, at.top);
+    resize(at.width - frame.width(), at.height - frame.height());
+    loadedPlace = QRect(at.left, at.top, at.width, at.height);
+    placedSize = size();
+}
+
+WindowPlace TForm1::outerPlace() const {
+    const QRect outer = frameGeometry();
+    const bool framed = outer.size() != size();
+    // Unframed, the frame is unknown and the file's place is the best there is; framed but
+    // never laid out since, the inside still holds the file's outer size. Either way the
+    // file gets back what it held rather than a size that grows by the frame at every start.
+    if (loadedPlace.isValid() && (!framed || size() == placedSize)) {
+        const QPoint at = framed ? outer.topLeft() : loadedPlace.topLeft();
+        return {at.x(), at.y(), loadedPlace.width(), loadedPlace.height()};
+    }
+    return {outer.x(), outer.y(), outer.width(), outer.height()};
+}
+
+} // namespace fenra

@@ -1,0 +1,34 @@
+#include "widgets/click_label.h"
+
+#include <QMouseEvent>
+
+namespace fenra {
+
+TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TClickLabel::ShowAsLink() {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    setPalette(palette);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) {
+        emit clicked();
+    }
+}
+
+} // namespace fenra

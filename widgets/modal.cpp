@@ -1,0 +1,44 @@
+#include "widgets/modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+namespace fenra {
+
+namespace {
+std::vector<ModalHook*> hooks;
+}
+
+ModalHook::ModalHook(const QString& className, ModalScript script)
+    : className_(className), script_(std::move(script)) {
+    hooks.push_back(this);
+}
+
+ModalHook::~ModalHook() {
+    std::erase(hooks, this);
+}
+
+int ShowModal(QDialog& dialog) {
+    const QString className = QString::fromLatin1(dialog.metaObject()->className());
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        ModalHook* hook = *it;
+        if (hook->className_ == className) {
+            ++hook->shown_;
+            QTimer::singleShot(0, &dialog, [hook, &dialog] { hook->script_(dialog); });
+            break;
+        }
+    }
+    // Window managers need not give the focus back to the window the dialog closed over; without
+    // it the keyboard reaches nothing until the user clicks.
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (activeBefore && activeBefore->isVisible()) {
+        activeBefore->activateWindow();
+    }
+    return result;
+}
+
+} // namespace fenra

@@ -1,0 +1,12 @@
+#include "widgets/name_collator.h"
+
+#include <QLocale>
+
+namespace fenra {
+
+QCollator NameCollator() {
+    const QLocale locale;
+    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+}
+
+} // namespace fenra

@@ -1,0 +1,17 @@
+#include "widgets/tab_order.h"
+
+#include <QWidget>
+
+namespace fenra {
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+} // namespace fenra

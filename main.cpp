@@ -1,12 +1,12 @@
 // Program entry: the application object, the main window and the event loop.
 #include "cli/command_line_options.h"
-#include "gui/main_window.h"
 #include "desktop/application.h"
-#include "widgets/guard.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
 #include "desktop/termination_signals.h"
+#include "gui/main_window.h"
+#include "widgets/guard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,30 +14,30 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = fenra::RunCommandLine(argc, argv)) {
+    if (const std::optional<int> status = fenra::runCommandLine(argc, argv)) {
         return *status;
     }
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    fenra::PreferX11Platform();
+    fenra::preferX11Platform();
     QApplication qtApplication(argc, argv);
-    fenra::ForgetPlatformChoice();
+    fenra::forgetPlatformChoice();
     // The installed desktop entry: Wayland compositors and docks find the icon and name there.
     QGuiApplication::setDesktopFileName(QStringLiteral("fenra"));
     fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());
-    if (!instance.IsFirst()) {
-        if (!instance.ReachedRunningInstance()) {
+    if (!instance.isFirst()) {
+        if (!instance.reachedRunningInstance()) {
             std::fputs("fenra: already running in this folder, in another session\n", stderr);
         }
         return 0;
     }
-    QApplication::setWindowIcon(fenra::LoadIconResource(QStringLiteral("ICON_1")));
+    QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1")));
     fenra::Settings settings;
     fenra::TForm1 mainWindow(settings);
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
-                     fenra::Guarded([&mainWindow] { mainWindow.Viewbirthdays1Click(); }));
+                     fenra::guarded([&mainWindow] { mainWindow.viewbirthdays1Click(); }));
     // Ending the session saves as closing the window does.
     fenra::TerminationSignals termination;
     QObject::connect(&termination, &fenra::TerminationSignals::received, &mainWindow,
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
                          fenra::Application().Terminate();
                      });
     QObject::connect(&qtApplication, &QGuiApplication::commitDataRequest, &mainWindow,
-                     fenra::Guarded([&mainWindow] { mainWindow.SaveSettings(); }));
-    fenra::RunGuarded([&] { mainWindow.FormCreate(); });
+                     fenra::guarded([&mainWindow] { mainWindow.saveSettings(); }));
+    fenra::runGuarded([&] { mainWindow.formCreate(); });
     if (!mainWindow.StartsInTray) {
         mainWindow.show();
         // Window managers map a window started without a user's time inactive.

@@ -1,7 +1,7 @@
 #include "bench/generated_database.h"
 
-#include "data/database.h"
 #include "core/text_writer.h"
+#include "data/database.h"
 
 #include <array>
 #include <cstdlib>
@@ -48,7 +48,7 @@ void writeDatabase(const std::string& path, int birthdays) {
     std::size_t index = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int d = 1; d <= FileMonthDays[static_cast<std::size_t>(month - 1)]; ++d) {
-            file.writeLine(EmptyDayLine(month, d) + entries[index++]);
+            file.writeLine(emptyDayLine(month, d) + entries[index++]);
         }
         file.writeLine("\f");
     }

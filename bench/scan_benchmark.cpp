@@ -3,8 +3,8 @@
 #include "bench/allocation_count.h"
 #include "bench/generated_database.h"
 #include "bench/scan_window.h"
-#include "data/birthday_scan.h"
 #include "core/text_reader.h"
+#include "data/birthday_scan.h"
 #include "tests/support/english_names.h"
 
 #include <benchmark/benchmark.h>
@@ -53,7 +53,7 @@ void BM_ScanBirthdays(benchmark::State& state) {
         const AllocationCount before = CurrentAllocations();
         ResetAllocationPeak();
         ScanResult result;
-        ScanBirthdays(path, MidJune, EnglishNames, settings, true, result);
+        scanBirthdays(path, MidJune, EnglishNames, settings, true, result);
         const AllocationCount after = CurrentAllocations();
         state.counters["hits"] = static_cast<double>(hitsOf(result));
         state.counters["allocations"] = static_cast<double>(after.allocations - before.allocations);
@@ -62,7 +62,7 @@ void BM_ScanBirthdays(benchmark::State& state) {
     }
     for (auto _ : state) {
         ScanResult result;
-        ScanBirthdays(path, MidJune, EnglishNames, settings, true, result);
+        scanBirthdays(path, MidJune, EnglishNames, settings, true, result);
         benchmark::DoNotOptimize(result.listLines.data());
     }
     perBirthday(state);

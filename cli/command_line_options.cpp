@@ -19,14 +19,14 @@ int printVersion(const GivenOptions&);
 
 constexpr auto Options = std::to_array<ProgramOption>({
     {"--list", "", "print today's lines and birthday lists as the window shows them, and end",
-     ListBirthdays, ""},
+     listBirthdays, ""},
     {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr,
      "--list"},
     {"--import", "FILE", "add the birthdays of the address book FILE (vCard) to fenra.fdb, and end",
-     ImportFromCommandLine, ""},
+     importFromCommandLine, ""},
     {"--export", "FILE",
      "write every birthday to FILE, a calendar (.ics) or address book (.vcf), and end",
-     ExportFromCommandLine, ""},
+     exportFromCommandLine, ""},
     {"--help", "", "print this help and end", printUsage, ""},
     {"--version", "", "print the version and end", printVersion, ""},
 });
@@ -34,7 +34,7 @@ constexpr auto Options = std::to_array<ProgramOption>({
 constexpr const char* Program = "fenra";
 
 int printUsage(const GivenOptions&) {
-    std::fputs(UsageText(Options, Program).c_str(), stdout);
+    std::fputs(usageText(Options, Program).c_str(), stdout);
     return 0;
 }
 
@@ -45,17 +45,17 @@ int printVersion(const GivenOptions&) {
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
+std::optional<int> runCommandLine(int argc, char** argv) {
     // The window reads the toolkit's options itself, a session restart's among them.
     const std::vector<std::string> arguments =
-        WithoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc));
+        withoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (arguments.empty()) {
         return std::nullopt;
     }
-    const OptionsRequest request = ReadOptions(Options, arguments);
+    const OptionsRequest request = readOptions(Options, arguments);
     if (!request.error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(),
-                     UsageText(Options, Program).c_str());
+                     usageText(Options, Program).c_str());
         return 2;
     }
     return request.command->run(request.options);

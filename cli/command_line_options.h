@@ -8,6 +8,6 @@ namespace fenra {
 /// Runs the command the options ask for and gives its exit status; std::nullopt when there
 /// are no options but the toolkit's and the window is to open. A command line that cannot be read
 /// prints the usage on standard error and gives 2.
-std::optional<int> RunCommandLine(int argc, char** argv);
+std::optional<int> runCommandLine(int argc, char** argv);
 
 } // namespace fenra

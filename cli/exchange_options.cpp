@@ -1,14 +1,14 @@
 #include "cli/exchange_options.h"
 
-#include "exchange/exchange_commands.h"
 #include "desktop/folder_lock.h"
+#include "exchange/exchange_commands.h"
 
 #include <QDir>
 #include <iostream>
 
 namespace fenra {
 
-int ImportFromCommandLine(const GivenOptions& options) {
+int importFromCommandLine(const GivenOptions& options) {
     // A window of this folder could rewrite fenra.fdb at the same moment and lose one change.
     const FolderLock lock(QDir::currentPath());
     if (!lock.Held()) {
@@ -16,11 +16,11 @@ int ImportFromCommandLine(const GivenOptions& options) {
                      "birthdays..., or end it first\n";
         return 1;
     }
-    return ImportCommand(options.value("--import").value_or(""), std::cout, std::cerr);
+    return importCommand(options.value("--import").value_or(""), std::cout, std::cerr);
 }
 
-int ExportFromCommandLine(const GivenOptions& options) {
-    return ExportCommand(options.value("--export").value_or(""), std::cout, std::cerr);
+int exportFromCommandLine(const GivenOptions& options) {
+    return exportCommand(options.value("--export").value_or(""), std::cout, std::cerr);
 }
 
 } // namespace fenra

@@ -7,9 +7,9 @@ namespace fenra {
 
 /// Adds the birthdays of the address book to the working folder's database, unless a window
 /// runs in that folder; the report on standard output, a failure on standard error.
-int ImportFromCommandLine(const GivenOptions& options);
+int importFromCommandLine(const GivenOptions& options);
 
 /// Writes the working folder's birthdays to FILE.ics or FILE.vcf.
-int ExportFromCommandLine(const GivenOptions& options);
+int exportFromCommandLine(const GivenOptions& options);
 
 } // namespace fenra

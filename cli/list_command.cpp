@@ -1,15 +1,15 @@
 #include "cli/list_command.h"
 
 #include "cli/list_settings.h"
-#include "data/birthday_scan.h"
-#include "data/database.h"
-#include "data/date_line.h"
 #include "core/clock.h"
 #include "core/code_page.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/locale_names.h"
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/date_line.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,12 +21,12 @@ namespace fenra {
 namespace {
 
 void printError(const std::string& text) {
-    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+    std::fprintf(stderr, "%s\n", cp1252ToUtf8(text).c_str());
 }
 
 // The window's own texts for a database that is not there.
 std::string missingDatabaseText() {
-    return FileExists("fenra.lst") ? "The file fenra.fdb is missing! Please run `fenrato2` first"
+    return fileExists("fenra.lst") ? "The file fenra.fdb is missing! Please run `fenrato2` first"
                                    : "The file fenra.fdb is missing! Please reinstall!";
 }
 
@@ -36,18 +36,18 @@ std::vector<std::string> shownLines(const Settings& settings, const LocalDateTim
     std::vector<std::string> lines;
     if (settings.ShowDate) {
         // As the window shows it: in the user's language even where Windows-1252 cannot hold it.
-        lines.push_back(DateLineText(today, settings.DateShort, UserShownLocaleNames()));
+        lines.push_back(dateLineText(today, settings.DateShort, userShownLocaleNames()));
     }
     if (settings.ShowCounter && !result.countdownError) {
-        lines.push_back(Cp1252ToUtf8(result.counterLine));
+        lines.push_back(cp1252ToUtf8(result.counterLine));
     }
     if (settings.ShowMoon) {
-        lines.push_back(Cp1252ToUtf8(result.moonLine));
+        lines.push_back(cp1252ToUtf8(result.moonLine));
     }
     if (settings.ShowBirthdays) {
         for (const std::vector<std::string>& list : result.listLines) {
             for (const std::string& line : list) {
-                lines.push_back(Cp1252ToUtf8(line));
+                lines.push_back(cp1252ToUtf8(line));
             }
         }
     }
@@ -68,24 +68,24 @@ int print(const std::vector<std::string>& lines) {
 
 } // namespace
 
-int ListBirthdays(const GivenOptions& options) {
+int listBirthdays(const GivenOptions& options) {
     const std::optional<std::string> days = options.value("--days");
-    const std::optional<int> lookForward = days ? TryStrToInt(*days) : std::nullopt;
+    const std::optional<int> lookForward = days ? tryStrToInt(*days) : std::nullopt;
     if (days && !lookForward) {
         // The value is the user's own UTF-8 text, shown as typed.
         std::fprintf(stderr, "'%s' is not a valid integer value\n", days->c_str());
         return 1;
     }
     try {
-        Settings settings = ReadSettingsWithoutWriting();
+        Settings settings = readSettingsWithoutWriting();
         settings.LookForward = lookForward.value_or(settings.LookForward);
-        if (!FileExists(DatabaseFile)) {
+        if (!fileExists(DatabaseFile)) {
             printError(missingDatabaseText());
             return 1;
         }
         const LocalDateTime today = Now();
         ScanResult result;
-        ScanBirthdays(DatabaseFile, today, UserLocaleNames(), ScanSettingsOf(settings), true,
+        scanBirthdays(DatabaseFile, today, userLocaleNames(), scanSettingsOf(settings), true,
                       result);
         const int status = print(shownLines(settings, today, result));
         if (result.countdownError) {

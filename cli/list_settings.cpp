@@ -1,10 +1,10 @@
 #include "cli/list_settings.h"
 
-#include "data/default_settings.h"
-#include "data/settings_file.h"
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/text_reader.h"
+#include "data/default_settings.h"
+#include "data/settings_file.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
@@ -19,7 +19,7 @@ void readFile(const std::string& path, Settings& settings) {
     steps.placeWindow = [](const WindowPlace&) {};
     steps.afterTraySection = [] {};
     steps.afterSizes = [] {};
-    ReadSettingsFile(path, path + ".new", settings, steps);
+    readSettingsFile(path, path + ".new", settings, steps);
 }
 
 bool hasVersionHeader(const std::string& path) {
@@ -44,11 +44,11 @@ void readUpgradedCopy(Settings& settings) {
 
 } // namespace
 
-Settings ReadSettingsWithoutWriting() {
+Settings readSettingsWithoutWriting() {
     // What the file cannot give keeps the first start's value, as in the window.
     Settings settings;
-    ApplyDefaultSettings(settings);
-    if (!FileExists(SettingsFile)) {
+    applyDefaultSettings(settings);
+    if (!fileExists(SettingsFile)) {
         return settings;
     }
     if (hasVersionHeader(SettingsFile)) {

@@ -55,7 +55,7 @@ void GivenOptions::add(std::string_view name, std::string value) {
     values_.emplace(name, std::move(value));
 }
 
-OptionsRequest ReadOptions(std::span<const ProgramOption> table,
+OptionsRequest readOptions(std::span<const ProgramOption> table,
                            const std::vector<std::string>& arguments) {
     OptionsRequest request;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -91,7 +91,7 @@ OptionsRequest ReadOptions(std::span<const ProgramOption> table,
     return request;
 }
 
-std::string UsageText(std::span<const ProgramOption> table, std::string_view program) {
+std::string usageText(std::span<const ProgramOption> table, std::string_view program) {
     std::vector<std::string> heads;
     std::size_t width = 0;
     for (const ProgramOption& option : table) {

@@ -46,10 +46,10 @@ struct OptionsRequest {
 /// Reads `arguments` (without the program name) by `table`. An option's value is the next
 /// argument or follows an "=" ("--days=3"). One command per command line; a qualifying option
 /// only with its command; no option twice.
-OptionsRequest ReadOptions(std::span<const ProgramOption> table,
+OptionsRequest readOptions(std::span<const ProgramOption> table,
                            const std::vector<std::string>& arguments);
 
 /// The usage text: one line per option with its help, aligned.
-std::string UsageText(std::span<const ProgramOption> table, std::string_view program);
+std::string usageText(std::span<const ProgramOption> table, std::string_view program);
 
 } // namespace fenra

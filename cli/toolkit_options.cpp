@@ -56,7 +56,7 @@ bool isJoined(std::string_view argument) {
 
 } // namespace
 
-std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& arguments) {
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& arguments) {
     std::vector<std::string> kept;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = withOneDash(arguments[at]);

@@ -9,6 +9,6 @@ namespace fenra {
 
 /// The arguments without the toolkit's options and their values (each with one dash or two,
 /// as the toolkit takes them), in their order.
-std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& arguments);
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& arguments);
 
 } // namespace fenra

@@ -16,19 +16,19 @@ char lower(char c) {
 
 } // namespace
 
-std::string AsciiUpperCase(std::string_view text) {
+std::string asciiUpperCase(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), upper);
     return result;
 }
 
-std::string AsciiLowerCase(std::string_view text) {
+std::string asciiLowerCase(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), lower);
     return result;
 }
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return lower(x) == lower(y); });
 }

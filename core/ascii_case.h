@@ -7,9 +7,9 @@
 
 namespace fenra {
 
-std::string AsciiUpperCase(std::string_view text);
-std::string AsciiLowerCase(std::string_view text);
+std::string asciiUpperCase(std::string_view text);
+std::string asciiLowerCase(std::string_view text);
 /// Equal but for the case of A to Z.
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 } // namespace fenra

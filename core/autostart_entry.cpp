@@ -2,7 +2,7 @@
 
 namespace fenra {
 
-std::string KeyFileEscaped(std::string_view value) {
+std::string keyFileEscaped(std::string_view value) {
     std::string escaped;
     for (const char c : value) {
         switch (c) {
@@ -32,7 +32,7 @@ std::string KeyFileEscaped(std::string_view value) {
     return escaped;
 }
 
-std::string ExecQuoted(std::string_view argument) {
+std::string execQuoted(std::string_view argument) {
     std::string quoted = "\"";
     for (const char c : argument) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') {
@@ -45,7 +45,7 @@ std::string ExecQuoted(std::string_view argument) {
     return quoted + "\"";
 }
 
-std::string AutostartEntry(std::string_view entry, std::string_view program,
+std::string autostartEntry(std::string_view entry, std::string_view program,
                            std::string_view folder) {
     std::string result;
     while (!entry.empty()) {
@@ -56,8 +56,8 @@ std::string AutostartEntry(std::string_view entry, std::string_view program,
             continue;
         }
         if (line.starts_with("Exec=")) {
-            result += "Exec=" + KeyFileEscaped(ExecQuoted(program)) + "\n";
-            result += "Path=" + KeyFileEscaped(folder) + "\n";
+            result += "Exec=" + keyFileEscaped(execQuoted(program)) + "\n";
+            result += "Path=" + keyFileEscaped(folder) + "\n";
             continue;
         }
         result += std::string(line) + "\n";

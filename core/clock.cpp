@@ -19,7 +19,7 @@ LocalDateTime Now() {
             local.tm_min,         local.tm_sec,     local.tm_wday};
 }
 
-void SetClockForTests(std::optional<LocalDateTime> fixed) {
+void setClockForTests(std::optional<LocalDateTime> fixed) {
     fixedTime = fixed;
 }
 

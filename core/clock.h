@@ -19,6 +19,6 @@ struct LocalDateTime {
 LocalDateTime Now();
 
 /// Fixes the clock for tests; std::nullopt gives the real clock back.
-void SetClockForTests(std::optional<LocalDateTime> fixed);
+void setClockForTests(std::optional<LocalDateTime> fixed);
 
 } // namespace fenra

@@ -77,7 +77,7 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& i) {
 
 } // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
+std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char byte : text) {
@@ -86,7 +86,7 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+std::optional<std::string> utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;

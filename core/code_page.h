@@ -8,9 +8,9 @@
 namespace fenra {
 
 /// Every byte has a character, so this never fails.
-std::string Cp1252ToUtf8(std::string_view text);
+std::string cp1252ToUtf8(std::string_view text);
 
 /// Empty when the text holds a character Windows-1252 cannot hold (or is no valid UTF-8).
-std::optional<std::string> Utf8ToCp1252(std::string_view text);
+std::optional<std::string> utf8ToCp1252(std::string_view text);
 
 } // namespace fenra

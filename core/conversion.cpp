@@ -41,7 +41,7 @@ std::optional<std::uint64_t> parseDigits(std::string_view digits, int base, std:
 
 } // namespace
 
-std::optional<int> TryStrToInt(std::string_view text) {
+std::optional<int> tryStrToInt(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) {
         return std::nullopt;
@@ -68,8 +68,8 @@ std::optional<int> TryStrToInt(std::string_view text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int StrToInt(std::string_view text) {
-    const auto value = TryStrToInt(text);
+int strToInt(std::string_view text) {
+    const auto value = tryStrToInt(text);
     if (!value) {
         throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
     }

@@ -8,9 +8,9 @@ namespace fenra {
 
 /// Leading blanks, then an optional sign and decimal digits, or "$" and hexadecimal digits;
 /// nothing may follow. Empty when the text breaks the rule or leaves the 32-bit range.
-std::optional<int> TryStrToInt(std::string_view text);
+std::optional<int> tryStrToInt(std::string_view text);
 
-/// As TryStrToInt; throws EConvertError("'<text>' is not a valid integer value") on failure.
-int StrToInt(std::string_view text);
+/// As tryStrToInt; throws EConvertError("'<text>' is not a valid integer value") on failure.
+int strToInt(std::string_view text);
 
 } // namespace fenra

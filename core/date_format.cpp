@@ -55,7 +55,7 @@ std::string yearElement(std::size_t length, const LocalDateTime& date) {
 
 } // namespace
 
-std::string FormatDateTime(std::string_view format, const LocalDateTime& date,
+std::string formatDateTime(std::string_view format, const LocalDateTime& date,
                            const LocaleNames& names) {
     std::string text;
     std::size_t position = 0;

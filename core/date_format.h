@@ -22,7 +22,7 @@ struct LocaleNames {
 /// name, "mm" the month number with a leading zero, "yy" and "yyyy" the year, "/" the date
 /// separator; any other character stands for itself. Throws std::invalid_argument for the other
 /// runs of these letters, which the program does not use.
-std::string FormatDateTime(std::string_view format, const LocalDateTime& date,
+std::string formatDateTime(std::string_view format, const LocalDateTime& date,
                            const LocaleNames& names);
 
 } // namespace fenra

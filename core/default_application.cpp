@@ -71,7 +71,7 @@ std::vector<std::string> mimeAppsLists() {
         bases.push_back(applications);
     }
     const std::vector<std::string> desktops =
-        split(AsciiLowerCase(environment("XDG_CURRENT_DESKTOP")), ':');
+        split(asciiLowerCase(environment("XDG_CURRENT_DESKTOP")), ':');
     std::vector<std::string> lists;
     for (const std::string& base : bases) {
         for (const std::string& desktop : desktops) {
@@ -94,8 +94,8 @@ std::optional<DesktopEntry> installedApplication(const std::string& desktopId) {
         if (!exists(path)) {
             continue;
         }
-        auto entry = ReadDesktopEntry(path);
-        if (entry && !entry->tryExec.empty() && !FindProgram(entry->tryExec)) {
+        auto entry = readDesktopEntry(path);
+        if (entry && !entry->tryExec.empty() && !findProgram(entry->tryExec)) {
             return std::nullopt;
         }
         return entry;
@@ -105,7 +105,7 @@ std::optional<DesktopEntry> installedApplication(const std::string& desktopId) {
 
 std::vector<std::string> listed(const std::string& path, std::string_view group,
                                 std::string_view mimeType) {
-    const KeyFile file = ReadKeyFile(path);
+    const KeyFile file = readKeyFile(path);
     const auto section = file.find(group);
     if (section == file.end()) {
         return {};
@@ -139,7 +139,7 @@ std::vector<std::string> inFolders(const std::vector<std::string>& folders, cons
 
 } // namespace
 
-std::optional<DesktopEntry> DefaultApplication(std::string_view mimeType) {
+std::optional<DesktopEntry> defaultApplication(std::string_view mimeType) {
     const std::vector<std::string> lists = mimeAppsLists();
     if (auto entry = firstInstalled(lists, "Default Applications", mimeType)) {
         return entry;

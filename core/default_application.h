@@ -11,6 +11,6 @@ namespace fenra {
 /// The desktop entry of the default application for the MIME type ("x-scheme-handler/http"
 /// for web addresses), from the mimeapps.list files of the user, the desktop and the system,
 /// then the installed applications that declare the type. Empty when none is installed.
-std::optional<DesktopEntry> DefaultApplication(std::string_view mimeType);
+std::optional<DesktopEntry> defaultApplication(std::string_view mimeType);
 
 } // namespace fenra

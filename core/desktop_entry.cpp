@@ -10,12 +10,12 @@ constexpr std::string_view QuotedEscapes = "\"`$\\";
 
 std::string valueOf(const KeyFileGroup& group, std::string_view key) {
     const auto found = group.find(key);
-    return found == group.end() ? std::string() : UnescapeKeyFileValue(found->second);
+    return found == group.end() ? std::string() : unescapeKeyFileValue(found->second);
 }
 
 } // namespace
 
-std::vector<std::string> SplitExec(std::string_view exec) {
+std::vector<std::string> splitExec(std::string_view exec) {
     std::vector<std::string> arguments;
     std::string argument;
     bool inArgument = false;
@@ -46,8 +46,8 @@ std::vector<std::string> SplitExec(std::string_view exec) {
     return arguments;
 }
 
-std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path) {
-    const KeyFile file = ReadKeyFile(path);
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path) {
+    const KeyFile file = readKeyFile(path);
     const auto group = file.find("Desktop Entry");
     if (group == file.end()) {
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path) {
     if (valueOf(group->second, "Hidden") == "true" || (!type.empty() && type != "Application")) {
         return std::nullopt;
     }
-    DesktopEntry entry{SplitExec(valueOf(group->second, "Exec")), valueOf(group->second, "TryExec"),
+    DesktopEntry entry{splitExec(valueOf(group->second, "Exec")), valueOf(group->second, "TryExec"),
                        valueOf(group->second, "Name"), valueOf(group->second, "Icon"), path};
     if (entry.exec.empty()) {
         return std::nullopt;

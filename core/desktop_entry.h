@@ -21,10 +21,10 @@ struct DesktopEntry {
 
 /// The entry of a file; empty when the file holds no usable application entry (unreadable,
 /// hidden, of another type, or without a program).
-std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path);
+std::optional<DesktopEntry> readDesktopEntry(const std::string& path);
 
 /// Splits an Exec value (key-file escapes already resolved): blanks separate arguments, double
 /// quotes group, and inside quotes a backslash escapes " ` $ and itself.
-std::vector<std::string> SplitExec(std::string_view exec);
+std::vector<std::string> splitExec(std::string_view exec);
 
 } // namespace fenra

@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> ExecArguments(const DesktopEntry& entry, std::string_view address) {
+std::vector<std::string> execArguments(const DesktopEntry& entry, std::string_view address) {
     Expansion expansion(entry, address);
     for (const std::string& argument : entry.exec) {
         expansion.add(argument);

@@ -15,6 +15,6 @@ namespace fenra {
 /// Name; %k the entry's own path; %% a "%"; any other code is dropped, and an argument that
 /// was only a dropped code with it. An Exec line without an address code gets the address as
 /// a last argument.
-std::vector<std::string> ExecArguments(const DesktopEntry& entry, std::string_view address);
+std::vector<std::string> execArguments(const DesktopEntry& entry, std::string_view address);
 
 } // namespace fenra

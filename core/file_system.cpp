@@ -9,23 +9,23 @@
 
 namespace fenra {
 
-bool FileExists(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-bool FileIsEmpty(const std::string& path) {
+bool fileIsEmpty(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
 }
 
-void DeleteFile(const std::string& path) {
+void deleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
         throw EInOutError(ioErrorText(errno));
     }
 }
 
-std::string CurrentDirectory() {
+std::string currentDirectory() {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer) == nullptr) {
         throw EInOutError(ioErrorText(errno));
@@ -33,7 +33,7 @@ std::string CurrentDirectory() {
     return buffer;
 }
 
-bool SetCurrentDirectory(const std::string& path) {
+bool setCurrentDirectory(const std::string& path) {
     return ::chdir(path.c_str()) == 0;
 }
 

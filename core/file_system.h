@@ -5,14 +5,14 @@
 
 namespace fenra {
 
-bool FileExists(const std::string& path);
+bool fileExists(const std::string& path);
 /// True for an existing file of no bytes at all.
-bool FileIsEmpty(const std::string& path);
+bool fileIsEmpty(const std::string& path);
 /// Throws EInOutError when the file cannot be deleted.
-void DeleteFile(const std::string& path);
+void deleteFile(const std::string& path);
 /// Throws EInOutError when the folder cannot be read.
-std::string CurrentDirectory();
+std::string currentDirectory();
 /// False when the folder cannot be made current.
-bool SetCurrentDirectory(const std::string& path);
+bool setCurrentDirectory(const std::string& path);
 
 } // namespace fenra

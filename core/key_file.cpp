@@ -18,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 
 } // namespace
 
-KeyFile ReadKeyFile(const std::string& path) {
+KeyFile readKeyFile(const std::string& path) {
     KeyFile file;
     std::ifstream stream(path);
     KeyFileGroup* group = nullptr;
@@ -40,7 +40,7 @@ KeyFile ReadKeyFile(const std::string& path) {
     return file;
 }
 
-std::string UnescapeKeyFileValue(const std::string& value) {
+std::string unescapeKeyFileValue(const std::string& value) {
     std::string result;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] != '\\' || i + 1 == value.size()) {

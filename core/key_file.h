@@ -11,9 +11,9 @@ using KeyFile = std::map<std::string, KeyFileGroup, std::less<>>;
 
 /// The groups of the file; empty when it cannot be read. Comments and blank lines are skipped,
 /// blanks around "=" dropped; the first of repeated keys counts.
-KeyFile ReadKeyFile(const std::string& path);
+KeyFile readKeyFile(const std::string& path);
 
 /// A value with the key-file escapes \s \n \t \r \\ resolved; any other backslash stays.
-std::string UnescapeKeyFileValue(const std::string& value);
+std::string unescapeKeyFileValue(const std::string& value);
 
 } // namespace fenra

@@ -142,36 +142,36 @@ std::optional<LocaleNames> namesOf(const std::string& localeName, const char* en
 
 LocaleNames inUtf8(LocaleNames names) {
     for (std::string& name : names.dayNames) {
-        name = Cp1252ToUtf8(name);
+        name = cp1252ToUtf8(name);
     }
     for (std::string& name : names.monthNames) {
-        name = Cp1252ToUtf8(name);
+        name = cp1252ToUtf8(name);
     }
     return names;
 }
 
 } // namespace
 
-std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName) {
+std::optional<LocaleNames> localeNamesOf(const std::string& localeName) {
     return namesOf(localeName, "CP1252");
 }
 
-std::optional<LocaleNames> ShownLocaleNamesOf(const std::string& localeName) {
+std::optional<LocaleNames> shownLocaleNamesOf(const std::string& localeName) {
     return namesOf(localeName, "UTF-8");
 }
 
-const LocaleNames& UserLocaleNames() {
-    static const LocaleNames userNames = LocaleNamesOf(dateLocaleName()).value_or(plainNames());
+const LocaleNames& userLocaleNames() {
+    static const LocaleNames userNames = localeNamesOf(dateLocaleName()).value_or(plainNames());
     return testNames ? *testNames : userNames;
 }
 
-const LocaleNames& UserShownLocaleNames() {
+const LocaleNames& userShownLocaleNames() {
     static const LocaleNames userNames =
-        ShownLocaleNamesOf(dateLocaleName()).value_or(plainNames());
+        shownLocaleNamesOf(dateLocaleName()).value_or(plainNames());
     return testShownNames ? *testShownNames : userNames;
 }
 
-void SetLocaleNamesForTests(std::optional<LocaleNames> names) {
+void setLocaleNamesForTests(std::optional<LocaleNames> names) {
     testShownNames = names ? std::optional(inUtf8(*names)) : std::nullopt;
     testNames = std::move(names);
 }

@@ -10,20 +10,20 @@ namespace fenra {
 
 /// The names of the named locale ("nl_NL.UTF-8"); empty when the system does not have it.
 /// A locale whose names Windows-1252 cannot hold gives the English names of the "C" locale.
-std::optional<LocaleNames> LocaleNamesOf(const std::string& localeName);
+std::optional<LocaleNames> localeNamesOf(const std::string& localeName);
 
 /// The same names in UTF-8, whatever their characters: for text that is shown, never stored.
-std::optional<LocaleNames> ShownLocaleNamesOf(const std::string& localeName);
+std::optional<LocaleNames> shownLocaleNamesOf(const std::string& localeName);
 
 /// The names of the locale the environment chooses for dates (LC_ALL, LC_TIME, LANG), read
 /// once; the "C" names when that locale is missing. A test's table, when one is set.
-const LocaleNames& UserLocaleNames();
+const LocaleNames& userLocaleNames();
 
-/// UserLocaleNames in UTF-8 and in the locale's own names where Windows-1252 cannot hold them.
-const LocaleNames& UserShownLocaleNames();
+/// userLocaleNames in UTF-8 and in the locale's own names where Windows-1252 cannot hold them.
+const LocaleNames& userShownLocaleNames();
 
-/// Sets the table UserLocaleNames and, in UTF-8, UserShownLocaleNames give; std::nullopt gives the
+/// Sets the table userLocaleNames and, in UTF-8, userShownLocaleNames give; std::nullopt gives the
 /// user's locale back.
-void SetLocaleNamesForTests(std::optional<LocaleNames> names);
+void setLocaleNamesForTests(std::optional<LocaleNames> names);
 
 } // namespace fenra

@@ -23,7 +23,7 @@ unsigned char lowerOf(unsigned char byte) {
 
 } // namespace
 
-std::string AnsiLowerCase(std::string_view cp1252) {
+std::string ansiLowerCase(std::string_view cp1252) {
     std::string lower(cp1252);
     for (char& c : lower) {
         c = static_cast<char>(lowerOf(static_cast<unsigned char>(c)));

@@ -8,6 +8,6 @@ namespace fenra {
 
 /// Lower-cases the letters of Windows-1252 text: A to Z and the accented capitals (À to Þ except
 /// ×, Š, Œ, Ž and Ÿ); every other byte stays.
-std::string AnsiLowerCase(std::string_view cp1252);
+std::string ansiLowerCase(std::string_view cp1252);
 
 } // namespace fenra

@@ -34,7 +34,7 @@ std::vector<std::string> searchFolders() {
 
 } // namespace
 
-std::optional<std::string> FindProgram(std::string_view name) {
+std::optional<std::string> findProgram(std::string_view name) {
     const auto executable = [](const std::string& folder,
                                std::string_view rest) -> std::optional<std::string> {
         std::string path = folder + "/" + std::string(rest);

@@ -8,6 +8,6 @@
 namespace fenra {
 
 /// The path of the executable file; a bare name is looked up in PATH.
-std::optional<std::string> FindProgram(std::string_view name);
+std::optional<std::string> findProgram(std::string_view name);
 
 } // namespace fenra

@@ -1,10 +1,10 @@
 #include "data/birthday_batch.h"
 
+#include "core/conversion.h"
 #include "data/birthday_lookup.h"
 #include "data/database.h"
 #include "data/database_rewrite.h"
 #include "data/day_line_edit.h"
-#include "core/conversion.h"
 
 #include <map>
 #include <optional>
@@ -18,14 +18,14 @@ namespace {
 
 using DayKey = std::pair<std::string, int>;
 
-/// The month and day IsDayLineOf would match the line with.
+/// The month and day isDayLineOf would match the line with.
 std::optional<DayKey> dayKeyOf(std::string_view line) {
     const std::size_t comma = line.find(',');
     const std::size_t colon = line.find(':');
     if (comma == std::string_view::npos || colon == std::string_view::npos || colon < comma) {
         return std::nullopt;
     }
-    const std::optional<int> day = TryStrToInt(line.substr(comma + 1, colon - comma - 1));
+    const std::optional<int> day = tryStrToInt(line.substr(comma + 1, colon - comma - 1));
     if (!day) {
         return std::nullopt;
     }
@@ -47,13 +47,13 @@ struct FileNames {
 
 FileNames namesOf(const std::string& path) {
     FileNames names;
-    ForEachDatabaseLine(path, [&](std::string_view line) {
+    forEachDatabaseLine(path, [&](std::string_view line) {
         const std::optional<DayKey> key = dayKeyOf(line);
         if (key) {
             names.dayLines.insert(*key);
         }
-        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
-            names.days[withoutTrailingBlanks(ListTextOf(entry))].insert(key);
+        forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
+            names.days[withoutTrailingBlanks(listTextOf(entry))].insert(key);
         });
         return true;
     });
@@ -81,7 +81,7 @@ std::vector<BatchOutcome> outcomesOf(const std::vector<NewBirthday>& birthdays, 
 
 } // namespace
 
-std::vector<BatchOutcome> AddBirthdays(const std::string& path,
+std::vector<BatchOutcome> addBirthdays(const std::string& path,
                                        const std::vector<NewBirthday>& birthdays) {
     const std::vector<BatchOutcome> outcomes = outcomesOf(birthdays, namesOf(path));
     std::map<DayKey, std::vector<const NewBirthday*>> added;
@@ -93,14 +93,14 @@ std::vector<BatchOutcome> AddBirthdays(const std::string& path,
     if (added.empty()) {
         return outcomes;
     }
-    RewriteDatabase(path, [&](std::string_view line) {
+    rewriteDatabase(path, [&](std::string_view line) {
         std::string result(line);
         const std::optional<DayKey> key = dayKeyOf(line);
         const auto found = key ? added.find(*key) : added.end();
         // Every day line of the date gets the entries, as Add gives it to every matching line.
         if (found != added.end()) {
             for (const NewBirthday* birthday : found->second) {
-                AppendEntryTo(result, birthday->name, birthday->year);
+                appendEntryTo(result, birthday->name, birthday->year);
             }
         }
         return result;

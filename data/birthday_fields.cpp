@@ -1,9 +1,9 @@
 #include "data/birthday_fields.h"
 
-#include "data/birthday_lookup.h"
-#include "data/database.h"
 #include "core/conversion.h"
 #include "core/file_system.h"
+#include "data/birthday_lookup.h"
+#include "data/database.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ namespace fenra {
 namespace {
 
 bool dayHolds(const TypedBirthday& fields) {
-    const auto day = fields.day ? TryStrToInt(*fields.day) : std::nullopt;
-    return day && *day >= 1 && *day <= DaysInMonth(fields.month.value_or(""));
+    const auto day = fields.day ? tryStrToInt(*fields.day) : std::nullopt;
+    return day && *day >= 1 && *day <= daysInMonth(fields.month.value_or(""));
 }
 
 bool yearHolds(const TypedBirthday& fields, int currentYear) {
@@ -23,7 +23,7 @@ bool yearHolds(const TypedBirthday& fields, int currentYear) {
     if (fields.year->empty()) {
         return true;
     }
-    const auto year = TryStrToInt(*fields.year);
+    const auto year = tryStrToInt(*fields.year);
     return year && *year <= currentYear;
 }
 
@@ -38,7 +38,7 @@ bool isStorable(std::string_view name) {
 
 } // namespace
 
-int DaysInMonth(std::string_view month) {
+int daysInMonth(std::string_view month) {
     for (std::size_t i = 0; i < FileMonthNames.size(); ++i) {
         if (month == FileMonthNames[i]) {
             return FileMonthDays[i];
@@ -47,7 +47,7 @@ int DaysInMonth(std::string_view month) {
     return 0;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -55,10 +55,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<FieldFault> CheckBirthdayFields(const std::string& path, const TypedBirthday& fields,
+std::vector<FieldFault> checkBirthdayFields(const std::string& path, const TypedBirthday& fields,
                                             bool checkDuplicate, int currentYear) {
     std::vector<FieldFault> faults;
-    const bool monthHolds = DaysInMonth(fields.month.value_or("")) != 0;
+    const bool monthHolds = daysInMonth(fields.month.value_or("")) != 0;
     if (monthHolds && !dayHolds(fields)) {
         faults.push_back(FieldFault::Day);
     }
@@ -69,8 +69,8 @@ std::vector<FieldFault> CheckBirthdayFields(const std::string& path, const Typed
         faults.push_back(FieldFault::Year);
     }
     // An unconvertible name is not empty and cannot be in the file.
-    const std::string_view name = fields.name ? TrimBlanks(*fields.name) : std::string_view{};
-    if (checkDuplicate && !name.empty() && FileExists(path) && NameExists(path, name)) {
+    const std::string_view name = fields.name ? trimBlanks(*fields.name) : std::string_view{};
+    if (checkDuplicate && !name.empty() && fileExists(path) && NameExists(path, name)) {
         faults.push_back(FieldFault::NameExists);
     }
     if (fields.name && !nameCharactersHold(name)) {

@@ -10,10 +10,10 @@ namespace fenra {
 
 /// Day lines of a month as the file names it ("Januari" 31, "Februari" 29, ...); 0 for any
 /// other text.
-int DaysInMonth(std::string_view month);
+int daysInMonth(std::string_view month);
 
 /// The text without leading and trailing blanks.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
 
 /// The fields as typed, in Windows-1252; empty for a text that Windows-1252 cannot hold.
 struct TypedBirthday {
@@ -36,7 +36,7 @@ enum class FieldFault {
 
 /// Checks the fields against `path`; `checkDuplicate` also refuses a name that an entry has.
 /// A year greater than `currentYear` is refused.
-std::vector<FieldFault> CheckBirthdayFields(const std::string& path, const TypedBirthday& fields,
+std::vector<FieldFault> checkBirthdayFields(const std::string& path, const TypedBirthday& fields,
                                             bool checkDuplicate, int currentYear);
 
 } // namespace fenra

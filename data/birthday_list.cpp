@@ -1,9 +1,9 @@
 #include "data/birthday_list.h"
 
+#include "core/conversion.h"
 #include "data/birthday_fields.h"
 #include "data/birthday_lookup.h"
 #include "data/database.h"
-#include "core/conversion.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,28 +28,28 @@ int yearOf(std::string_view entry) {
         return 0;
     }
     const std::string_view rest = entry.substr(open + 1);
-    const std::optional<int> year = TryStrToInt(rest.substr(0, rest.find(')')));
+    const std::optional<int> year = tryStrToInt(rest.substr(0, rest.find(')')));
     return year && *year > 0 ? *year : 0;
 }
 
 std::string nameOf(std::string_view entry) {
     std::string name(entry.substr(0, entry.find('(')));
     std::replace(name.begin(), name.end(), '\t', ' ');
-    return std::string(TrimBlanks(name));
+    return std::string(trimBlanks(name));
 }
 
 } // namespace
 
-std::vector<StoredBirthday> ReadBirthdays(const std::string& path) {
+std::vector<StoredBirthday> readBirthdays(const std::string& path) {
     std::vector<StoredBirthday> birthdays;
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        const std::string_view monthName = MonthTextOf(line);
+    forEachDatabaseLine(path, [&](std::string_view line) {
+        const std::string_view monthName = monthTextOf(line);
         const int month = monthNumberOf(monthName);
-        const std::optional<int> day = TryStrToInt(DayTextOf(line));
-        if (month == 0 || !day || *day < 1 || *day > DaysInMonth(monthName)) {
+        const std::optional<int> day = tryStrToInt(dayTextOf(line));
+        if (month == 0 || !day || *day < 1 || *day > daysInMonth(monthName)) {
             return true;
         }
-        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
+        forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
             std::string name = nameOf(entry);
             if (!name.empty()) {
                 birthdays.push_back({month, *day, std::move(name), yearOf(entry)});

@@ -20,6 +20,6 @@ struct StoredBirthday {
 /// and the day from its number, as the dialogs read them; a day line whose day the month does
 /// not have, and an entry without a name, are left out. Throws EInOutError when the file
 /// cannot be read.
-std::vector<StoredBirthday> ReadBirthdays(const std::string& path);
+std::vector<StoredBirthday> readBirthdays(const std::string& path);
 
 } // namespace fenra

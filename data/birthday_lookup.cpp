@@ -1,8 +1,8 @@
 #include "data/birthday_lookup.h"
 
+#include "core/text_reader.h"
 #include "data/database.h"
 #include "data/day_line_edit.h"
-#include "core/text_reader.h"
 
 namespace fenra {
 
@@ -25,7 +25,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 
 } // namespace
 
-void ForEachDatabaseLine(const std::string& path,
+void forEachDatabaseLine(const std::string& path,
                          const std::function<bool(std::string_view line)>& visit) {
     TextReader file(path);
     for (std::size_t i = 0; i < DatabaseHeaderLines; ++i) {
@@ -40,33 +40,33 @@ void ForEachDatabaseLine(const std::string& path,
     }
 }
 
-void ForEachListText(const std::string& path,
+void forEachListText(const std::string& path,
                      const std::function<void(std::string_view listText)>& visit) {
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        ForEachEntry(EntriesTextOf(line),
-                     [&](std::string_view entry) { visit(ListTextOf(entry)); });
+    forEachDatabaseLine(path, [&](std::string_view line) {
+        forEachEntry(entriesTextOf(line),
+                     [&](std::string_view entry) { visit(listTextOf(entry)); });
         return true;
     });
 }
 
 bool NameExists(const std::string& path, std::string_view name) {
     bool found = false;
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
-            found = found || withoutTrailingBlanks(ListTextOf(entry)) == name;
+    forEachDatabaseLine(path, [&](std::string_view line) {
+        forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
+            found = found || withoutTrailingBlanks(listTextOf(entry)) == name;
         });
         return !found;
     });
     return found;
 }
 
-std::optional<BirthdayDate> FindBirthday(const std::string& path, std::string_view listText) {
+std::optional<BirthdayDate> findBirthday(const std::string& path, std::string_view listText) {
     std::optional<BirthdayDate> birthday;
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
-            if (!birthday && ListTextOf(entry) == listText) {
-                birthday = BirthdayDate{std::string(MonthTextOf(line)),
-                                        std::string(DayTextOf(line)), yearOf(entry)};
+    forEachDatabaseLine(path, [&](std::string_view line) {
+        forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
+            if (!birthday && listTextOf(entry) == listText) {
+                birthday = BirthdayDate{std::string(monthTextOf(line)),
+                                        std::string(dayTextOf(line)), yearOf(entry)};
             }
         });
         return !birthday;
@@ -74,10 +74,10 @@ std::optional<BirthdayDate> FindBirthday(const std::string& path, std::string_vi
     return birthday;
 }
 
-bool HasDayLine(const std::string& path, std::string_view month, int day) {
+bool hasDayLine(const std::string& path, std::string_view month, int day) {
     bool found = false;
-    ForEachDatabaseLine(path, [&](std::string_view line) {
-        found = IsDayLineOf(line, month, day);
+    forEachDatabaseLine(path, [&](std::string_view line) {
+        found = isDayLineOf(line, month, day);
         return !found;
     });
     return found;

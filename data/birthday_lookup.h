@@ -10,11 +10,11 @@ namespace fenra {
 
 /// Opens the database, reads past its four header lines and hands each further line to `visit`
 /// until it returns false. Throws EInOutError when the file cannot be opened or read.
-void ForEachDatabaseLine(const std::string& path,
+void forEachDatabaseLine(const std::string& path,
                          const std::function<bool(std::string_view line)>& visit);
 
 /// Hands the list text of every entry to `visit`, in file order, as the name list shows them.
-void ForEachListText(const std::string& path,
+void forEachListText(const std::string& path,
                      const std::function<void(std::string_view listText)>& visit);
 
 /// True when an entry's list text, without its trailing blanks, is exactly `name`.
@@ -29,9 +29,9 @@ struct BirthdayDate {
 };
 
 /// The birthday of the first entry whose list text is `listText`; empty when there is none.
-std::optional<BirthdayDate> FindBirthday(const std::string& path, std::string_view listText);
+std::optional<BirthdayDate> findBirthday(const std::string& path, std::string_view listText);
 
-/// True when the database has a day line for the date (see IsDayLineOf).
-bool HasDayLine(const std::string& path, std::string_view month, int day);
+/// True when the database has a day line for the date (see isDayLineOf).
+bool hasDayLine(const std::string& path, std::string_view month, int day);
 
 } // namespace fenra

@@ -17,7 +17,7 @@ std::string personText(const TFenralstRec& record, std::size_t entry) {
 
 } // namespace
 
-std::vector<BirthdayNotice> BirthdayNoticesOf(const std::string& databasePath,
+std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames,
                                               ScanSettings settings) {
@@ -25,7 +25,7 @@ std::vector<BirthdayNotice> BirthdayNoticesOf(const std::string& databasePath,
     // Today's birthdays are told also when the view looks no day ahead.
     settings.LookForward = std::max(0, std::min(settings.LookForward, settings.FlagDays));
     ScanResult result;
-    ScanBirthdays(databasePath, today, localeNames, settings, false, result);
+    scanBirthdays(databasePath, today, localeNames, settings, false, result);
 
     std::vector<BirthdayNotice> notices;
     const TFenralstRec& todays = result.records.today;

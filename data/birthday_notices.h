@@ -18,7 +18,7 @@ struct BirthdayNotice {
 /// then "Coming birthdays" with the birthdays from tomorrow up to `FlagDays` days ahead (the
 /// days the flag turns for), within `LookForward`, each line led by its date. `LookBack` counts
 /// for nothing. A notice with no birthday is left out. Throws as the scan does.
-std::vector<BirthdayNotice> BirthdayNoticesOf(const std::string& databasePath,
+std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames,
                                               ScanSettings settings);

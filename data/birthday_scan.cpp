@@ -1,14 +1,14 @@
 #include "data/birthday_scan.h"
 
+#include "core/conversion.h"
+#include "core/errors.h"
+#include "core/text_reader.h"
 #include "data/countdown.h"
 #include "data/database.h"
 #include "data/date_line.h"
 #include "data/day_number.h"
 #include "data/moon.h"
 #include "data/settings.h"
-#include "core/conversion.h"
-#include "core/errors.h"
-#include "core/text_reader.h"
 
 #include <algorithm>
 #include <optional>
@@ -108,22 +108,22 @@ struct Pass {
         if (!dayField) {
             return;
         }
-        const int day = StrToInt(*dayField);
+        const int day = strToInt(*dayField);
         const int birthdayNumber = DayNumber(day, month, thisYear + yearOffset);
         lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
         if (lastDifference < -static_cast<long long>(settings.LookBack) ||
             lastDifference > settings.LookForward) {
             return;
         }
-        const std::string_view entries = EntriesTextOf(line);
+        const std::string_view entries = entriesTextOf(line);
         if (day <= 0 || entries.empty()) {
             return;
         }
         if (lastDifference >= 0 && lastDifference <= settings.FlagDays && turningAllowed) {
             result.flagStarts = true;
         }
-        ForEachEntry(entries, [&](std::string_view entry) {
-            AddBirthdayEntry(result.records, format, entry, thisYear, yearOffset, todayNumber,
+        forEachEntry(entries, [&](std::string_view entry) {
+            addBirthdayEntry(result.records, format, entry, thisYear, yearOffset, todayNumber,
                              birthdayNumber, month, day);
         });
     }
@@ -132,8 +132,8 @@ struct Pass {
 void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& result) {
     try {
         result.counterLine =
-            CounterLineText(settings.CounterDate, settings.CounterTitle, todayNumber);
-        if (settings.CounterDateOn && CountdownDays(settings.CounterDate, todayNumber) == 0) {
+            counterLineText(settings.CounterDate, settings.CounterTitle, todayNumber);
+        if (settings.CounterDateOn && countdownDays(settings.CounterDate, todayNumber) == 0) {
             result.flagStarts = true;
         }
     } catch (const EConvertError& error) {
@@ -143,19 +143,19 @@ void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& r
 
 } // namespace
 
-ScanSettings ScanSettingsOf(const Settings& settings) {
+ScanSettings scanSettingsOf(const Settings& settings) {
     return {settings.LookBack,    settings.LookForward,  settings.FlagDays,
             settings.ShowAge,     settings.DateShort,    settings.MoonShort,
             settings.CounterDate, settings.CounterTitle, settings.CounterDateOn};
 }
 
-void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
+void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result) {
     const int todayNumber = DayNumber(today.day, today.month, today.year);
-    result.dateLine = DateLineText(today, settings.DateShort, localeNames);
+    result.dateLine = dateLineText(today, settings.DateShort, localeNames);
     setCounterLine(settings, todayNumber, result);
-    result.moonLine = MoonLineText(todayNumber, settings.MoonShort);
+    result.moonLine = moonLineText(todayNumber, settings.MoonShort);
 
     Pass pass{settings,       {settings.ShowAge, settings.DateShort},
               turningAllowed, today.year,
@@ -163,11 +163,11 @@ void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
     for (const int yearOffset : {-1, 0, 1}) {
         pass.run(databasePath, yearOffset);
     }
-    result.widths = ColumnWidthsOf(result.records);
-    result.listLines = ListLinesOf(result.records, result.widths);
+    result.widths = columnWidthsOf(result.records);
+    result.listLines = listLinesOf(result.records, result.widths);
     const std::size_t birthdays =
         result.records.past.size() + result.records.today.size() + result.records.future.size();
-    result.toolTip = ToolTipFor(birthdays);
+    result.toolTip = toolTipFor(birthdays);
 }
 
 } // namespace fenra

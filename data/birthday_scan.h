@@ -1,10 +1,10 @@
 // The near-birthday scan: everything the main window shows about today, from fenra.fdb.
 #pragma once
 
-#include "data/display_lists.h"
-#include "data/display_records.h"
 #include "core/clock.h"
 #include "core/date_format.h"
+#include "data/display_lists.h"
+#include "data/display_records.h"
 
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ struct ScanSettings {
     bool CounterDateOn = false;
 };
 
-ScanSettings ScanSettingsOf(const Settings& settings);
+ScanSettings scanSettingsOf(const Settings& settings);
 
 /// Texts are Windows-1252.
 struct ScanResult {
@@ -51,7 +51,7 @@ struct ScanResult {
 /// filled before it stays. Lines that break the file's layout (empty lines, lines without
 /// comma or colon, day lines after the twelfth month) are passed over; a header without its
 /// end line ends before the first day line.
-void ScanBirthdays(const std::string& databasePath, const LocalDateTime& today,
+void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result);
 

@@ -1,10 +1,10 @@
 #include "data/birthday_search.h"
 
+#include "core/lower_case.h"
+#include "core/text_reader.h"
 #include "data/birthday_lookup.h"
 #include "data/database.h"
 #include "data/display_lists.h"
-#include "core/lower_case.h"
-#include "core/text_reader.h"
 
 namespace fenra {
 
@@ -19,15 +19,15 @@ bool occursIn(std::string_view text, std::string_view subject, bool matchCase) {
     if (matchCase) {
         return subject.find(text) != std::string_view::npos;
     }
-    return AnsiLowerCase(subject).find(AnsiLowerCase(text)) != std::string::npos;
+    return ansiLowerCase(subject).find(ansiLowerCase(text)) != std::string::npos;
 }
 
 void walkDayLine(std::string_view line, const std::function<bool(std::string_view)>& test,
                  const HitSink& hit) {
-    const std::string_view month = MonthTextOf(line);
-    const std::string_view day = DayTextOf(line);
-    ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) {
-        const std::string listText = ListTextOf(entry);
+    const std::string_view month = monthTextOf(line);
+    const std::string_view day = dayTextOf(line);
+    forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
+        const std::string listText = listTextOf(entry);
         if (test(listText)) {
             hit(month, day, listText);
         }
@@ -53,23 +53,23 @@ bool dayGiven(std::string_view day) {
 
 bool dayLineMatches(std::string_view line, std::string_view day, std::string_view month) {
     if (!dayGiven(day)) {
-        return occursIn(month, MonthTextOf(line), false);
+        return occursIn(month, monthTextOf(line), false);
     }
     if (month.empty()) {
         return !line.empty() && line.front() != FormFeed && dayPartIs(line, day);
     }
     const std::string_view dateText = line.substr(0, line.find(':'));
-    return DayTextOf(line) == day && dateText.find(month) != std::string_view::npos;
+    return dayTextOf(line) == day && dateText.find(month) != std::string_view::npos;
 }
 
 } // namespace
 
-void SearchByName(const std::string& path, std::string_view text, bool matchCase,
+void searchByName(const std::string& path, std::string_view text, bool matchCase,
                   const HitSink& hit) {
     const auto holdsText = [&](std::string_view subject) {
         return occursIn(text, subject, matchCase);
     };
-    ForEachDatabaseLine(path, [&](std::string_view line) {
+    forEachDatabaseLine(path, [&](std::string_view line) {
         if (holdsText(line)) {
             walkDayLine(line, holdsText, hit);
         }
@@ -77,13 +77,13 @@ void SearchByName(const std::string& path, std::string_view text, bool matchCase
     });
 }
 
-void SearchByDate(const std::string& path, std::string_view day, std::string_view month,
+void searchByDate(const std::string& path, std::string_view day, std::string_view month,
                   const HitSink& hit) {
     if (!dayGiven(day) && month.empty()) {
         TextReader opened(path); // nothing to look for, but a missing file is still reported
         return;
     }
-    ForEachDatabaseLine(path, [&](std::string_view line) {
+    forEachDatabaseLine(path, [&](std::string_view line) {
         if (dayLineMatches(line, day, month)) {
             walkDayLine(
                 line, [](std::string_view) { return true; }, hit);
@@ -92,10 +92,10 @@ void SearchByDate(const std::string& path, std::string_view day, std::string_vie
     });
 }
 
-std::string HitLine(std::string_view month, std::string_view day, std::string_view listText) {
+std::string hitLine(std::string_view month, std::string_view day, std::string_view listText) {
     std::string line;
     line.append(month).append(" ").append(day);
-    line += PadToColumn(month.size() + day.size(), HitColumn);
+    line += padToColumn(month.size() + day.size(), HitColumn);
     line.append(": ").append(listText);
     return line;
 }

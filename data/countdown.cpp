@@ -1,17 +1,17 @@
 #include "data/countdown.h"
 
-#include "data/counter_date.h"
-#include "data/day_number.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "data/counter_date.h"
+#include "data/day_number.h"
 
 namespace fenra {
 
-long long CountdownDays(std::string_view counterDate, int todayNumber) {
-    const CounterDateTexts texts = SplitCounterDate(counterDate);
-    const int day = StrToInt(texts.day);
-    const int month = StrToInt(texts.month);
-    const int year = StrToInt(texts.year);
+long long countdownDays(std::string_view counterDate, int todayNumber) {
+    const CounterDateTexts texts = splitCounterDate(counterDate);
+    const int day = strToInt(texts.day);
+    const int month = strToInt(texts.month);
+    const int year = strToInt(texts.year);
     if (month < 1 || month > 12) {
         // Reached after Choose date reset the date to 00-00-0: the user must learn which date
         // it is about and where to mend it.
@@ -22,9 +22,9 @@ long long CountdownDays(std::string_view counterDate, int todayNumber) {
     return static_cast<long long>(DayNumber(day, month, year)) - todayNumber;
 }
 
-std::string CounterLineText(std::string_view counterDate, std::string_view counterTitle,
+std::string counterLineText(std::string_view counterDate, std::string_view counterTitle,
                             int todayNumber) {
-    const long long days = CountdownDays(counterDate, todayNumber);
+    const long long days = countdownDays(counterDate, todayNumber);
     const std::string title(counterTitle);
     if (days < -1) {
         return std::to_string(-days) + " days ago it became " + title;

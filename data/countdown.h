@@ -9,10 +9,10 @@ namespace fenra {
 /// Signed days from `todayNumber` to `counterDate` ("dd-mm-yyyy"; characters 1-2 are the day,
 /// 4-5 the month, 7 on the year). Throws EConvertError when a part is no whole number or the
 /// month is not 1 to 12.
-long long CountdownDays(std::string_view counterDate, int todayNumber);
+long long countdownDays(std::string_view counterDate, int todayNumber);
 
 /// The caption of CounterLbl: "2 days until <title>", "Tomorrow it is <title>!", ...
-std::string CounterLineText(std::string_view counterDate, std::string_view counterTitle,
+std::string counterLineText(std::string_view counterDate, std::string_view counterTitle,
                             int todayNumber);
 
 } // namespace fenra

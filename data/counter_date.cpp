@@ -23,13 +23,13 @@ std::string twoDigits(int value) {
 
 } // namespace
 
-CounterDateTexts SplitCounterDate(std::string_view counterDate) {
+CounterDateTexts splitCounterDate(std::string_view counterDate) {
     const std::string monthAndTail = withoutCharacters(counterDate, 6, 5);
     return {withoutCharacters(counterDate, 3, 8), withoutCharacters(monthAndTail, 1, 3),
             counterDate.size() > 6 ? std::string(counterDate.substr(6)) : std::string()};
 }
 
-std::string ComposeCounterDate(int day, int month, std::string_view year) {
+std::string composeCounterDate(int day, int month, std::string_view year) {
     return twoDigits(day) + "-" + twoDigits(month) + "-" + std::string(year);
 }
 

@@ -14,9 +14,9 @@ struct CounterDateTexts {
 
 /// Characters 1-2, 4-5 and 7 to the end of a date of up to ten characters; the separators are
 /// not looked at. A longer text keeps its characters from 11 on in the day and month texts.
-CounterDateTexts SplitCounterDate(std::string_view counterDate);
+CounterDateTexts splitCounterDate(std::string_view counterDate);
 
 /// Day and month with two digits (0 gives "00"), the year text as it is.
-std::string ComposeCounterDate(int day, int month, std::string_view year);
+std::string composeCounterDate(int day, int month, std::string_view year);
 
 } // namespace fenra

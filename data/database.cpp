@@ -11,7 +11,7 @@ const std::array<const char*, 12> FileMonthNames = {
 
 const std::array<int, 12> FileMonthDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::string EmptyDayLine(int month, int day) {
+std::string emptyDayLine(int month, int day) {
     std::string line = FileMonthNames[static_cast<std::size_t>(month - 1)];
     line += day < 10 ? ",  " : ", ";
     line += std::to_string(day);
@@ -19,7 +19,7 @@ std::string EmptyDayLine(int month, int day) {
     return line;
 }
 
-void WriteDefaultDatabase(const std::string& path) {
+void writeDefaultDatabase(const std::string& path) {
     ReplacingTextWriter file(path, DatabaseScratchFile);
     file.writeLine("!This file is automaticaly generated.");
     file.writeLine("!You can add birthdays by editting too though.");
@@ -27,7 +27,7 @@ void WriteDefaultDatabase(const std::string& path) {
     file.writeLine("\f <-- Don`t remove those please");
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= FileMonthDays[static_cast<std::size_t>(month - 1)]; ++day) {
-            std::string line = EmptyDayLine(month, day);
+            std::string line = emptyDayLine(month, day);
             if (month == 12 && day == 2) {
                 line += "Tobrin (1975)";
             }
@@ -38,17 +38,17 @@ void WriteDefaultDatabase(const std::string& path) {
     file.commit();
 }
 
-void EnsureDatabase(const std::string& path) {
-    if (!FileExists(path) || FileIsEmpty(path)) {
-        WriteDefaultDatabase(path);
+void ensureDatabase(const std::string& path) {
+    if (!fileExists(path) || fileIsEmpty(path)) {
+        writeDefaultDatabase(path);
     }
 }
 
-std::string_view MonthTextOf(std::string_view line) {
+std::string_view monthTextOf(std::string_view line) {
     return line.substr(0, line.find(','));
 }
 
-std::string_view DayTextOf(std::string_view line) {
+std::string_view dayTextOf(std::string_view line) {
     const std::size_t colon = line.find(':');
     const std::size_t separator = line.substr(0, colon).find(", ");
     if (colon == std::string_view::npos || separator == std::string_view::npos) {
@@ -61,12 +61,12 @@ std::string_view DayTextOf(std::string_view line) {
     return day;
 }
 
-std::string_view EntriesTextOf(std::string_view line) {
+std::string_view entriesTextOf(std::string_view line) {
     const std::size_t colon = line.find(':');
     return colon == std::string_view::npos ? line : line.substr(colon + 1);
 }
 
-std::string ListTextOf(std::string_view entry) {
+std::string listTextOf(std::string_view entry) {
     std::string text(entry);
     const std::size_t open = text.find('(');
     if (open == std::string::npos) {

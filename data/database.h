@@ -19,28 +19,28 @@ extern const std::array<int, 12> FileMonthDays;
 
 /// Creates (or replaces) the database with the default contents: 382 lines, in one step, so
 /// that a failure leaves no part of a file.
-void WriteDefaultDatabase(const std::string& path);
+void writeDefaultDatabase(const std::string& path);
 
 /// Writes the default database where there is none, or only an empty file: an empty one holds
 /// nothing to lose, and one cut short by a full disk would stay empty.
-void EnsureDatabase(const std::string& path);
+void ensureDatabase(const std::string& path);
 
 /// "Januari,  1:", "Januari, 10:": the empty day line of a date.
-std::string EmptyDayLine(int month, int day);
+std::string emptyDayLine(int month, int day);
 
 /// The text before the first comma (the whole line when there is none).
-std::string_view MonthTextOf(std::string_view line);
+std::string_view monthTextOf(std::string_view line);
 
 /// The day part: the text after ", " up to the first ":", one leading blank removed.
 /// Empty when the line has no ", " before a ":".
-std::string_view DayTextOf(std::string_view line);
+std::string_view dayTextOf(std::string_view line);
 
 /// The entries text: everything after the first colon; the whole line when there is none.
-std::string_view EntriesTextOf(std::string_view line);
+std::string_view entriesTextOf(std::string_view line);
 
 /// Calls visit(entry) for each entry of an entries text, split at commas; a last piece that is
 /// empty or a lone form feed is left out.
-template <typename Visit> void ForEachEntry(std::string_view entries, Visit&& visit) {
+template <typename Visit> void forEachEntry(std::string_view entries, Visit&& visit) {
     for (;;) {
         const std::size_t comma = entries.find(',');
         const std::string_view piece = entries.substr(0, comma);
@@ -57,6 +57,6 @@ template <typename Visit> void ForEachEntry(std::string_view entries, Visit&& vi
 
 /// The list text of an entry: the entry without its first parenthesised part
 /// ("Tobrin (1975)" gives "Tobrin ").
-std::string ListTextOf(std::string_view entry);
+std::string listTextOf(std::string_view entry);
 
 } // namespace fenra

@@ -1,13 +1,13 @@
 #include "data/database_rewrite.h"
 
-#include "data/database.h"
-#include "data/day_line_edit.h"
 #include "core/text_reader.h"
 #include "core/text_writer.h"
+#include "data/database.h"
+#include "data/day_line_edit.h"
 
 namespace fenra {
 
-void RewriteDatabase(const std::string& path,
+void rewriteDatabase(const std::string& path,
                      const std::function<std::string(std::string_view line)>& edit) {
     TextReader source(path);
     ReplacingTextWriter copy(path, DatabaseScratchFile);
@@ -27,22 +27,22 @@ void RewriteDatabase(const std::string& path,
     copy.commit();
 }
 
-void AddBirthday(const std::string& path, std::string_view month, int day, std::string_view name,
+void addBirthday(const std::string& path, std::string_view month, int day, std::string_view name,
                  std::string_view year) {
-    RewriteDatabase(path, [&](std::string_view line) {
-        return IsDayLineOf(line, month, day) ? AppendEntry(line, name, year) : std::string(line);
+    rewriteDatabase(path, [&](std::string_view line) {
+        return isDayLineOf(line, month, day) ? appendEntry(line, name, year) : std::string(line);
     });
 }
 
-void RemoveBirthday(const std::string& path, std::string_view listText) {
-    RewriteDatabase(path, [&](std::string_view line) { return RemoveEntry(line, listText); });
+void removeBirthday(const std::string& path, std::string_view listText) {
+    rewriteDatabase(path, [&](std::string_view line) { return removeEntry(line, listText); });
 }
 
-void ChangeBirthday(const std::string& path, std::string_view listText, std::string_view month,
+void changeBirthday(const std::string& path, std::string_view listText, std::string_view month,
                     int day, std::string_view name, std::string_view year) {
-    RewriteDatabase(path, [&](std::string_view line) {
-        const std::string removed = RemoveEntry(line, listText);
-        return IsDayLineOf(removed, month, day) ? AppendEntry(removed, name, year) : removed;
+    rewriteDatabase(path, [&](std::string_view line) {
+        const std::string removed = removeEntry(line, listText);
+        return isDayLineOf(removed, month, day) ? appendEntry(removed, name, year) : removed;
     });
 }
 

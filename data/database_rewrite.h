@@ -11,19 +11,19 @@ namespace fenra {
 /// through `edit`, then puts the copy in the database's place in one step. When any step fails
 /// (EInOutError), the database keeps its old contents. A code 26 ends the lines passed to
 /// `edit`; the bytes from it on are copied unchanged.
-void RewriteDatabase(const std::string& path,
+void rewriteDatabase(const std::string& path,
                      const std::function<std::string(std::string_view line)>& edit);
 
 /// The new entry goes at the end of every day line of the date.
-void AddBirthday(const std::string& path, std::string_view month, int day, std::string_view name,
+void addBirthday(const std::string& path, std::string_view month, int day, std::string_view name,
                  std::string_view year);
 
 /// Every line loses its first entry with this list text.
-void RemoveBirthday(const std::string& path, std::string_view listText);
+void removeBirthday(const std::string& path, std::string_view listText);
 
-/// Removes as RemoveBirthday and adds as AddBirthday in the same rewrite, so that the birthday
+/// Removes as removeBirthday and adds as addBirthday in the same rewrite, so that the birthday
 /// is never lost halfway.
-void ChangeBirthday(const std::string& path, std::string_view listText, std::string_view month,
+void changeBirthday(const std::string& path, std::string_view listText, std::string_view month,
                     int day, std::string_view name, std::string_view year);
 
 } // namespace fenra

@@ -47,8 +47,8 @@ const std::array<const char*, 13> EnglishMonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
 
-bool IsDutchDate(const LocalDateTime& today, const LocaleNames& names) {
-    const std::string longDate = FormatDateTime(LongDateFormat, today, names);
+bool isDutchDate(const LocalDateTime& today, const LocaleNames& names) {
+    const std::string longDate = formatDateTime(LongDateFormat, today, names);
     for (const auto& [dutch, english] : DutchDayNames) {
         if (longDate.find(dutch) != std::string::npos) {
             return true;
@@ -57,7 +57,7 @@ bool IsDutchDate(const LocalDateTime& today, const LocaleNames& names) {
     return false;
 }
 
-std::string DutchDateToEnglish(std::string_view longDate) {
+std::string dutchDateToEnglish(std::string_view longDate) {
     std::string rest(longDate);
     const std::string dayName = takePart(rest, ',', 1);
     const std::string dayNumber = takePart(rest, ' ', 0);
@@ -66,14 +66,14 @@ std::string DutchDateToEnglish(std::string_view longDate) {
            dayNumber + ", " + rest;
 }
 
-std::string DateLineText(const LocalDateTime& today, bool dateShort, const LocaleNames& names) {
+std::string dateLineText(const LocalDateTime& today, bool dateShort, const LocaleNames& names) {
     std::string datePart;
     if (dateShort) {
-        datePart = FormatDateTime(ShortDateFormat, today, names);
-    } else if (IsDutchDate(today, names)) {
-        datePart = DutchDateToEnglish(FormatDateTime(LongDateFormat, today, names));
+        datePart = formatDateTime(ShortDateFormat, today, names);
+    } else if (isDutchDate(today, names)) {
+        datePart = dutchDateToEnglish(formatDateTime(LongDateFormat, today, names));
     } else {
-        datePart = FormatDateTime(LongDateFormat, today, names);
+        datePart = formatDateTime(LongDateFormat, today, names);
     }
     return "Today is " + datePart;
 }

@@ -14,14 +14,14 @@ namespace fenra {
 extern const std::array<const char*, 13> EnglishMonthNames;
 
 /// True when today's long date ("dddd, d mmmm yyyy") holds a Dutch day name.
-bool IsDutchDate(const LocalDateTime& today, const LocaleNames& names);
+bool isDutchDate(const LocalDateTime& today, const LocaleNames& names);
 
 /// "maandag, 3 januari 2000" becomes "Monday, January 3, 2000"; a name that is not Dutch is
 /// kept as it is.
-std::string DutchDateToEnglish(std::string_view longDate);
+std::string dutchDateToEnglish(std::string_view longDate);
 
 /// The caption of DatumLbl: "Today is " and the short form "d/mm/yy" when `dateShort`, else
 /// the long date (in English when the locale writes it in Dutch).
-std::string DateLineText(const LocalDateTime& today, bool dateShort, const LocaleNames& names);
+std::string dateLineText(const LocalDateTime& today, bool dateShort, const LocaleNames& names);
 
 } // namespace fenra

@@ -1,7 +1,7 @@
 #include "data/day_line_edit.h"
 
-#include "data/database.h"
 #include "core/conversion.h"
+#include "data/database.h"
 
 #include <vector>
 
@@ -23,27 +23,27 @@ std::vector<std::string_view> piecesOf(std::string_view entries) {
 
 } // namespace
 
-std::string AppendEntry(std::string_view line, std::string_view name, std::string_view year) {
+std::string appendEntry(std::string_view line, std::string_view name, std::string_view year) {
     std::string result(line);
-    AppendEntryTo(result, name, year);
+    appendEntryTo(result, name, year);
     return result;
 }
 
-void AppendEntryTo(std::string& line, std::string_view name, std::string_view year) {
-    if (!EntriesTextOf(line).empty()) {
+void appendEntryTo(std::string& line, std::string_view name, std::string_view year) {
+    if (!entriesTextOf(line).empty()) {
         line += ',';
     }
     line.append(name).append(" (").append(year).append(")");
 }
 
-std::string RemoveEntry(std::string_view line, std::string_view listText) {
+std::string removeEntry(std::string_view line, std::string_view listText) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) {
         return std::string(line);
     }
     std::vector<std::string_view> pieces = piecesOf(line.substr(colon + 1));
     std::size_t found = 0;
-    while (found < pieces.size() && ListTextOf(pieces[found]) != listText) {
+    while (found < pieces.size() && listTextOf(pieces[found]) != listText) {
         ++found;
     }
     if (found == pieces.size()) {
@@ -60,14 +60,14 @@ std::string RemoveEntry(std::string_view line, std::string_view listText) {
     return result;
 }
 
-bool IsDayLineOf(std::string_view line, std::string_view month, int day) {
+bool isDayLineOf(std::string_view line, std::string_view month, int day) {
     const std::size_t comma = line.find(',');
     const std::size_t colon = line.find(':');
     if (comma == std::string_view::npos || colon == std::string_view::npos || colon < comma ||
         line.substr(0, comma) != month) {
         return false;
     }
-    const auto number = TryStrToInt(line.substr(comma + 1, colon - comma - 1));
+    const auto number = tryStrToInt(line.substr(comma + 1, colon - comma - 1));
     return number && *number == day;
 }
 

@@ -7,7 +7,7 @@ namespace fenra {
 
 /// Truncates x + 0.0001 toward zero, so that a decimal product lying a hair below a whole
 /// number still gives that number. Only for |x| well inside the 64-bit range.
-std::int64_t WholePart(double x);
+std::int64_t wholePart(double x);
 
 /// 0 on 28 April 1916, one more per day: the Julian Day Number minus 2420982 for every
 /// Gregorian date. The day counts on linearly past the end of its month (29 February 2001 is

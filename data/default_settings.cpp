@@ -4,7 +4,7 @@
 
 namespace fenra {
 
-void ApplyDefaultSettings(Settings& settings) {
+void applyDefaultSettings(Settings& settings) {
     settings.ShowMenu = true;
     settings.ShowCounter = false;
     settings.CounterDate = "01-01-2000";

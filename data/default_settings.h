@@ -6,6 +6,6 @@ namespace fenra {
 struct Settings;
 
 /// Sets what a first start sets; the other values keep what they hold.
-void ApplyDefaultSettings(Settings& settings);
+void applyDefaultSettings(Settings& settings);
 
 } // namespace fenra

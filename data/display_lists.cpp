@@ -24,19 +24,19 @@ std::vector<std::string> linesOf(const TFenralstRec& record, const ColumnWidths&
     for (std::size_t k = 0; k < record.size(); ++k) {
         const std::string& date = record.dates[k];
         const std::string& name = record.names[k];
-        lines.push_back(date + PadToColumn(date.size(), widths.DateColumnWidth) + name +
-                        PadToColumn(name.size(), widths.NameColumnWidth) + record.ages[k]);
+        lines.push_back(date + padToColumn(date.size(), widths.DateColumnWidth) + name +
+                        padToColumn(name.size(), widths.NameColumnWidth) + record.ages[k]);
     }
     return lines;
 }
 
 } // namespace
 
-std::string PadToColumn(std::size_t length, std::size_t width) {
+std::string padToColumn(std::size_t length, std::size_t width) {
     return length < width ? std::string(width - length, ' ') : std::string();
 }
 
-ColumnWidths ColumnWidthsOf(const DisplayRecords& records) {
+ColumnWidths columnWidthsOf(const DisplayRecords& records) {
     ColumnWidths widths;
     widths.AgeColumnWidth = longest(records, &TFenralstRec::ages);
     widths.DateColumnWidth = longest(records, &TFenralstRec::dates) + ColumnGap;
@@ -45,7 +45,7 @@ ColumnWidths ColumnWidthsOf(const DisplayRecords& records) {
     return widths;
 }
 
-std::array<std::vector<std::string>, 3> ListLinesOf(const DisplayRecords& records,
+std::array<std::vector<std::string>, 3> listLinesOf(const DisplayRecords& records,
                                                     const ColumnWidths& widths) {
     std::array<std::vector<std::string>, 3> lists = {linesOf(records.past, widths),
                                                      linesOf(records.today, widths),
@@ -56,7 +56,7 @@ std::array<std::vector<std::string>, 3> ListLinesOf(const DisplayRecords& record
     return lists;
 }
 
-std::string ToolTipFor(std::size_t birthdays) {
+std::string toolTipFor(std::size_t birthdays) {
     if (birthdays == 0) {
         return "There are no birthdays near";
     }

@@ -21,16 +21,16 @@ struct ColumnWidths {
 };
 
 /// Blanks that fill a text of `length` up to `width`; empty when it is already as wide.
-std::string PadToColumn(std::size_t length, std::size_t width);
+std::string padToColumn(std::size_t length, std::size_t width);
 
-ColumnWidths ColumnWidthsOf(const DisplayRecords& records);
+ColumnWidths columnWidthsOf(const DisplayRecords& records);
 
 /// The lines of the past, today and coming lists. With no birthday at all, the coming list
 /// holds "No birthdays near ....".
-std::array<std::vector<std::string>, 3> ListLinesOf(const DisplayRecords& records,
+std::array<std::vector<std::string>, 3> listLinesOf(const DisplayRecords& records,
                                                     const ColumnWidths& widths);
 
 /// "There are no birthdays near", "There is 1 birthday near", "There are 5 birthdays near".
-std::string ToolTipFor(std::size_t birthdays);
+std::string toolTipFor(std::size_t birthdays);
 
 } // namespace fenra

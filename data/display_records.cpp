@@ -1,7 +1,7 @@
 #include "data/display_records.h"
 
-#include "data/date_line.h"
 #include "core/conversion.h"
+#include "data/date_line.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ void TFenralstRec::add(std::string date, std::string name, std::string age) {
     ages.push_back(std::move(age));
 }
 
-void ClearDisplayBuffers(DisplayRecords& records) {
+void clearDisplayBuffers(DisplayRecords& records) {
     for (TFenralstRec* record : {&records.past, &records.today, &records.future}) {
         record->dates.clear();
         record->names.clear();
@@ -56,7 +56,7 @@ void ClearDisplayBuffers(DisplayRecords& records) {
     }
 }
 
-void AddBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
+void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
                       int thisYear, int yearOffset, int todayNumber, int birthdayNumber, int month,
                       int day) {
     const std::string_view yearText = yearTextOf(entry);
@@ -64,7 +64,7 @@ void AddBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::s
     std::replace(text.begin(), text.end(), '\t', ' ');
     std::string name;
     std::string age;
-    const std::optional<int> year = TryStrToInt(yearText);
+    const std::optional<int> year = tryStrToInt(yearText);
     if (year && *year > 0) {
         name = withoutTrailingBlanks(beforeParenthesis(text));
         if (format.showAge) {

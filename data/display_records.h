@@ -30,7 +30,7 @@ struct DisplayRecords {
 };
 
 /// Empties the three records.
-void ClearDisplayBuffers(DisplayRecords& records);
+void clearDisplayBuffers(DisplayRecords& records);
 
 /// How entries are written.
 struct EntryFormat {
@@ -41,7 +41,7 @@ struct EntryFormat {
 /// Appends one entry of a day line ("Tobrin (1975)") to the past, today or future record by
 /// comparing the day numbers. `yearOffset` is -1, 0 or +1 and the age is the one reached in
 /// `thisYear` + `yearOffset`; `month` is 1 to 12.
-void AddBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
+void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
                       int thisYear, int yearOffset, int todayNumber, int birthdayNumber, int month,
                       int day);
 

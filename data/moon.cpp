@@ -13,7 +13,7 @@ const std::array<const char*, 8> MoonDescriptions = {
     "about invisible", "a little visible again", "already half full", "almost full",
     "about full ...",  "not full anymore",       "half gone already", "nearly gone"};
 
-int MoonPhaseIndex(int dayNumber) {
+int moonPhaseIndex(int dayNumber) {
     const double position = dayNumber * 3.386325 - 15 + 6.25;
     const auto whole = static_cast<std::int64_t>(std::trunc(position));
     // Before May 1916 the position is negative; the floored modulo keeps it in the cycle.
@@ -21,8 +21,8 @@ int MoonPhaseIndex(int dayNumber) {
     return static_cast<int>(std::trunc(static_cast<double>(r) * 0.07999));
 }
 
-std::string MoonLineText(int dayNumber, bool moonShort) {
-    const int phase = MoonPhaseIndex(dayNumber);
+std::string moonLineText(int dayNumber, bool moonShort) {
+    const int phase = moonPhaseIndex(dayNumber);
     if (moonShort) {
         return MoonPhaseNames[phase];
     }

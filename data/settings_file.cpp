@@ -1,7 +1,7 @@
 #include "data/settings_file.h"
 
-#include "data/settings_layout.h"
 #include "core/text_writer.h"
+#include "data/settings_layout.h"
 
 #include <algorithm>
 #include <string_view>
@@ -61,11 +61,11 @@ void readPlace(TextReader& reader, const SettingsReadSteps& steps) {
 
 void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
     std::fill_n(settings.FontNames.begin(), FileTargets, FontName);
-    SearchMarker(reader, marker::Styles);
+    searchMarker(reader, marker::Styles);
     for (int target = 0; target < FileTargets; ++target) {
         readStyle(reader, settings.FontStyles[target]);
     }
-    SearchMarker(reader, marker::Sizes);
+    searchMarker(reader, marker::Sizes);
     try {
         for (int target = 0; target < FileTargets; ++target) {
             settings.FontSizes[target] = readNumber(reader);
@@ -76,42 +76,42 @@ void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& 
         throw;
     }
     steps.afterSizes();
-    SearchMarker(reader, marker::Colors);
+    searchMarker(reader, marker::Colors);
     for (int target = 0; target < FileTargets; ++target) {
         settings.FontColors[target] = readNumber(reader);
     }
 }
 
 void readValues(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
-    SearchMarker(reader, marker::Window);
+    searchMarker(reader, marker::Window);
     readPlace(reader, steps);
-    SearchMarker(reader, marker::Menu);
+    searchMarker(reader, marker::Menu);
     settings.ShowMenu = readFlag(reader);
-    SearchMarker(reader, marker::Shown);
+    searchMarker(reader, marker::Shown);
     settings.ShowCounter = readFlag(reader);
     settings.ShowDate = readFlag(reader);
     settings.ShowMoon = readFlag(reader);
     settings.ShowBirthdays = readFlag(reader);
     settings.ShowAge = readFlag(reader);
-    SearchMarker(reader, marker::Counter);
+    searchMarker(reader, marker::Counter);
     settings.CounterDate = readText(reader);
     settings.CounterDateOn = readText(reader) == CounterDateOnLine;
     settings.CounterTitle = readText(reader);
-    SearchMarker(reader, marker::Tray);
+    searchMarker(reader, marker::Tray);
     settings.InTrayBar = readFlag(reader);
     settings.HideBirthdays = readFlag(reader);
     settings.TraySeconds = readNumber(reader);
     settings.FlagDays = readNumber(reader);
     steps.afterTraySection();
-    SearchMarker(reader, marker::Short);
+    searchMarker(reader, marker::Short);
     settings.DateShort = readFlag(reader);
     settings.MoonShort = readFlag(reader);
     readFonts(reader, settings, steps);
-    SearchMarker(reader, marker::LookForward);
+    searchMarker(reader, marker::LookForward);
     settings.LookForward = readNumber(reader);
-    SearchMarker(reader, marker::LookBack);
+    searchMarker(reader, marker::LookBack);
     settings.LookBack = readNumber(reader);
-    SearchMarker(reader, marker::Sound);
+    searchMarker(reader, marker::Sound);
     settings.PlaySound = readText(reader) == "yes";
     settings.SoundFile = readText(reader);
 }
@@ -193,10 +193,10 @@ void writeValues(TextWriter& writer, const Settings& settings, const WindowPlace
 
 } // namespace
 
-void ReadSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
+void readSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
                       const SettingsReadSteps& steps) {
     if (!hasVersionHeader(path)) {
-        UpgradeSettingsFile(path, scratch);
+        upgradeSettingsFile(path, scratch);
     }
     TextReader reader(path);
     try {
@@ -205,14 +205,14 @@ void ReadSettingsFile(const std::string& path, const std::string& scratch, Setti
     }
 }
 
-void WriteSettingsFile(const std::string& path, const std::string& scratch,
+void writeSettingsFile(const std::string& path, const std::string& scratch,
                        const Settings& settings, const WindowPlace& place) {
     ReplacingTextWriter writer(path, scratch);
     writeValues(writer, settings, place);
     writer.commit();
 }
 
-bool CorrectFontSizes(std::array<int, 7>& sizes) {
+bool correctFontSizes(std::array<int, 7>& sizes) {
     bool corrected = false;
     for (int target = 0; target < FileTargets; ++target) {
         int& size = sizes[target];

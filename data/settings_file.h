@@ -37,21 +37,21 @@ struct SettingsReadSteps {
 /// read and what was not keeps the value it had. A file without the version header is first
 /// upgraded through `scratch`. Where the file ends (a missing section included), reading stops
 /// quietly. Throws EInOutError ("Invalid numeric input" for a number line that holds no number).
-void ReadSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
+void readSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
                       const SettingsReadSteps& steps);
 
 /// Replaces the file with the 69 lines of the layout, through `scratch`: a failure leaves the
 /// previous file whole. A line end or end-of-file character in a text is written as a blank,
 /// so that the file keeps its layout.
-void WriteSettingsFile(const std::string& path, const std::string& scratch,
+void writeSettingsFile(const std::string& path, const std::string& scratch,
                        const Settings& settings, const WindowPlace& place);
 
 /// Turns a file of the older layout into layout 2.1, through `scratch`, copying the values as
 /// text; the file is replaced in one step.
-void UpgradeSettingsFile(const std::string& path, const std::string& scratch);
+void upgradeSettingsFile(const std::string& path, const std::string& scratch);
 
 /// 8, 10, 12 and 14 stay; below 8 gives 8, above 14 gives 14, 9, 11 and 13 the next size up.
 /// Only the six used slots are looked at. True when any size was corrected.
-bool CorrectFontSizes(std::array<int, 7>& sizes);
+bool correctFontSizes(std::array<int, 7>& sizes);
 
 } // namespace fenra

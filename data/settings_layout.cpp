@@ -9,7 +9,7 @@ const std::array<const char*, 3> SettingsCommentLines = {
     "Changing it while the program is running won`t help much.",
     "You CAN make changes by editing but make sure you don`t switch places!!"};
 
-void SearchMarker(TextReader& reader, std::string_view marker) {
+void searchMarker(TextReader& reader, std::string_view marker) {
     std::string line;
     while (!reader.eof()) {
         reader.readLine(line);

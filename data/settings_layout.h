@@ -34,6 +34,6 @@ inline constexpr const char* CounterDateOnLine = "Turn on counterdate: yes";
 inline constexpr const char* CounterDateOffLine = "Turn on counterdate: no";
 
 /// Reads lines until one equals `marker` exactly or the file ends; never goes back.
-void SearchMarker(TextReader& reader, std::string_view marker);
+void searchMarker(TextReader& reader, std::string_view marker);
 
 } // namespace fenra

@@ -2,8 +2,8 @@
 // older layout lacks are written with their upgrade values.
 #include "data/settings_file.h"
 
-#include "data/settings_layout.h"
 #include "core/text_writer.h"
+#include "data/settings_layout.h"
 
 #include <initializer_list>
 
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    void section(const char* sectionMarker) { SearchMarker(old_, sectionMarker); }
+    void section(const char* sectionMarker) { searchMarker(old_, sectionMarker); }
     void write(std::initializer_list<const char*> lines) {
         for (const char* line : lines) {
             new_.writeLine(line);
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-void UpgradeSettingsFile(const std::string& path, const std::string& scratch) {
+void upgradeSettingsFile(const std::string& path, const std::string& scratch) {
     Upgrade(path, scratch).run();
 }
 

@@ -2,7 +2,7 @@
 
 namespace fenra {
 
-std::string StripPath(std::string_view path) {
+std::string stripPath(std::string_view path) {
     const auto lastSeparator = path.find_last_of("\\/");
     if (lastSeparator == std::string_view::npos) {
         return std::string(path);
@@ -10,7 +10,7 @@ std::string StripPath(std::string_view path) {
     return std::string(path.substr(lastSeparator + 1));
 }
 
-bool IsAcceptableSoundFile(std::string_view name) {
+bool isAcceptableSoundFile(std::string_view name) {
     if (name.find_first_of("\r\n") != std::string_view::npos) {
         return false;
     }

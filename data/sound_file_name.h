@@ -7,10 +7,10 @@
 namespace fenra {
 
 /// The text after the last "\" or "/"; the whole text when it holds neither.
-std::string StripPath(std::string_view path);
+std::string stripPath(std::string_view path);
 
 /// A name ending exactly in "wav" or "mid" (letter case counts) that fenra.ini can hold on one
 /// line.
-bool IsAcceptableSoundFile(std::string_view name);
+bool isAcceptableSoundFile(std::string_view name);
 
 } // namespace fenra

@@ -15,7 +15,7 @@ TApplication& TApplication::instance() {
     return application;
 }
 
-void TApplication::SetMainForm(QWidget* form) {
+void TApplication::setMainForm(QWidget* form) {
     if (mainForm_ != nullptr) {
         mainForm_->removeEventFilter(this);
     }
@@ -26,17 +26,17 @@ void TApplication::SetMainForm(QWidget* form) {
 
 void TApplication::HideTaskbarEntry() {
     if (mainForm_ != nullptr && !entryKept_ && mainForm_->isVisible()) {
-        RequestSkipTaskbar(*mainForm_, true);
+        requestSkipTaskbar(*mainForm_, true);
     }
 }
 
-void TApplication::MinimizeWithTaskbarEntry() {
+void TApplication::minimizeWithTaskbarEntry() {
     if (mainForm_ == nullptr) {
         return;
     }
     entryKept_ = true;
     if (mainForm_->isVisible()) {
-        RequestSkipTaskbar(*mainForm_, false);
+        requestSkipTaskbar(*mainForm_, false);
     }
     mainForm_->showMinimized();
 }
@@ -44,7 +44,7 @@ void TApplication::MinimizeWithTaskbarEntry() {
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
-            MarkSkipTaskbarBeforeMap(*mainForm_, !entryKept_);
+            markSkipTaskbarBeforeMap(*mainForm_, !entryKept_);
         } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
             // A hidden window has no entry; it shows again without one.
             entryKept_ = false;
@@ -86,7 +86,7 @@ void TApplication::Restore(QWidget* mainWindow) {
     }
 }
 
-void TApplication::ProcessMessages() {
+void TApplication::processMessages() {
     QCoreApplication::processEvents();
 }
 

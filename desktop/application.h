@@ -21,23 +21,23 @@ public:
     std::function<void()> OnMinimize;
 
     /// The main window: its minimising calls OnMinimize, and it keeps no task-bar entry.
-    void SetMainForm(QWidget* form);
+    void setMainForm(QWidget* form);
     /// Hides the main window's task-bar entry (again, when something brought it back).
     void HideTaskbarEntry();
     /// Minimises the main window to an ordinary task-bar entry, for a desktop that has no
     /// notification area to hide it in; the entry goes again when the window is restored.
-    void MinimizeWithTaskbarEntry();
-    bool TaskbarEntryHidden() const { return !entryKept_; }
+    void minimizeWithTaskbarEntry();
+    bool taskbarEntryHidden() const { return !entryKept_; }
 
     /// Ends the program as soon as the event loop runs (at once when it is running).
     void Terminate();
     bool Terminated() const { return terminated_; }
-    void ClearTerminateForTests() { terminated_ = false; }
+    void clearTerminateForTests() { terminated_ = false; }
 
     /// Brings a minimised main window back to its normal state.
     void Restore(QWidget* mainWindow);
     /// Delivers the events that are waiting.
-    void ProcessMessages();
+    void processMessages();
 
     /// Runs the event loop until the main window closes or Terminate was called.
     int Run();

@@ -11,12 +11,12 @@ namespace fenra {
 
 /// The desktop's default handler of web addresses. Warns, and gives nothing, when there is
 /// none.
-std::optional<DesktopEntry> FindDefaultBrowser();
+std::optional<DesktopEntry> findDefaultBrowser();
 
 /// Starts the program on the address, by its own Exec line; warns, naming `programName`, when
 /// there is no program or it cannot start. The window manager decides how a new program's
 /// window shows; `showMode` 1 (normal) is what it does.
-void LaunchProgram(const std::optional<DesktopEntry>& program, std::string_view address,
+void launchProgram(const std::optional<DesktopEntry>& program, std::string_view address,
                    const QString& programName, int showMode);
 
 } // namespace fenra

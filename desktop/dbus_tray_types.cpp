@@ -7,7 +7,7 @@
 
 namespace fenra {
 
-void RegisterDBusTrayTypes() {
+void registerDBusTrayTypes() {
     qDBusRegisterMetaType<DBusImage>();
     qDBusRegisterMetaType<DBusImageList>();
     qDBusRegisterMetaType<DBusToolTip>();
@@ -20,7 +20,7 @@ void RegisterDBusTrayTypes() {
     qDBusRegisterMetaType<DBusMenuEventList>();
 }
 
-DBusImageList DBusImagesOf(const QIcon& icon) {
+DBusImageList dBusImagesOf(const QIcon& icon) {
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(),
               [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });

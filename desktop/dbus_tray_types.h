@@ -59,10 +59,10 @@ struct DBusMenuEvent {
 using DBusMenuEventList = QList<DBusMenuEvent>;
 
 /// Once, before any of these types crosses the bus.
-void RegisterDBusTrayTypes();
+void registerDBusTrayTypes();
 
 /// Every size the icon has, largest last.
-DBusImageList DBusImagesOf(const QIcon& icon);
+DBusImageList dBusImagesOf(const QIcon& icon);
 
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusImage& image);
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusImage& image);

@@ -5,11 +5,11 @@
 
 namespace fenra {
 
-QPoint GetCursorPos() {
+QPoint getCursorPos() {
     return QCursor::pos();
 }
 
-void SetForegroundWindow(QWidget* window) {
+void setForegroundWindow(QWidget* window) {
     if (window != nullptr && window->isVisible()) {
         window->raise();
         window->activateWindow();

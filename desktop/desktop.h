@@ -8,9 +8,9 @@ class QWidget;
 namespace fenra {
 
 /// The cursor position in screen coordinates.
-QPoint GetCursorPos();
+QPoint getCursorPos();
 
 /// Brings a shown window to the front and gives it the keyboard; a hidden window stays hidden.
-void SetForegroundWindow(QWidget* window);
+void setForegroundWindow(QWidget* window);
 
 } // namespace fenra

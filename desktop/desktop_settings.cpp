@@ -40,12 +40,12 @@ QString keyOf(const QString& folder) {
 
 } // namespace
 
-bool NotificationsOn() {
+bool notificationsOn() {
     const QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
     return settings.value(NotificationsKey, true).toBool();
 }
 
-void SetNotificationsOn(bool on) {
+void setNotificationsOn(bool on) {
     QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
     settings.setValue(NotificationsKey, on);
     settings.sync();
@@ -54,12 +54,12 @@ void SetNotificationsOn(bool on) {
     }
 }
 
-QDate LastNotifiedDay(const QString& folder) {
+QDate lastNotifiedDay(const QString& folder) {
     const QSettings days(notifiedDaysFile(), QSettings::IniFormat);
     return QDate::fromString(days.value(keyOf(folder)).toString(), Qt::ISODate);
 }
 
-void SetLastNotifiedDay(const QString& folder, const QDate& day) {
+void setLastNotifiedDay(const QString& folder, const QDate& day) {
     QSettings days(notifiedDaysFile(), QSettings::IniFormat);
     days.setValue(keyOf(folder), day.toString(Qt::ISODate));
 }

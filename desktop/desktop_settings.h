@@ -8,12 +8,12 @@
 namespace fenra {
 
 /// Desktop notifications of birthdays; on unless switched off.
-bool NotificationsOn();
+bool notificationsOn();
 /// Throws EInOutError when the setting cannot be stored.
-void SetNotificationsOn(bool on);
+void setNotificationsOn(bool on);
 
 /// The last day whose birthdays were notified for the data folder; null when none was.
-QDate LastNotifiedDay(const QString& folder);
-void SetLastNotifiedDay(const QString& folder, const QDate& day);
+QDate lastNotifiedDay(const QString& folder);
+void setLastNotifiedDay(const QString& folder, const QDate& day);
 
 } // namespace fenra

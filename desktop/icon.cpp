@@ -30,15 +30,15 @@ TIcon::~TIcon() {
     table().icons.erase(handle_);
 }
 
-void TIcon::Assign(const TIcon& other) {
+void TIcon::assign(const TIcon& other) {
     picture_ = other.picture_;
 }
 
-void TIcon::SetPicture(const QIcon& picture) {
+void TIcon::setPicture(const QIcon& picture) {
     picture_ = picture;
 }
 
-QIcon IconFromHandle(IconHandle handle) {
+QIcon iconFromHandle(IconHandle handle) {
     const auto icon = table().icons.find(handle);
     return icon == table().icons.end() ? QIcon() : icon->second->Picture();
 }

@@ -17,8 +17,8 @@ public:
     TIcon& operator=(const TIcon&) = delete;
 
     /// Copies the other icon's picture; this icon keeps its own handle.
-    void Assign(const TIcon& other);
-    void SetPicture(const QIcon& picture);
+    void assign(const TIcon& other);
+    void setPicture(const QIcon& picture);
     const QIcon& Picture() const { return picture_; }
     bool Empty() const { return picture_.isNull(); }
     IconHandle Handle() const { return handle_; }
@@ -29,6 +29,6 @@ private:
 };
 
 /// The picture of a living icon; a null picture for 0 or a freed handle.
-QIcon IconFromHandle(IconHandle handle);
+QIcon iconFromHandle(IconHandle handle);
 
 } // namespace fenra

@@ -9,7 +9,7 @@ namespace {
 constexpr int LargerSizes[] = {64, 128};
 } // namespace
 
-QIcon LoadIconResource(const QString& name) {
+QIcon loadIconResource(const QString& name) {
     const QString picture = QStringLiteral(":/icons/") + name;
     if (!QFileInfo(picture).isFile()) {
         return {};

@@ -28,7 +28,7 @@ public:
     /// Stops and releases the file and the sound device.
     void Close();
 
-    bool IsOpen() const { return music_ != nullptr; }
+    bool isOpen() const { return music_ != nullptr; }
     bool Playing() const;
 
 private:

@@ -35,7 +35,7 @@ public:
         if (window != windows.end()) {
             // A copy: the procedure may free its own window.
             const WindowProcedure procedure = window->second;
-            RunGuarded([&] { procedure(posted->message); });
+            runGuarded([&] { procedure(posted->message); });
         }
         return true;
     }
@@ -48,18 +48,18 @@ MessageQueue& queue() {
 
 } // namespace
 
-WindowHandle AllocateMessageWindow(WindowProcedure procedure) {
+WindowHandle allocateMessageWindow(WindowProcedure procedure) {
     MessageQueue& messages = queue();
     const WindowHandle handle = ++messages.lastHandle;
     messages.windows.emplace(handle, std::move(procedure));
     return handle;
 }
 
-void DeallocateMessageWindow(WindowHandle window) {
+void deallocateMessageWindow(WindowHandle window) {
     queue().windows.erase(window);
 }
 
-bool PostMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+bool postMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                  std::int32_t lParam) {
     MessageQueue& messages = queue();
     if (!messages.windows.contains(window)) {
@@ -69,7 +69,7 @@ bool PostMessage(WindowHandle window, std::uint32_t message, std::uint32_t wPara
     return true;
 }
 
-std::int32_t SendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+std::int32_t sendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                          std::int32_t lParam) {
     const auto target = queue().windows.find(window);
     if (target == queue().windows.end()) {
@@ -77,11 +77,11 @@ std::int32_t SendMessage(WindowHandle window, std::uint32_t message, std::uint32
     }
     const WindowProcedure procedure = target->second;
     WindowMessage sent{message, wParam, lParam, 0};
-    RunGuarded([&] { procedure(sent); });
+    runGuarded([&] { procedure(sent); });
     return sent.result;
 }
 
-void DefWindowProc(WindowMessage& message) {
+void defWindowProc(WindowMessage& message) {
     message.result = 0;
 }
 

@@ -21,21 +21,21 @@ struct WindowMessage {
 using WindowProcedure = std::function<void(WindowMessage&)>;
 
 /// A window that is never shown and only receives messages; handles are never reused.
-WindowHandle AllocateMessageWindow(WindowProcedure procedure);
+WindowHandle allocateMessageWindow(WindowProcedure procedure);
 /// Messages still queued for the window are dropped.
-void DeallocateMessageWindow(WindowHandle window);
+void deallocateMessageWindow(WindowHandle window);
 
 /// Queues the message; the event loop hands it to the window procedure, in posting order, through
 /// the handler guard. False when the window does not exist.
-bool PostMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+bool postMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                  std::int32_t lParam);
 
 /// Hands the message to the window procedure at once, through the handler guard, and gives its
 /// result; 0 when the window does not exist.
-std::int32_t SendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+std::int32_t sendMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                          std::int32_t lParam);
 
 /// What a window procedure does with a message it does not handle.
-void DefWindowProc(WindowMessage& message);
+void defWindowProc(WindowMessage& message);
 
 } // namespace fenra

@@ -8,7 +8,7 @@ namespace {
 std::optional<bool> availableForTests;
 }
 
-bool NotificationAreaAvailable() {
+bool notificationAreaAvailable() {
     if (availableForTests) {
         return *availableForTests;
     }
@@ -24,7 +24,7 @@ NotificationAreaForTests::~NotificationAreaForTests() {
     availableForTests = previous_;
 }
 
-void NotificationAreaForTests::SetAvailable(bool available) {
+void NotificationAreaForTests::setAvailable(bool available) {
     availableForTests = available;
 }
 

@@ -5,9 +5,9 @@
 
 namespace fenra {
 
-bool NotificationAreaAvailable();
+bool notificationAreaAvailable();
 
-/// While alive, NotificationAreaAvailable gives `available`: tests have no desktop.
+/// While alive, notificationAreaAvailable gives `available`: tests have no desktop.
 class NotificationAreaForTests final {
 public:
     explicit NotificationAreaForTests(bool available);
@@ -15,7 +15,7 @@ public:
     NotificationAreaForTests(const NotificationAreaForTests&) = delete;
     NotificationAreaForTests& operator=(const NotificationAreaForTests&) = delete;
 
-    void SetAvailable(bool available);
+    void setAvailable(bool available);
 
 private:
     std::optional<bool> previous_;

@@ -10,14 +10,14 @@ const char* const PlatformVariable = "QT_QPA_PLATFORM";
 bool chosen = false;
 } // namespace
 
-void PreferX11Platform() {
+void preferX11Platform() {
     if (qEnvironmentVariableIsEmpty(PlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv(PlatformVariable, QByteArrayLiteral("xcb"));
         chosen = true;
     }
 }
 
-void ForgetPlatformChoice() {
+void forgetPlatformChoice() {
     if (chosen) {
         qunsetenv(PlatformVariable);
         chosen = false;

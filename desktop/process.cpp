@@ -8,11 +8,11 @@
 
 namespace fenra {
 
-bool StartProgram(const std::vector<std::string>& arguments) {
+bool startProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
         return false;
     }
-    const auto program = FindProgram(arguments.front());
+    const auto program = findProgram(arguments.front());
     if (!program) {
         return false;
     }

@@ -72,7 +72,7 @@ struct ShownIcon {
             callbackValid = true;
         }
         if ((data.flags & NotifyIconValid) != 0) {
-            icon = IconFromHandle(data.icon);
+            icon = iconFromHandle(data.icon);
             if (xembed) {
                 xembed->setIcon(icon);
             } else if (item) {
@@ -82,7 +82,7 @@ struct ShownIcon {
         if ((data.flags & NotifyTipValid) != 0) {
             const std::string_view tip(data.tip.data(),
                                        ::strnlen(data.tip.data(), data.tip.size()));
-            toolTip = QString::fromStdString(Cp1252ToUtf8(tip));
+            toolTip = QString::fromStdString(cp1252ToUtf8(tip));
             if (xembed) {
                 xembed->setToolTip(toolTip);
             } else if (item) {
@@ -143,13 +143,13 @@ struct ShownIcon {
 
     void post(std::int32_t mouseMessage) const {
         if (callbackValid) {
-            PostMessage(window, callbackMessage, identifier, mouseMessage);
+            postMessage(window, callbackMessage, identifier, mouseMessage);
         }
     }
 
     void send(std::int32_t mouseMessage) const {
         if (callbackValid) {
-            SendMessage(window, callbackMessage, identifier, mouseMessage);
+            sendMessage(window, callbackMessage, identifier, mouseMessage);
         }
     }
 };
@@ -197,7 +197,7 @@ bool remove(const NotifyIconData& data) {
 
 } // namespace
 
-bool ShellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data) {
+bool shellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data) {
     if (recorder != nullptr) {
         recorder->calls.push_back({command, data});
         return recorder->result;
@@ -216,7 +216,7 @@ bool ShellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data) {
     return false;
 }
 
-bool ShellNotifyIconMenu(WindowHandle window, std::uint32_t identifier, QMenu* menu) {
+bool shellNotifyIconMenu(WindowHandle window, std::uint32_t identifier, QMenu* menu) {
     if (recorder != nullptr) {
         recorder->menu = menu;
         return recorder->result;

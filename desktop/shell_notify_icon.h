@@ -49,11 +49,11 @@ inline constexpr std::int32_t ContextMenuMessage = 123;
 /// that is there, or changing or removing one that is not, fails. A click on the icon posts the
 /// record's callback message to its window: wParam the identifier, lParam the mouse message, in
 /// the order the desktop reports them (a double click comes as a click, then the double click).
-bool ShellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data);
+bool shellNotifyIcon(NotifyIconCommand command, const NotifyIconData& data);
 
 /// Gives the icon's menu to a host that draws menus itself (StatusNotifierItem with DBusMenu);
 /// an XEmbed tray leaves the menu to the program. Null takes it back. False for an unknown icon.
-bool ShellNotifyIconMenu(WindowHandle window, std::uint32_t identifier, QMenu* menu);
+bool shellNotifyIconMenu(WindowHandle window, std::uint32_t identifier, QMenu* menu);
 
 /// While alive, calls are logged instead of reaching the desktop, and answered with `result`.
 class ShellNotifyRecorder final {

@@ -16,14 +16,14 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 public:
     /// Claims the folder. When another Fenra holds it, asks that one to come forward and
-    /// `IsFirst` is false.
+    /// `isFirst` is false.
     explicit SingleInstance(const QString& folder);
     ~SingleInstance() override;
 
-    bool IsFirst() const { return first_; }
+    bool isFirst() const { return first_; }
     /// When not first: whether the running one got the request (it listens in its own
     /// session's runtime folder, which may not be this one's).
-    bool ReachedRunningInstance() const { return reached_; }
+    bool reachedRunningInstance() const { return reached_; }
 
 signals:
     /// A later start in the same folder asked this one to show itself.

@@ -53,7 +53,7 @@ void writeEntry() {
         fail();
     }
     const std::string entry =
-        AutostartEntry(installedEntry().toStdString(),
+        autostartEntry(installedEntry().toStdString(),
                        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
                        QFile::encodeName(QDir::currentPath()).toStdString());
     // In place only once it is whole.
@@ -68,14 +68,14 @@ void writeEntry() {
 
 } // namespace
 
-bool StartsAtLogin() {
+bool startsAtLogin() {
     return QFile::exists(entryPath());
 }
 
-void SetStartAtLogin(bool on) {
+void setStartAtLogin(bool on) {
     if (on) {
         writeEntry();
-    } else if (!QFile::remove(entryPath()) && StartsAtLogin()) {
+    } else if (!QFile::remove(entryPath()) && startsAtLogin()) {
         fail();
     }
 }

@@ -4,10 +4,10 @@
 namespace fenra {
 
 /// The autostart entry is there (also one the user put there by hand).
-bool StartsAtLogin();
+bool startsAtLogin();
 
 /// Writes the autostart entry, made from the installed desktop entry, to start this program
 /// in the working folder; or removes it. Throws EInOutError when that fails.
-void SetStartAtLogin(bool on);
+void setStartAtLogin(bool on);
 
 } // namespace fenra

@@ -26,7 +26,7 @@ QString nextServiceName() {
 
 StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus)
     : bus_(bus), serviceName_(nextServiceName()) {
-    static const bool registered = (RegisterDBusTrayTypes(), true);
+    static const bool registered = (registerDBusTrayTypes(), true);
     Q_UNUSED(registered);
     auto* adaptor = new StatusNotifierItemAdaptor(this);
     connect(this, &StatusNotifierItem::NewIcon, adaptor, &StatusNotifierItemAdaptor::NewIcon);
@@ -51,7 +51,7 @@ void StatusNotifierItem::registerWithWatcher() {
 }
 
 void StatusNotifierItem::SetIcon(const QIcon& icon) {
-    images_ = DBusImagesOf(icon);
+    images_ = dBusImagesOf(icon);
     emit NewIcon();
 }
 

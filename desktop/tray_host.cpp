@@ -40,7 +40,7 @@ TrayHostWatch::TrayHostWatch(const QDBusConnection& bus)
                  QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(hostUnregistered()));
     statusNotifierHost_ = watcherHasHost();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        xembedTray_ = XEmbedTrayOwned();
+        xembedTray_ = xEmbedTrayOwned();
         connect(xembedPoll_, &QTimer::timeout, this, &TrayHostWatch::pollXEmbed);
         xembedPoll_->start(XEmbedPollInterval);
     }
@@ -84,7 +84,7 @@ void TrayHostWatch::hostUnregistered() {
 }
 
 void TrayHostWatch::pollXEmbed() {
-    setState(statusNotifierHost_, XEmbedTrayOwned());
+    setState(statusNotifierHost_, xEmbedTrayOwned());
 }
 
 void TrayHostWatch::setState(bool statusNotifierHost, bool xembedTray) {

@@ -15,44 +15,44 @@ constexpr std::uint32_t AllMembersValid = NotifyMessageValid | NotifyIconValid |
 
 TTrayIcon::TTrayIcon(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("TrayIcon"));
-    window_ = AllocateMessageWindow([this](WindowMessage& message) { TrayWindowProc(message); });
+    window_ = allocateMessageWindow([this](WindowMessage& message) { trayWindowProc(message); });
 }
 
 TTrayIcon::~TTrayIcon() {
     if (active_) {
-        RemoveFromTray();
+        removeFromTray();
     }
-    DeallocateMessageWindow(window_);
+    deallocateMessageWindow(window_);
 }
 
-void TTrayIcon::SetActive(bool value) {
+void TTrayIcon::setActive(bool value) {
     if (value == active_) {
         return;
     }
     active_ = value;
     if (value) {
-        AddToTray();
+        addToTray();
     } else {
-        RemoveFromTray();
+        removeFromTray();
     }
 }
 
-void TTrayIcon::SetShowDesigning(bool) {}
+void TTrayIcon::setShowDesigning(bool) {}
 
 void TTrayIcon::SetIcon(const TIcon& picture) {
     if (&picture == &icon_) {
         return;
     }
-    icon_.Assign(picture);
-    UpdateInTray();
+    icon_.assign(picture);
+    updateInTray();
 }
 
 void TTrayIcon::SetToolTip(std::string_view text) {
     toolTip_ = text.substr(0, MaxToolTipLength);
-    UpdateInTray();
+    updateInTray();
 }
 
-void TTrayIcon::FillNotifyData() {
+void TTrayIcon::fillNotifyData() {
     notifyData_.size = NotifyIconDataSize;
     notifyData_.window = window_;
     notifyData_.identifier = 0;
@@ -64,33 +64,33 @@ void TTrayIcon::FillNotifyData() {
                 notifyData_.tip.begin());
 }
 
-bool TTrayIcon::AddToTray() {
-    FillNotifyData();
-    const bool added = ShellNotifyIcon(NotifyIconCommand::Add, notifyData_);
-    ShellNotifyIconMenu(window_, notifyData_.identifier, PopupMenu);
+bool TTrayIcon::addToTray() {
+    fillNotifyData();
+    const bool added = shellNotifyIcon(NotifyIconCommand::Add, notifyData_);
+    shellNotifyIconMenu(window_, notifyData_.identifier, PopupMenu);
     // Active may be set before the tooltip; the posted message brings the later tooltip along.
     if (toolTip_.empty()) {
-        PostMessage(window_, ReapplyToolTipMessage, 0, 0);
+        postMessage(window_, ReapplyToolTipMessage, 0, 0);
     }
     return added;
 }
 
-bool TTrayIcon::UpdateInTray() {
-    FillNotifyData();
-    return !active_ || ShellNotifyIcon(NotifyIconCommand::Modify, notifyData_);
+bool TTrayIcon::updateInTray() {
+    fillNotifyData();
+    return !active_ || shellNotifyIcon(NotifyIconCommand::Modify, notifyData_);
 }
 
-bool TTrayIcon::RemoveFromTray() {
-    return ShellNotifyIcon(NotifyIconCommand::Delete, notifyData_);
+bool TTrayIcon::removeFromTray() {
+    return shellNotifyIcon(NotifyIconCommand::Delete, notifyData_);
 }
 
-void TTrayIcon::TrayWindowProc(WindowMessage& message) {
+void TTrayIcon::trayWindowProc(WindowMessage& message) {
     if (message.message == ReapplyToolTipMessage) {
         SetToolTip(std::string(toolTip_));
         return;
     }
     if (message.message != CallbackMessage) {
-        DefWindowProc(message);
+        defWindowProc(message);
         return;
     }
     switch (message.lParam) {
@@ -105,21 +105,21 @@ void TTrayIcon::TrayWindowProc(WindowMessage& message) {
         }
         break;
     case RightButtonUpMessage:
-        HandleRightClick(true);
+        handleRightClick(true);
         break;
     case ContextMenuMessage:
-        HandleRightClick(false);
+        handleRightClick(false);
         break;
     default:
         break;
     }
 }
 
-void TTrayIcon::HandleRightClick(bool popUp) {
-    const QPoint cursor = GetCursorPos();
+void TTrayIcon::handleRightClick(bool popUp) {
+    const QPoint cursor = getCursorPos();
     if (PopupMenu != nullptr) {
-        SetForegroundWindow(qobject_cast<QWidget*>(parent()));
-        Application().ProcessMessages();
+        setForegroundWindow(qobject_cast<QWidget*>(parent()));
+        Application().processMessages();
         if (popUp) {
             PopupMenu->popup(cursor);
         }

@@ -33,12 +33,12 @@ public:
     TTrayIcon& operator=(const TTrayIcon&) = delete;
 
     bool Active() const { return active_; }
-    void SetActive(bool value);
+    void setActive(bool value);
 
     /// Fenra has no form designer, so the component is never in design mode: the value is
     /// always false and writing it is ignored.
-    bool ShowDesigning() const { return false; }
-    void SetShowDesigning(bool value);
+    bool showDesigning() const { return false; }
+    void setShowDesigning(bool value);
 
     const TIcon& Icon() const { return icon_; }
     /// Copies the picture: the caller may discard its own right after.
@@ -58,13 +58,13 @@ public:
     WindowHandle Window() const { return window_; }
 
 private:
-    void FillNotifyData();
-    bool AddToTray();
-    bool UpdateInTray();
-    bool RemoveFromTray();
-    void TrayWindowProc(WindowMessage& message);
+    void fillNotifyData();
+    bool addToTray();
+    bool updateInTray();
+    bool removeFromTray();
+    void trayWindowProc(WindowMessage& message);
     /// `popUp` false: the host shows the menu itself.
-    void HandleRightClick(bool popUp);
+    void handleRightClick(bool popUp);
 
     NotifyIconData notifyData_{};
     TIcon icon_;

@@ -62,7 +62,7 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
 
 } // namespace
 
-void MarkSkipTaskbarBeforeMap(QWidget& window, bool skip) {
+void markSkipTaskbarBeforeMap(QWidget& window, bool skip) {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
         return;
@@ -81,7 +81,7 @@ void MarkSkipTaskbarBeforeMap(QWidget& window, bool skip) {
     xcb_flush(c);
 }
 
-void RequestSkipTaskbar(QWidget& window, bool skip) {
+void requestSkipTaskbar(QWidget& window, bool skip) {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
         return;

@@ -8,9 +8,9 @@ namespace fenra {
 
 /// For a window about to be mapped: writes the state the window manager reads when it takes
 /// the window on. The window manager drops it when the window is hidden, so every show needs it.
-void MarkSkipTaskbarBeforeMap(QWidget& window, bool skip);
+void markSkipTaskbarBeforeMap(QWidget& window, bool skip);
 
 /// For a mapped window: asks the window manager to change the state.
-void RequestSkipTaskbar(QWidget& window, bool skip);
+void requestSkipTaskbar(QWidget& window, bool skip);
 
 } // namespace fenra

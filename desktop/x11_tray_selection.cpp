@@ -30,7 +30,7 @@ int screenNumber() {
 
 } // namespace
 
-bool XEmbedTrayOwned() {
+bool xEmbedTrayOwned() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
     if (c == nullptr) {

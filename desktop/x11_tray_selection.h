@@ -4,6 +4,6 @@
 namespace fenra {
 
 /// Whether a window owns `_NET_SYSTEM_TRAY_S<n>` for this process's screen; false off X11.
-bool XEmbedTrayOwned();
+bool xEmbedTrayOwned();
 
 } // namespace fenra

@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-std::string ReadAddressBookFile(const std::string& path) {
+std::string readAddressBookFile(const std::string& path) {
     const OpenFile file(path);
     struct stat status {};
     if (::fstat(file.fd(), &status) != 0) {

@@ -11,6 +11,6 @@ inline constexpr std::size_t LargestAddressBook = 256u * 1024 * 1024;
 
 /// The file's bytes. Throws EInOutError with the platform's text, or with a text saying it is
 /// too large.
-std::string ReadAddressBookFile(const std::string& path);
+std::string readAddressBookFile(const std::string& path);
 
 } // namespace fenra

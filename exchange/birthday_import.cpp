@@ -1,9 +1,9 @@
 #include "exchange/birthday_import.h"
 
+#include "core/code_page.h"
 #include "data/birthday_batch.h"
 #include "data/birthday_fields.h"
 #include "data/database.h"
-#include "core/code_page.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 
 /// Why the Edit dialog would refuse the person, if it would.
 std::optional<std::string> refusal(const TypedBirthday& fields, int currentYear) {
-    const std::vector<FieldFault> faults = CheckBirthdayFields({}, fields, false, currentYear);
+    const std::vector<FieldFault> faults = checkBirthdayFields({}, fields, false, currentYear);
     const auto has = [&](FieldFault fault) {
         return std::find(faults.begin(), faults.end(), fault) != faults.end();
     };
@@ -31,7 +31,7 @@ std::optional<std::string> refusal(const TypedBirthday& fields, int currentYear)
 
 } // namespace
 
-ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& cards,
+ImportReport importBirthdays(const std::string& databasePath, const CardFile& cards,
                              int currentYear) {
     ImportReport report;
     report.cards = cards.cards;
@@ -44,7 +44,7 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
             continue;
         }
         const CardBirthday& date = *person.birthday;
-        const TypedBirthday fields{Utf8ToCp1252(person.name), std::to_string(date.day),
+        const TypedBirthday fields{utf8ToCp1252(person.name), std::to_string(date.day),
                                    FileMonthNames[static_cast<std::size_t>(date.month - 1)],
                                    date.year == 0 ? std::string() : std::to_string(date.year)};
         if (const auto reason = refusal(fields, currentYear)) {
@@ -54,7 +54,7 @@ ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& ca
         birthdays.push_back({*fields.month, date.day, *fields.name, *fields.year});
         people.push_back(&person);
     }
-    const std::vector<BatchOutcome> outcomes = AddBirthdays(databasePath, birthdays);
+    const std::vector<BatchOutcome> outcomes = addBirthdays(databasePath, birthdays);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         switch (outcomes[i]) {
         case BatchOutcome::Added:

@@ -26,9 +26,9 @@ struct ImportReport {
 };
 
 /// Adds every person with a birthday whose name and year pass the Edit dialog's checks, in one
-/// rewrite of the database (see AddBirthdays). Throws EInOutError when the database cannot be
+/// rewrite of the database (see addBirthdays). Throws EInOutError when the database cannot be
 /// read or rewritten; it then keeps its old contents.
-ImportReport ImportBirthdays(const std::string& databasePath, const CardFile& cards,
+ImportReport importBirthdays(const std::string& databasePath, const CardFile& cards,
                              int currentYear);
 
 } // namespace fenra

@@ -60,9 +60,9 @@ icalrecurrencetype yearlyRule(const StoredBirthday& birthday) {
 }
 
 Component eventOf(const StoredBirthday& birthday, const icaltimetype& stamp) {
-    const std::string name = Cp1252ToUtf8(birthday.name);
+    const std::string name = cp1252ToUtf8(birthday.name);
     Component event(icalcomponent_new_vevent());
-    icalcomponent_add_property(event.get(), icalproperty_new_uid(BirthdayUid(birthday).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(birthdayUid(birthday).c_str()));
     icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
     const icaltimetype first = firstDayOf(birthday);
     icalcomponent_add_property(event.get(), icalproperty_new_dtstart(first));
@@ -94,7 +94,7 @@ std::vector<std::string> linesOf(const char* text) {
 
 } // namespace
 
-std::string BirthdayUid(const StoredBirthday& birthday) {
+std::string birthdayUid(const StoredBirthday& birthday) {
     // FNV-1a over the name and the day: the same on every machine and in every version.
     std::uint64_t hash = 14695981039346656037ULL;
     const std::string key =
@@ -107,7 +107,7 @@ std::string BirthdayUid(const StoredBirthday& birthday) {
     return std::string(text) + "-birthday@fenra";
 }
 
-std::vector<std::string> CalendarLines(const std::vector<StoredBirthday>& birthdays,
+std::vector<std::string> calendarLines(const std::vector<StoredBirthday>& birthdays,
                                        std::time_t stamp) {
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));

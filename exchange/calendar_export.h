@@ -13,10 +13,10 @@ namespace fenra {
 /// of each year, which is 1 March in the other years. Each event's UID depends on the name and
 /// day only, so that a calendar updates its events on a second import. `stamp` is the DTSTAMP.
 /// The lines of the text, UTF-8, without their line ends.
-std::vector<std::string> CalendarLines(const std::vector<StoredBirthday>& birthdays,
+std::vector<std::string> calendarLines(const std::vector<StoredBirthday>& birthdays,
                                        std::time_t stamp);
 
 /// The UID of a person's birthday event.
-std::string BirthdayUid(const StoredBirthday& birthday);
+std::string birthdayUid(const StoredBirthday& birthday);
 
 } // namespace fenra

@@ -58,12 +58,12 @@ void addFolded(std::vector<std::string>& lines, std::string_view line) {
 
 } // namespace
 
-std::vector<std::string> AddressBookLines(const std::vector<StoredBirthday>& birthdays) {
+std::vector<std::string> addressBookLines(const std::vector<StoredBirthday>& birthdays) {
     std::vector<std::string> lines;
     for (const StoredBirthday& birthday : birthdays) {
         lines.emplace_back("BEGIN:VCARD");
         lines.emplace_back("VERSION:4.0");
-        addFolded(lines, "FN:" + escaped(Cp1252ToUtf8(birthday.name)));
+        addFolded(lines, "FN:" + escaped(cp1252ToUtf8(birthday.name)));
         lines.push_back("BDAY:" + birthdayValue(birthday));
         lines.emplace_back("END:VCARD");
     }

@@ -10,6 +10,6 @@ namespace fenra {
 
 /// One card per birthday with FN and BDAY ("19751202", or "--1202" when the year is not
 /// known); the lines of the text, UTF-8, folded at 75 bytes, without their line ends.
-std::vector<std::string> AddressBookLines(const std::vector<StoredBirthday>& birthdays);
+std::vector<std::string> addressBookLines(const std::vector<StoredBirthday>& birthdays);
 
 } // namespace fenra

@@ -1,16 +1,16 @@
 #include "exchange/exchange_commands.h"
 
+#include "core/ascii_case.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/file_system.h"
+#include "core/text_writer.h"
 #include "data/birthday_list.h"
 #include "data/database.h"
 #include "exchange/address_book_file.h"
 #include "exchange/calendar_export.h"
 #include "exchange/card_export.h"
 #include "exchange/import_report.h"
-#include "core/ascii_case.h"
-#include "core/clock.h"
-#include "core/errors.h"
-#include "core/file_system.h"
-#include "core/text_writer.h"
 
 #include <ctime>
 #include <limits>
@@ -21,14 +21,14 @@ namespace {
 
 std::vector<std::string> exportLines(const std::vector<StoredBirthday>& birthdays,
                                      ExportFormat format) {
-    return format == ExportFormat::Calendar ? CalendarLines(birthdays, std::time(nullptr))
-                                            : AddressBookLines(birthdays);
+    return format == ExportFormat::Calendar ? calendarLines(birthdays, std::time(nullptr))
+                                            : addressBookLines(birthdays);
 }
 
 CardFile readCards(const std::string& file) {
     std::string text;
     try {
-        text = ReadAddressBookFile(file);
+        text = readAddressBookFile(file);
     } catch (const EInOutError& error) {
         throw FenraError("Could not read " + file + ": " + error.what());
     }
@@ -42,7 +42,7 @@ CardFile readCards(const std::string& file) {
 // The target's own failures come without a name, so a missing database says it is the one.
 std::vector<StoredBirthday> birthdaysOf(const std::string& databasePath) {
     try {
-        return ReadBirthdays(databasePath);
+        return readBirthdays(databasePath);
     } catch (const EInOutError& error) {
         throw EInOutError(databasePath + ": " + error.what());
     }
@@ -50,7 +50,7 @@ std::vector<StoredBirthday> birthdaysOf(const std::string& databasePath) {
 
 ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards, int currentYear) {
     try {
-        return ImportBirthdays(databasePath, cards, currentYear);
+        return importBirthdays(databasePath, cards, currentYear);
     } catch (const EInOutError& error) {
         throw FenraError("Could not add the birthdays to " + databasePath + ": " + error.what() +
                          "; it is unchanged");
@@ -59,13 +59,13 @@ ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards
 
 } // namespace
 
-ImportReport ImportAddressBook(const std::string& file, const std::string& databasePath,
+ImportReport importAddressBook(const std::string& file, const std::string& databasePath,
                                int currentYear) {
     return intoDatabase(databasePath, readCards(file), currentYear);
 }
 
-std::optional<ExportFormat> ExportFormatOf(const std::string& file) {
-    const std::string lower = AsciiLowerCase(file);
+std::optional<ExportFormat> exportFormatOf(const std::string& file) {
+    const std::string lower = asciiLowerCase(file);
     const auto endsWith = [&](std::string_view end) {
         return lower.size() > end.size() &&
                lower.compare(lower.size() - end.size(), end.size(), end) == 0;
@@ -79,7 +79,7 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& file) {
     return std::nullopt;
 }
 
-std::size_t ExportBirthdays(const std::string& databasePath, const std::string& file,
+std::size_t exportBirthdays(const std::string& databasePath, const std::string& file,
                             ExportFormat format) {
     const std::vector<StoredBirthday> birthdays = birthdaysOf(databasePath);
     const std::vector<std::string> lines = exportLines(birthdays, format);
@@ -91,13 +91,13 @@ std::size_t ExportBirthdays(const std::string& databasePath, const std::string& 
     return birthdays.size();
 }
 
-int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err) {
+int importCommand(const std::string& file, std::ostream& out, std::ostream& err) {
     try {
         const CardFile cards = readCards(file);
-        EnsureDatabase(DatabaseFile);
+        ensureDatabase(DatabaseFile);
         const ImportReport report = intoDatabase(DatabaseFile, cards, Now().year);
         for (const std::string& line :
-             ReportLines(report, std::numeric_limits<std::size_t>::max())) {
+             reportLines(report, std::numeric_limits<std::size_t>::max())) {
             out << line << '\n';
         }
         // The birthdays are in by now: 1 would say that nothing changed.
@@ -111,14 +111,14 @@ int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err)
     }
 }
 
-int ExportCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-    const std::optional<ExportFormat> format = ExportFormatOf(file);
+int exportCommand(const std::string& file, std::ostream& out, std::ostream& err) {
+    const std::optional<ExportFormat> format = exportFormatOf(file);
     if (!format) {
         err << "Could not export to " << file << ": the name must end in .ics or .vcf\n";
         return 1;
     }
     try {
-        const std::size_t count = ExportBirthdays(DatabaseFile, file, *format);
+        const std::size_t count = exportBirthdays(DatabaseFile, file, *format);
         out << "Exported " << count << (count == 1 ? " birthday" : " birthdays") << " to " << file
             << '\n';
         return 0;

@@ -11,28 +11,28 @@ namespace fenra {
 /// The two formats of an export, told by the file's extension.
 enum class ExportFormat { Calendar, AddressBook };
 
-/// Reads the vCard file and adds its birthdays to the database (ImportBirthdays). Throws
+/// Reads the vCard file and adds its birthdays to the database (importBirthdays). Throws
 /// FenraError with a text for the user when the file cannot be read or holds no card, and
 /// EInOutError when the database cannot be read or rewritten; nothing is changed then.
-ImportReport ImportAddressBook(const std::string& file, const std::string& databasePath,
+ImportReport importAddressBook(const std::string& file, const std::string& databasePath,
                                int currentYear);
 
 /// Writes every birthday of the database to `file` in the format, replacing it in one step;
 /// returns how many. Throws FenraError (EInOutError) when reading or writing fails; the file
 /// then keeps what it held.
-std::size_t ExportBirthdays(const std::string& databasePath, const std::string& file,
+std::size_t exportBirthdays(const std::string& databasePath, const std::string& file,
                             ExportFormat format);
 
 /// The format of a file name ending in .ics or .vcf (any case); empty for any other.
-std::optional<ExportFormat> ExportFormatOf(const std::string& file);
+std::optional<ExportFormat> exportFormatOf(const std::string& file);
 
 /// `fenra --import FILE` on fenra.fdb in the working folder, written like the program's
 /// start-up when it is missing or empty: the report on `out`, a failure on `err`. Exit status 0
 /// when the file was read (also when the report then cannot be written, which `err` tells), 1 when
 /// it could not be or the database could not be rewritten.
-int ImportCommand(const std::string& file, std::ostream& out, std::ostream& err);
+int importCommand(const std::string& file, std::ostream& out, std::ostream& err);
 
 /// `fenra --export FILE`: FILE.ics or FILE.vcf from fenra.fdb in the working folder.
-int ExportCommand(const std::string& file, std::ostream& out, std::ostream& err);
+int exportCommand(const std::string& file, std::ostream& out, std::ostream& err);
 
 } // namespace fenra

@@ -20,7 +20,7 @@ void addListed(std::vector<std::string>& lines, const CountedList<Item>& items,
 
 } // namespace
 
-std::vector<std::string> ReportLines(const ImportReport& report, std::size_t listedAtMost) {
+std::vector<std::string> reportLines(const ImportReport& report, std::size_t listedAtMost) {
     std::vector<std::string> lines{
         "Cards read: " + std::to_string(report.cards),
         "Added: " + std::to_string(report.added),

@@ -11,6 +11,6 @@ namespace fenra {
 
 /// UTF-8 lines: the counts, each refused person and unreadable card on a line of its own; past
 /// `listedAtMost` of a kind (or the ones kept), one line says how many more there are.
-std::vector<std::string> ReportLines(const ImportReport& report, std::size_t listedAtMost);
+std::vector<std::string> reportLines(const ImportReport& report, std::size_t listedAtMost);
 
 } // namespace fenra

@@ -61,7 +61,7 @@ VCardParameter parameterOf(std::string_view text) {
     if (equals == std::string_view::npos) {
         return {std::string(), std::string(withoutQuotes(text))};
     }
-    return {AsciiUpperCase(text.substr(0, equals)),
+    return {asciiUpperCase(text.substr(0, equals)),
             std::string(withoutQuotes(text.substr(equals + 1)))};
 }
 
@@ -72,7 +72,7 @@ ContentLine headOf(std::string_view head) {
     const std::string_view groupAndName = pieces.front();
     const std::size_t dot = groupAndName.rfind('.');
     line.name =
-        AsciiUpperCase(dot == std::string_view::npos ? groupAndName : groupAndName.substr(dot + 1));
+        asciiUpperCase(dot == std::string_view::npos ? groupAndName : groupAndName.substr(dot + 1));
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         line.parameters.push_back(parameterOf(pieces[i]));
     }
@@ -104,7 +104,7 @@ std::optional<std::string_view> ContentLine::parameter(std::string_view upperNam
 bool ContentLine::isQuotedPrintable() const {
     for (const VCardParameter& candidate : parameters) {
         if ((candidate.name.empty() || candidate.name == "ENCODING") &&
-            SameIgnoringAsciiCase(candidate.value, "QUOTED-PRINTABLE")) {
+            sameIgnoringAsciiCase(candidate.value, "QUOTED-PRINTABLE")) {
             return true;
         }
     }

@@ -11,7 +11,7 @@ bool isCardBoundary(const ContentLine& line, std::string_view word) {
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
         value.remove_suffix(1);
     }
-    return line.name == word && SameIgnoringAsciiCase(value, "VCARD");
+    return line.name == word && sameIgnoringAsciiCase(value, "VCARD");
 }
 
 std::string withoutOuterBlanks(std::string_view text) {
@@ -60,9 +60,9 @@ public:
             return;
         }
         CardPerson person;
-        person.name = withoutOuterBlanks(UnescapedText(fullName_.value_or("")));
+        person.name = withoutOuterBlanks(unescapedText(fullName_.value_or("")));
         if (person.name.empty()) {
-            person.name = withoutOuterBlanks(NameFromStructured(structuredName_.value_or("")));
+            person.name = withoutOuterBlanks(nameFromStructured(structuredName_.value_or("")));
         }
         if (person.name.empty()) {
             file.unreadable.add(unreadable("it has no name (FN or N)"));
@@ -70,7 +70,7 @@ public:
         }
         const std::string bday = withoutOuterBlanks(birthday_.value_or(""));
         if (!bday.empty()) {
-            person.birthday = BirthdayOf(bday, omittedYear_);
+            person.birthday = birthdayOf(bday, omittedYear_);
             if (!person.birthday) {
                 file.unreadable.add(unreadable("its BDAY \"" + shortened(bday) + "\" is no date"));
                 return;
@@ -85,7 +85,7 @@ public:
 
 private:
     std::string decoded(const ContentLine& line, const char* property) {
-        std::optional<std::string> value = DecodedValue(line);
+        std::optional<std::string> value = decodedValue(line);
         if (!value && !fault_) {
             fault_ = std::string("its ") + property + " is no text in " +
                      std::string(line.parameter("CHARSET").value_or("UTF-8"));

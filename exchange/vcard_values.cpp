@@ -173,16 +173,16 @@ std::string valuesJoined(std::string_view part) {
             joined += part[i] == ',' ? ' ' : part[i];
         }
     }
-    return UnescapedText(joined);
+    return unescapedText(joined);
 }
 
 } // namespace
 
-std::optional<std::string> DecodedValue(const ContentLine& line) {
+std::optional<std::string> decodedValue(const ContentLine& line) {
     const std::string raw =
         line.isQuotedPrintable() ? quotedPrintableDecoded(line.value) : line.value;
     const std::optional<std::string_view> charset = line.parameter("CHARSET");
-    if (charset && !SameIgnoringAsciiCase(*charset, "UTF-8")) {
+    if (charset && !sameIgnoringAsciiCase(*charset, "UTF-8")) {
         return toUtf8(raw, std::string(*charset));
     }
     if (!isUtf8(raw)) {
@@ -191,7 +191,7 @@ std::optional<std::string> DecodedValue(const ContentLine& line) {
     return raw;
 }
 
-std::string UnescapedText(std::string_view text) {
+std::string unescapedText(std::string_view text) {
     std::string unescaped;
     unescaped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -205,7 +205,7 @@ std::string UnescapedText(std::string_view text) {
     return unescaped;
 }
 
-std::string NameFromStructured(std::string_view value) {
+std::string nameFromStructured(std::string_view value) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= value.size(); ++i) {
@@ -232,7 +232,7 @@ std::string NameFromStructured(std::string_view value) {
     return name;
 }
 
-std::optional<CardBirthday> BirthdayOf(std::string_view value,
+std::optional<CardBirthday> birthdayOf(std::string_view value,
                                        std::optional<std::string_view> omittedYear) {
     std::string_view text = value.substr(0, value.find_first_of("Tt"));
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {

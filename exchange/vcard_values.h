@@ -12,14 +12,14 @@ namespace fenra {
 
 /// The value as UTF-8, quoted-printable decoded and converted from its CHARSET; empty when it
 /// is no valid text in that character set (or the character set is unknown).
-std::optional<std::string> DecodedValue(const ContentLine& line);
+std::optional<std::string> decodedValue(const ContentLine& line);
 
 /// Text with its backslash escapes resolved ("\," is a comma, "\n" a line break).
-std::string UnescapedText(std::string_view text);
+std::string unescapedText(std::string_view text);
 
 /// The name a structured name N spells: prefix, given, additional, family and suffix names
 /// joined by blanks, the empty ones left out.
-std::string NameFromStructured(std::string_view value);
+std::string nameFromStructured(std::string_view value);
 
 struct CardBirthday {
     /// 0 when the card gives no year.
@@ -32,7 +32,7 @@ struct CardBirthday {
 /// The date of a BDAY value: "19750102", "1975-01-02", either with a time after a "T", and the
 /// year-less "--0102" and "--01-02". A year equal to `omittedYear` (Apple's X-APPLE-OMIT-YEAR)
 /// or 0000 counts as not given. Empty for any other text and for a day the month does not have.
-std::optional<CardBirthday> BirthdayOf(std::string_view value,
+std::optional<CardBirthday> birthdayOf(std::string_view value,
                                        std::optional<std::string_view> omittedYear);
 
 } // namespace fenra

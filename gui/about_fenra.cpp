@@ -1,14 +1,14 @@
 #include "gui/about_fenra.h"
 
 #include "desktop/application.h"
+#include "desktop/browser.h"
+#include "desktop/icon_resource.h"
+#include "gui/web_addresses.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
-#include "desktop/icon_resource.h"
 #include "widgets/modal.h"
 #include "widgets/screen_position.h"
-#include "desktop/browser.h"
-#include "gui/web_addresses.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -48,7 +48,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(MsSansSerif(8));
+    setFont(msSansSerif(8));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
@@ -58,15 +58,15 @@ TAboutBox::TAboutBox(QWidget* parent) : TFormBase(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
-    SetDefaultButtons({OKButton});
-    SetCancelButton(OKButton);
-    ConnectClosingButton(OKButton, QDialog::Rejected, [this] { OKButtonClick(); });
-    connect(Label15, &TClickLabel::clicked, this, Guarded([this] { Label15Click(); }));
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { timer1Timer(); }));
+    setDefaultButtons({OKButton});
+    setCancelButton(OKButton);
+    connectClosingButton(OKButton, QDialog::Rejected, [this] { okButtonClick(); });
+    connect(Label15, &TClickLabel::clicked, this, guarded([this] { label15Click(); }));
 
     setFixedSize(ClientWidth, ClientHeight);
-    CentreOnScreen(*this);
-    RunGuarded([this] { FormCreate(); });
+    centreOnScreen(*this);
+    runGuarded([this] { formCreate(); });
 }
 
 void TAboutBox::createLabels() {
@@ -80,7 +80,7 @@ void TAboutBox::createLabels() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(41, 41);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize));
+    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize));
     Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     Label4 =
         centredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Fenra for Windows 95/NT"));
@@ -98,7 +98,7 @@ void TAboutBox::createLabels() {
     Label14->setObjectName(QStringLiteral("Label14"));
     Label15 = new TClickLabel(QStringLiteral("Fenra homepage"), Panel1);
     Label15->setObjectName(QStringLiteral("Label15"));
-    Label15->ShowAsLink();
+    Label15->showAsLink();
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFixedSize(75, 25);
@@ -144,30 +144,30 @@ void TAboutBox::layOut() {
     form->addWidget(OKButton, 0, Qt::AlignHCenter);
 }
 
-void TAboutBox::FormCreate() {
+void TAboutBox::formCreate() {
     setWindowTitle(QStringLiteral("About %1").arg(Application().Title));
     Timer1->start();
 }
 
-void TAboutBox::Timer1Timer() {
-    const QIcon frame = LoadIconResource(QStringLiteral("ICON_%1").arg(AboutIconFrame));
+void TAboutBox::timer1Timer() {
+    const QIcon frame = loadIconResource(QStringLiteral("ICON_%1").arg(AboutIconFrame));
     Image1->setPixmap(frame.pixmap(IconSize, IconSize));
     if (++AboutIconFrame > FrameCount) {
         AboutIconFrame = 1;
     }
 }
 
-void TAboutBox::OKButtonClick() {
+void TAboutBox::okButtonClick() {
     Timer1->stop();
 }
 
-void TAboutBox::Label15Click() {
-    LaunchProgram(FindDefaultBrowser(), HomepageUrl, QStringLiteral("browser"), ShowNormal);
+void TAboutBox::label15Click() {
+    launchProgram(findDefaultBrowser(), HomepageUrl, QStringLiteral("browser"), ShowNormal);
 }
 
-void ShowAboutBox() {
+void showAboutBox() {
     TAboutBox AboutBox;
-    ShowModal(AboutBox);
+    showModal(AboutBox);
 }
 
 } // namespace fenra

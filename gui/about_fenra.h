@@ -37,10 +37,10 @@ public:
     QPushButton* OKButton;
     QTimer* Timer1;
 
-    void FormCreate();
-    void Timer1Timer();
-    void OKButtonClick();
-    void Label15Click();
+    void formCreate();
+    void timer1Timer();
+    void okButtonClick();
+    void label15Click();
 
 private:
     void createLabels();
@@ -48,6 +48,6 @@ private:
 };
 
 /// Shows the About box modally and frees it when it closes.
-void ShowAboutBox();
+void showAboutBox();
 
 } // namespace fenra

@@ -8,17 +8,17 @@
 
 namespace fenra {
 
-void TForm1::PlayBirthdaySound() {
+void TForm1::playBirthdaySound() {
     if (FenraLst2->count() == 0 || !settings.PlaySound) {
         SoundOpen = false;
         return;
     }
     if (!settings.SoundFile.empty()) {
-        Player.FileName = ToQt(settings.SoundFile);
+        Player.FileName = toQt(settings.SoundFile);
     }
     // A sound that cannot be played shows its error and start-up goes on, so that the menu
     // and tray settings are still applied.
-    RunGuarded([this] {
+    runGuarded([this] {
         Player.Open();
         SoundOpen = true;
         Player.Play();

@@ -1,12 +1,12 @@
 #include "gui/change_color.h"
 
-#include "widgets/fnp_combo_color.h"
 #include "core/conversion.h"
 #include "widgets/click_label.h"
 #include "widgets/color.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
+#include "widgets/fnp_combo_color.h"
 #include "widgets/guard.h"
 #include "widgets/list_box.h"
 #include "widgets/modal.h"
@@ -74,7 +74,7 @@ template <typename Control> Control* named(Control* control, const char* name) {
 
 QFont fontOf(const ExampleFont& example, const QFont& current) {
     QFont font(current);
-    font.setFamily(ToQt(example.name));
+    font.setFamily(toQt(example.name));
     font.setBold(example.style & BoldBit);
     font.setItalic(example.style & ItalicBit);
     font.setUnderline(example.style & UnderlineBit);
@@ -93,7 +93,7 @@ TChangeColor::TChangeColor(Settings& settings, QWidget* parent)
     : TFormBase(parent), settings_(settings) {
     setObjectName(QStringLiteral("ChangeColor"));
     setWindowTitle(QStringLiteral("Change Font"));
-    setFont(MsSansSerif(8));
+    setFont(msSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
@@ -132,8 +132,8 @@ void TChangeColor::createControls() {
                             {SizeBox, ColorCombo}}) {
         setTabOrder(from, to);
     }
-    SetDefaultButtons({CancelButton, OKButton});
-    SetCancelButton(CancelButton);
+    setDefaultButtons({CancelButton, OKButton});
+    setCancelButton(CancelButton);
     CancelButton->setFocus();
 }
 
@@ -142,11 +142,11 @@ QWidget* TChangeColor::createFontFrame() {
     StyleName = named(new QLineEdit(frame), "StyleName");
     StyleBox = named(new TListBox(frame), "StyleBox");
     SizeName = named(new QLineEdit(frame), "SizeName");
-    AcceptCp1252Only(SizeName);
+    acceptCp1252Only(SizeName);
     SizeBox = named(new TListBox(frame), "SizeBox");
     ColorCombo = named(new TFnpComboColor(frame), "ColorCombo");
-    ColorCombo->SetSortBy(TFnpComboColor::ccsColor);
-    ColorCombo->SetItemHeight(16);
+    ColorCombo->setSortBy(TFnpComboColor::ccsColor);
+    ColorCombo->setItemHeight(16);
     // Room for all sixteen colours when dropped down.
     ColorCombo->setMaxVisibleItems(16);
     ColorCombo->setMinimumWidth(120);
@@ -198,24 +198,24 @@ QWidget* TChangeColor::createExampleFrame() {
 }
 
 void TChangeColor::connectHandlers() {
-    connect(ComboBox, &QComboBox::activated, this, Guarded([this] { ComboBoxChange(); }));
-    connect(StyleBox, &TListBox::Click, this, Guarded([this] { StyleBoxClick(); }));
-    ConnectDblClick(StyleName, [this] { StyleNameDblClick(); });
-    connect(SizeBox, &TListBox::Click, this, Guarded([this] { SizeBoxClick(); }));
-    connect(SizeName, &QLineEdit::textChanged, this, Guarded([this] { SizeNameChange(); }));
-    ConnectDblClick(SizeName, [this] { SizeNameDblClick(); });
-    connect(ColorCombo, &QComboBox::activated, this, Guarded([this] { ColorComboChange(); }));
-    connect(VbDatum, &TClickLabel::clicked, this, Guarded([this] { VbDatumClick(); }));
-    connect(VbCounter, &TClickLabel::clicked, this, Guarded([this] { VbCounterClick(); }));
-    connect(VbMaan, &TClickLabel::clicked, this, Guarded([this] { VbMaanClick(); }));
-    connect(VbYesterday, &TClickLabel::clicked, this, Guarded([this] { VbYesterdayClick(); }));
-    connect(VbToday, &TClickLabel::clicked, this, Guarded([this] { VbTodayClick(); }));
-    connect(VbTomorrow, &TClickLabel::clicked, this, Guarded([this] { VbTomorrowClick(); }));
-    ConnectClosingButton(OKButton, QDialog::Accepted, [this] { OKButtonClick(); });
-    ConnectClosingButton(CancelButton, QDialog::Rejected);
+    connect(ComboBox, &QComboBox::activated, this, guarded([this] { comboBoxChange(); }));
+    connect(StyleBox, &TListBox::Click, this, guarded([this] { styleBoxClick(); }));
+    connectDblClick(StyleName, [this] { styleNameDblClick(); });
+    connect(SizeBox, &TListBox::Click, this, guarded([this] { sizeBoxClick(); }));
+    connect(SizeName, &QLineEdit::textChanged, this, guarded([this] { sizeNameChange(); }));
+    connectDblClick(SizeName, [this] { sizeNameDblClick(); });
+    connect(ColorCombo, &QComboBox::activated, this, guarded([this] { colorComboChange(); }));
+    connect(VbDatum, &TClickLabel::clicked, this, guarded([this] { vbDatumClick(); }));
+    connect(VbCounter, &TClickLabel::clicked, this, guarded([this] { vbCounterClick(); }));
+    connect(VbMaan, &TClickLabel::clicked, this, guarded([this] { vbMaanClick(); }));
+    connect(VbYesterday, &TClickLabel::clicked, this, guarded([this] { vbYesterdayClick(); }));
+    connect(VbToday, &TClickLabel::clicked, this, guarded([this] { vbTodayClick(); }));
+    connect(VbTomorrow, &TClickLabel::clicked, this, guarded([this] { vbTomorrowClick(); }));
+    connectClosingButton(OKButton, QDialog::Accepted, [this] { okButtonClick(); });
+    connectClosingButton(CancelButton, QDialog::Rejected);
 }
 
-void TChangeColor::FormCreate() {
+void TChangeColor::formCreate() {
     for (int k = 0; k < DisplayTargetCount; ++k) {
         if (settings_.FontNames[k].empty()) {
             settings_.FontNames[k] = DefaultFontName;
@@ -229,7 +229,7 @@ void TChangeColor::FormCreate() {
     StyleBox->addItems(StyleRows);
     SizeBox->addItems(SizeRows);
     for (const NamedColor& color : ColorList) {
-        ColorCombo->AddColor(color.name, color.value);
+        ColorCombo->addColor(color.name, color.value);
     }
     for (int k = 0; k < DisplayTargetCount; ++k) {
         labels_[k]->setText(ExampleTexts[k]);
@@ -239,77 +239,77 @@ void TChangeColor::FormCreate() {
     }
 }
 
-void TChangeColor::ComboBoxChange() {
+void TChangeColor::comboBoxChange() {
     if (singleTarget() >= 0) {
         showTargetFont(singleTarget());
         return;
     }
-    StyleBox->SetItemIndex(-1);
-    SizeBox->SetItemIndex(-1);
+    StyleBox->setItemIndex(-1);
+    SizeBox->setItemIndex(-1);
     StyleName->clear();
     SizeName->clear();
 }
 
-void TChangeColor::StyleBoxClick() {
-    const int row = StyleBox->ItemIndex();
+void TChangeColor::styleBoxClick() {
+    const int row = StyleBox->itemIndex();
     StyleName->setText(StyleRows[row]);
     changeSelectedTargets([this, row](int k) { setStyle(k, row); });
 }
 
-void TChangeColor::StyleNameDblClick() {
-    if (singleTarget() >= 0 && StyleBox->ItemIndex() >= 0) {
-        setStyle(singleTarget(), StyleBox->ItemIndex());
+void TChangeColor::styleNameDblClick() {
+    if (singleTarget() >= 0 && StyleBox->itemIndex() >= 0) {
+        setStyle(singleTarget(), StyleBox->itemIndex());
     }
 }
 
-void TChangeColor::SizeBoxClick() {
-    SizeName->setText(SizeRows[SizeBox->ItemIndex()]);
+void TChangeColor::sizeBoxClick() {
+    SizeName->setText(SizeRows[SizeBox->itemIndex()]);
     const int size = sizeNameValue();
     changeSelectedTargets([this, size](int k) { setSize(k, size); });
 }
 
-void TChangeColor::SizeNameChange() {
+void TChangeColor::sizeNameChange() {
     if (!SizeName->text().isEmpty() && singleTarget() >= 0) {
         setSize(singleTarget(), sizeNameValue());
     }
 }
 
-void TChangeColor::SizeNameDblClick() {
+void TChangeColor::sizeNameDblClick() {
     if (singleTarget() >= 0) {
         setSize(singleTarget(), sizeNameValue());
     }
 }
 
-void TChangeColor::ColorComboChange() {
-    const std::int32_t color = ColorCombo->GetSelectedColor();
+void TChangeColor::colorComboChange() {
+    const std::int32_t color = ColorCombo->getSelectedColor();
     changeSelectedTargets([this, color](int k) { setColor(k, color); });
 }
 
-void TChangeColor::VbDatumClick() {
+void TChangeColor::vbDatumClick() {
     selectTargetByLabel(DateLine);
 }
 
-void TChangeColor::VbCounterClick() {
+void TChangeColor::vbCounterClick() {
     selectTargetByLabel(CounterLine);
 }
 
-void TChangeColor::VbMaanClick() {
+void TChangeColor::vbMaanClick() {
     selectTargetByLabel(MoonLine);
 }
 
-void TChangeColor::VbYesterdayClick() {
+void TChangeColor::vbYesterdayClick() {
     selectTargetByLabel(PastList);
 }
 
-void TChangeColor::VbTodayClick() {
+void TChangeColor::vbTodayClick() {
     selectTargetByLabel(TodayList);
 }
 
-void TChangeColor::VbTomorrowClick() {
+void TChangeColor::vbTomorrowClick() {
     selectTargetByLabel(ComingList);
 }
 
-void TChangeColor::OKButtonClick() {
+void TChangeColor::okButtonClick() {
     for (int k = 0; k < DisplayTargetCount; ++k) {
         settings_.FontNames[k] = DefaultFontName;
         settings_.FontStyles[k] = examples_[k].style;
@@ -320,7 +320,7 @@ void TChangeColor::OKButtonClick() {
 
 void TChangeColor::showEvent(QShowEvent* event) {
     TFormBase::showEvent(event);
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 int TChangeColor::singleTarget() const {
@@ -331,15 +331,15 @@ int TChangeColor::singleTarget() const {
 void TChangeColor::showTargetFont(int target) {
     const ExampleFont& example = examples_[target];
     if ((example.style & ~StyleRowBits) == 0) {
-        StyleBox->SetItemIndex(example.style);
+        StyleBox->setItemIndex(example.style);
         StyleName->setText(StyleRows[example.style]);
     }
     const QString size = QString::number(example.size);
     if (const int row = static_cast<int>(SizeRows.indexOf(size)); row >= 0) {
-        SizeBox->SetItemIndex(row);
+        SizeBox->setItemIndex(row);
     }
     SizeName->setText(size);
-    ColorCombo->SetSelectedColor(example.color);
+    ColorCombo->setSelectedColor(example.color);
 }
 
 void TChangeColor::selectTargetByLabel(int target) {
@@ -376,7 +376,7 @@ void TChangeColor::drawExample(int target) {
     QLabel* label = labels_[target];
     label->setFont(fontOf(examples_[target], label->font()));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(examples_[target].color));
+    palette.setColor(QPalette::WindowText, toQColor(examples_[target].color));
     label->setPalette(palette);
     stackExamples();
 }
@@ -392,13 +392,13 @@ void TChangeColor::stackExamples() {
 }
 
 int TChangeColor::sizeNameValue() const {
-    return StrToInt(Cp1252Text(SizeName));
+    return strToInt(cp1252Text(SizeName));
 }
 
-void ShowFontDialog(Settings& settings, QWidget* parent) {
+void showFontDialog(Settings& settings, QWidget* parent) {
     TChangeColor dialog(settings, parent);
-    RunGuarded([&dialog] { dialog.FormCreate(); });
-    ShowModal(dialog);
+    runGuarded([&dialog] { dialog.formCreate(); });
+    showModal(dialog);
 }
 
 } // namespace fenra

@@ -36,22 +36,22 @@ public:
 
     /// Corrects empty names and zero sizes in the settings, fills the lists and shows the
     /// examples in the fonts of the settings.
-    void FormCreate();
+    void formCreate();
 
-    void ComboBoxChange();
-    void StyleBoxClick();
-    void StyleNameDblClick();
-    void SizeBoxClick();
-    void SizeNameChange();
-    void SizeNameDblClick();
-    void ColorComboChange();
-    void VbDatumClick();
-    void VbCounterClick();
-    void VbMaanClick();
-    void VbYesterdayClick();
-    void VbTodayClick();
-    void VbTomorrowClick();
-    void OKButtonClick();
+    void comboBoxChange();
+    void styleBoxClick();
+    void styleNameDblClick();
+    void sizeBoxClick();
+    void sizeNameChange();
+    void sizeNameDblClick();
+    void colorComboChange();
+    void vbDatumClick();
+    void vbCounterClick();
+    void vbMaanClick();
+    void vbYesterdayClick();
+    void vbTodayClick();
+    void vbTomorrowClick();
+    void okButtonClick();
 
     const ExampleFont& Example(int target) const { return examples_.at(target); }
 
@@ -100,6 +100,6 @@ private:
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowFontDialog(Settings& settings, QWidget* parent = nullptr);
+void showFontDialog(Settings& settings, QWidget* parent = nullptr);
 
 } // namespace fenra

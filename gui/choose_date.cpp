@@ -1,10 +1,10 @@
 #include "gui/choose_date.h"
 
-#include "data/counter_date.h"
-#include "widgets/field_with_arrows.h"
 #include "core/conversion.h"
+#include "data/counter_date.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
+#include "widgets/field_with_arrows.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/text.h"
@@ -32,7 +32,7 @@ constexpr std::array<int, 12> MonthMaximumDay = {31, 29, 31, 30, 31, 30, 31, 31,
 QLabel* addLabel(QWidget* owner, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, owner);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = MsSansSerif(8);
+    QFont font = msSansSerif(8);
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -44,7 +44,7 @@ QLineEdit* addField(QWidget* owner, const char* name, int maxLength) {
     if (maxLength > 0) {
         field->setMaxLength(maxLength);
     }
-    AcceptCp1252Only(field);
+    acceptCp1252Only(field);
     return field;
 }
 
@@ -54,7 +54,7 @@ TChooseDateForm::TChooseDateForm(Settings& settings, QWidget* parent)
     : TFormBase(parent), settings_(settings) {
     setObjectName(QStringLiteral("ChooseDateForm"));
     setWindowTitle(QStringLiteral("Choose date"));
-    setFont(MsSansSerif(8));
+    setFont(msSansSerif(8));
     createControls();
     connectHandlers();
     move(DesignLeft, DesignTop);
@@ -85,8 +85,8 @@ void TChooseDateForm::createControls() {
     YearUD->setObjectName(QStringLiteral("YearUD"));
 
     TitleEdit = addField(this, "TitleEdit", 0);
-    DayUD->SetAccessibleNames(QStringLiteral("Day"));
-    YearUD->SetAccessibleNames(QStringLiteral("Year"));
+    DayUD->setAccessibleNames(QStringLiteral("Day"));
+    YearUD->setAccessibleNames(QStringLiteral("Year"));
     TitleEdit->setAccessibleName(QStringLiteral("Title"));
     CTurnOnCounterDate = new QCheckBox(QStringLiteral("Turn flag on this day"), this);
     CTurnOnCounterDate->setObjectName(QStringLiteral("CTurnOnCounterDate"));
@@ -98,13 +98,13 @@ void TChooseDateForm::createControls() {
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label4, 0, 0, 1, 2);
     grid->addWidget(addLabel(this, "Label1", QStringLiteral("Day:")), 1, 0);
-    grid->addWidget(FieldWithArrows(this, DayEdit, DayUD), 1, 1, Qt::AlignLeft);
+    grid->addWidget(fieldWithArrows(this, DayEdit, DayUD), 1, 1, Qt::AlignLeft);
     QLabel* monthLabel = addLabel(this, "Label2", QStringLiteral("Month:"));
     monthLabel->setBuddy(MonthCB);
     grid->addWidget(monthLabel, 2, 0);
     grid->addWidget(MonthCB, 2, 1);
     grid->addWidget(addLabel(this, "Label3", QStringLiteral("Year:")), 3, 0);
-    grid->addWidget(FieldWithArrows(this, YearEdit, YearUD), 3, 1, Qt::AlignLeft);
+    grid->addWidget(fieldWithArrows(this, YearEdit, YearUD), 3, 1, Qt::AlignLeft);
     grid->addWidget(addLabel(this, "Label5", QStringLiteral("Title:")), 4, 0);
     grid->addWidget(TitleEdit, 4, 1);
     grid->addWidget(CTurnOnCounterDate, 5, 0, 1, 2);
@@ -114,69 +114,69 @@ void TChooseDateForm::createControls() {
     buttons->addWidget(CancelButton);
     grid->addLayout(buttons, 6, 0, 1, 2);
 
-    SetDefaultButtons({OkButton});
+    setDefaultButtons({OkButton});
     DayEdit->setFocus();
 }
 
 void TChooseDateForm::connectHandlers() {
-    connect(DayEdit, &QLineEdit::textChanged, this, Guarded([this] { DayEditChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, Guarded([this] { MonthCBChange(); }));
+    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
+    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
     connect(CTurnOnCounterDate, &QCheckBox::toggled, this,
-            Guarded([this] { CTurnOnCounterDateClick(); }));
-    ConnectClosingButton(OkButton, QDialog::Accepted, [this] { OkButtonClick(); });
-    ConnectClosingButton(CancelButton, QDialog::Rejected);
+            guarded([this] { cTurnOnCounterDateClick(); }));
+    connectClosingButton(OkButton, QDialog::Accepted, [this] { okButtonClick(); });
+    connectClosingButton(CancelButton, QDialog::Rejected);
 }
 
-void TChooseDateForm::FormCreate() {
-    const CounterDateTexts texts = SplitCounterDate(settings_.CounterDate);
-    const int day = StrToInt(texts.day);
-    const int month = StrToInt(texts.month);
-    const int year = StrToInt(texts.year);
+void TChooseDateForm::formCreate() {
+    const CounterDateTexts texts = splitCounterDate(settings_.CounterDate);
+    const int day = strToInt(texts.day);
+    const int month = strToInt(texts.month);
+    const int year = strToInt(texts.year);
     // The month comes first so that filling the day lowers a day beyond the month's end.
     MonthCB->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : -1);
-    DayUD->SetPosition(day);
-    YearUD->SetPosition(year);
-    TitleEdit->setText(ToQt(settings_.CounterTitle));
+    DayUD->setPosition(day);
+    YearUD->setPosition(year);
+    TitleEdit->setText(toQt(settings_.CounterTitle));
     CTurnOnCounterDate->setChecked(settings_.CounterDateOn);
 }
 
-void TChooseDateForm::LimitDayToMonth() {
+void TChooseDateForm::limitDayToMonth() {
     const int row = MonthCB->currentIndex();
     if (row < 0) {
         return;
     }
     const int maximum = MonthMaximumDay[static_cast<std::size_t>(row)];
     if (DayUD->Position() > maximum) {
-        DayUD->SetPosition(maximum);
+        DayUD->setPosition(maximum);
     }
 }
 
-void TChooseDateForm::DayEditChange() {
+void TChooseDateForm::dayEditChange() {
     if (MonthCB->currentIndex() >= 0) {
-        LimitDayToMonth();
+        limitDayToMonth();
     }
 }
 
-void TChooseDateForm::MonthCBChange() {
+void TChooseDateForm::monthCBChange() {
     if (DayUD->Position() > 0) {
-        LimitDayToMonth();
+        limitDayToMonth();
     }
 }
 
-void TChooseDateForm::CTurnOnCounterDateClick() {
+void TChooseDateForm::cTurnOnCounterDateClick() {
     settings_.CounterDateOn = CTurnOnCounterDate->isChecked();
 }
 
-void TChooseDateForm::OkButtonClick() {
+void TChooseDateForm::okButtonClick() {
     settings_.CounterDate =
-        ComposeCounterDate(DayUD->Position(), MonthCB->currentIndex() + 1, Cp1252Text(YearEdit));
-    settings_.CounterTitle = Cp1252Text(TitleEdit);
+        composeCounterDate(DayUD->Position(), MonthCB->currentIndex() + 1, cp1252Text(YearEdit));
+    settings_.CounterTitle = cp1252Text(TitleEdit);
 }
 
-void ShowCountdownDateDialog(Settings& settings, QWidget* parent) {
+void showCountdownDateDialog(Settings& settings, QWidget* parent) {
     TChooseDateForm dialog(settings, parent);
-    RunGuarded([&dialog] { dialog.FormCreate(); });
-    ShowModal(dialog);
+    runGuarded([&dialog] { dialog.formCreate(); });
+    showModal(dialog);
 }
 
 } // namespace fenra

@@ -22,14 +22,14 @@ public:
     explicit TChooseDateForm(Settings& settings, QWidget* parent = nullptr);
 
     /// Fills the controls from the settings; an unreadable date leaves them as designed.
-    void FormCreate();
+    void formCreate();
     /// Lowers the day to the chosen month's maximum.
-    void LimitDayToMonth();
+    void limitDayToMonth();
 
-    void DayEditChange();
-    void MonthCBChange();
-    void CTurnOnCounterDateClick();
-    void OkButtonClick();
+    void dayEditChange();
+    void monthCBChange();
+    void cTurnOnCounterDateClick();
+    void okButtonClick();
 
     QLabel* Label4;
     QLineEdit* DayEdit;
@@ -50,6 +50,6 @@ private:
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowCountdownDateDialog(Settings& settings, QWidget* parent = nullptr);
+void showCountdownDateDialog(Settings& settings, QWidget* parent = nullptr);
 
 } // namespace fenra

@@ -15,7 +15,7 @@ bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
 }
 } // namespace
 
-void TForm1::Timer3Timer() {
+void TForm1::timer3Timer() {
     const LocalDateTime now = Now();
     // A machine asleep over midnight, or a clock set to another day, misses the minute
     // 00:00; the day of the latest scan tells it too.
@@ -23,17 +23,17 @@ void TForm1::Timer3Timer() {
     if (!midnightMinute && sameDay(now, LastScanTime)) {
         return;
     }
-    ResetLists();
-    ClearDisplayBuffers();
+    resetLists();
+    clearDisplayBuffers();
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
         list->clear();
     }
-    ScanBirthdays();
-    NotifyBirthdays();
+    scanBirthdays();
+    notifyBirthdays();
 }
 
 void TForm1::connectDailyRefresh() {
-    connect(Timer3, &QTimer::timeout, this, Guarded([this] { Timer3Timer(); }));
+    connect(Timer3, &QTimer::timeout, this, guarded([this] { timer3Timer(); }));
 }
 
 } // namespace fenra

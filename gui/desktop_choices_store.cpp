@@ -6,16 +6,16 @@
 
 namespace fenra {
 
-DesktopChoices StoredDesktopChoices() {
-    return {NotificationsOn(), StartsAtLogin()};
+DesktopChoices storedDesktopChoices() {
+    return {notificationsOn(), startsAtLogin()};
 }
 
-void StoreDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {
+void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {
     if (after.Notifications != before.Notifications) {
-        RunGuarded([&after] { SetNotificationsOn(after.Notifications); });
+        runGuarded([&after] { setNotificationsOn(after.Notifications); });
     }
     if (after.StartAtLogin != before.StartAtLogin) {
-        RunGuarded([&after] { SetStartAtLogin(after.StartAtLogin); });
+        runGuarded([&after] { setStartAtLogin(after.StartAtLogin); });
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace fenra {
 
-DesktopChoices StoredDesktopChoices();
+DesktopChoices storedDesktopChoices();
 
 /// Stores each choice that differs from `before`; one that cannot be stored shows its error
 /// box, and the other is stored still.
-void StoreDesktopChoices(const DesktopChoices& before, const DesktopChoices& after);
+void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after);
 
 } // namespace fenra

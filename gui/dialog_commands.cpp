@@ -4,8 +4,8 @@
 
 #include "core/file_system.h"
 #include "desktop/application.h"
-#include "widgets/guard.h"
 #include "gui/start_directory.h"
+#include "widgets/guard.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-void TForm1::RunDialogCommand(const std::function<void()>& showDialog,
+void TForm1::runDialogCommand(const std::function<void()>& showDialog,
                               const std::function<void()>& followUp) {
     EscapeArmed = false;
     // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
@@ -42,35 +42,35 @@ void TForm1::RunDialogCommand(const std::function<void()>& showDialog,
     }
 }
 
-void TForm1::About1Click() {
-    RunDialogCommand(Dialogs.About);
+void TForm1::about1Click() {
+    runDialogCommand(Dialogs.About);
 }
 
-void TForm1::SearchClick() {
-    RunDialogCommand(Dialogs.Search);
+void TForm1::searchClick() {
+    runDialogCommand(Dialogs.Search);
 }
 
-void TForm1::EditBirthdays1Click() {
-    RunDialogCommand(Dialogs.EditBirthdays, [this] {
-        ResetLists();
-        ScanBirthdays();
+void TForm1::editBirthdays1Click() {
+    runDialogCommand(Dialogs.EditBirthdays, [this] {
+        resetLists();
+        scanBirthdays();
     });
 }
 
-void TForm1::Helptextfile1Click() {
-    RunDialogCommand(Dialogs.Help);
+void TForm1::helptextfile1Click() {
+    runDialogCommand(Dialogs.Help);
 }
 
-void TForm1::FontsClick() {
-    RunDialogCommand(Dialogs.Fonts, [this] {
-        ApplyFonts();
-        LayoutWindow();
-        SaveSettings();
+void TForm1::fontsClick() {
+    runDialogCommand(Dialogs.Fonts, [this] {
+        applyFonts();
+        layoutWindow();
+        saveSettings();
     });
 }
 
-void TForm1::View2Click() {
-    RunDialogCommand(
+void TForm1::view2Click() {
+    runDialogCommand(
         [this] {
             if (SoundOpen) {
                 Player.Stop();
@@ -81,18 +81,18 @@ void TForm1::View2Click() {
         },
         [this] {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
-            SetCurrentDirectory(StartDirectory);
-            ClearDisplayBuffers();
+            setCurrentDirectory(StartDirectory);
+            clearDisplayBuffers();
             for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
                 list->clear();
             }
-            ScanBirthdays();
-            ApplyVisibility();
-            SaveSettings();
+            scanBirthdays();
+            applyVisibility();
+            saveSettings();
         });
 }
 
-void TForm1::Timer5Timer() {
+void TForm1::timer5Timer() {
     Timer5->stop();
     EscapeArmed = true;
 }
@@ -105,25 +105,25 @@ void TForm1::keepShortcut(QAction* item) {
 }
 
 void TForm1::connectDialogCommands() {
-    Dialogs = MakeDialogShows(settings, this);
+    Dialogs = makeDialogShows(settings, this);
     const auto bind = [this](void (TForm1::*handler)(), std::initializer_list<QAction*> items) {
         for (QAction* item : items) {
             connect(item, &QAction::triggered, this,
-                    Guarded([this, handler] { (this->*handler)(); }));
+                    guarded([this, handler] { (this->*handler)(); }));
             keepShortcut(item);
         }
     };
     const auto popupItem = [](QMenu* menu, const char* name) {
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     };
-    bind(&TForm1::About1Click,
+    bind(&TForm1::about1Click,
          {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
-    bind(&TForm1::SearchClick, {Search2, popupItem(PopupMenu2, "Search1")});
-    bind(&TForm1::Helptextfile1Click, {Helptextfile1});
-    bind(&TForm1::FontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
-    bind(&TForm1::View2Click, {View2, popupItem(PopupMenu2, "View1")});
-    bind(&TForm1::EditBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
-    connect(Timer5, &QTimer::timeout, this, Guarded([this] { Timer5Timer(); }));
+    bind(&TForm1::searchClick, {Search2, popupItem(PopupMenu2, "Search1")});
+    bind(&TForm1::helptextfile1Click, {Helptextfile1});
+    bind(&TForm1::fontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
+    bind(&TForm1::view2Click, {View2, popupItem(PopupMenu2, "View1")});
+    bind(&TForm1::editBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
+    connect(Timer5, &QTimer::timeout, this, guarded([this] { timer5Timer(); }));
 }
 
 } // namespace fenra

@@ -20,6 +20,6 @@ struct DialogShows {
 };
 
 /// The program's dialogs, editing `settings` in place and owned by `parent` while open.
-DialogShows MakeDialogShows(Settings& settings, QWidget* parent);
+DialogShows makeDialogShows(Settings& settings, QWidget* parent);
 
 } // namespace fenra

@@ -1,13 +1,13 @@
 #include "gui/edit_bday.h"
 
-#include "data/birthday_lookup.h"
-#include "data/database.h"
-#include "data/database_rewrite.h"
 #include "core/clock.h"
 #include "core/conversion.h"
 #include "core/file_system.h"
-#include "widgets/guard.h"
+#include "data/birthday_lookup.h"
+#include "data/database.h"
+#include "data/database_rewrite.h"
 #include "desktop/icon_resource.h"
+#include "widgets/guard.h"
 #include "widgets/list_box.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
@@ -75,7 +75,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 // In the user's language's order, equal names in file order. One sort key per name, as
 // comparing the names themselves collates each of them again at every comparison.
 QStringList collated(const std::vector<QString>& names) {
-    const QCollator collator = NameCollator();
+    const QCollator collator = nameCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(names.size());
     for (const QString& name : names) {
@@ -134,7 +134,7 @@ TEditBirthdays::TEditBirthdays(QWidget* parent) : TFormBase(parent) {
     setFixedSize(ClientWidth, ClientHeight);
     createControls();
     connectHandlers();
-    RunGuarded([this] { FormCreate(); });
+    runGuarded([this] { formCreate(); });
 }
 
 void TEditBirthdays::createControls() {
@@ -147,13 +147,13 @@ void TEditBirthdays::createControls() {
     ChangeB->setEnabled(false);
     OKButton = button(this, "OKButton", QStringLiteral("Close"));
     Image1 = named(new QLabel(this), "Image1");
-    Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
     Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
     // As designed; the dialog's own emptying of the name field changes nothing, so AddB keeps
     // its mark until an operation takes it.
-    SetDefaultButtons({OKButton, AddB});
-    SetCancelButton(OKButton);
+    setDefaultButtons({OKButton, AddB});
+    setCancelButton(OKButton);
     SetTabOrder({OKButton, NameEdit, NameLB, DayEdit, MonthCB, YearEdit, AddB, RemoveB, ChangeB});
     OKButton->setFocus();
 }
@@ -205,10 +205,10 @@ void TEditBirthdays::createBornBox() {
         control->setFont(dialogFont());
     }
     // Inside the group box every field would be called "Born".
-    UpDown1->SetAccessibleNames(QStringLiteral("Day"));
+    UpDown1->setAccessibleNames(QStringLiteral("Day"));
     Label2->setBuddy(MonthCB);
     MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
-    UpDown2->SetAccessibleNames(QStringLiteral("Year"));
+    UpDown2->setAccessibleNames(QStringLiteral("Year"));
     auto* grid = new QGridLayout(BornBox);
     grid->addWidget(Day, 0, 0, 1, 2);
     grid->addWidget(Label2, 0, 2);
@@ -243,95 +243,95 @@ void TEditBirthdays::placeControls() {
 }
 
 void TEditBirthdays::connectHandlers() {
-    connect(NameEdit, &QLineEdit::textChanged, this, Guarded([this] { NameEditChange(); }));
-    connect(DayEdit, &QLineEdit::textChanged, this, Guarded([this] { DayEditChange(); }));
-    connect(YearEdit, &QLineEdit::textChanged, this, Guarded([this] { YearEditChange(); }));
+    connect(NameEdit, &QLineEdit::textChanged, this, guarded([this] { nameEditChange(); }));
+    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
+    connect(YearEdit, &QLineEdit::textChanged, this, guarded([this] { yearEditChange(); }));
     // The month box reports the user's typing and choosing only.
     connect(MonthCB->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded([this] { MonthCBChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, Guarded([this] { MonthCBChange(); }));
-    connect(NameLB, &TListBox::Click, this, Guarded([this] { NameLBClick(); }));
-    connect(AddB, &QPushButton::clicked, this, Guarded([this] { AddBClick(); }));
-    connect(RemoveB, &QPushButton::clicked, this, Guarded([this] { RemoveBClick(); }));
-    connect(ChangeB, &QPushButton::clicked, this, Guarded([this] { ChangeBClick(); }));
-    ConnectClosingButton(OKButton, QDialog::Accepted);
+            guarded([this] { monthCBChange(); }));
+    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
+    connect(NameLB, &TListBox::Click, this, guarded([this] { nameLBClick(); }));
+    connect(AddB, &QPushButton::clicked, this, guarded([this] { addBClick(); }));
+    connect(RemoveB, &QPushButton::clicked, this, guarded([this] { removeBClick(); }));
+    connect(ChangeB, &QPushButton::clicked, this, guarded([this] { changeBClick(); }));
+    connectClosingButton(OKButton, QDialog::Accepted);
 }
 
-void TEditBirthdays::FormCreate() {
+void TEditBirthdays::formCreate() {
     emptyFields();
-    FillNameList();
+    fillNameList();
 }
 
-void TEditBirthdays::FillNameList() {
+void TEditBirthdays::fillNameList() {
     NameLB->clear();
     std::vector<QString> names;
     // What was read before a failure is listed all the same.
     const auto listNames = qScopeGuard([&] { showNames(*NameLB, collated(names)); });
-    ForEachListText(DatabaseFile, [&](std::string_view text) { names.push_back(ToQt(text)); });
+    forEachListText(DatabaseFile, [&](std::string_view text) { names.push_back(toQt(text)); });
 }
 
-void TEditBirthdays::NameLBClick() {
+void TEditBirthdays::nameLBClick() {
     RemoveB->setEnabled(true);
     const auto selected = selectedListText();
     if (!selected) {
         return;
     }
-    NameEdit->setText(ToQt(*selected));
-    const auto birthday = FindBirthday(DatabaseFile, *selected);
+    NameEdit->setText(toQt(*selected));
+    const auto birthday = findBirthday(DatabaseFile, *selected);
     if (!birthday) {
-        ShowInformation(QStringLiteral("Error! Didn`t find this Name! fenra.fdb corrupted!"));
+        showInformation(QStringLiteral("Error! Didn`t find this Name! fenra.fdb corrupted!"));
     }
     const BirthdayDate shown = birthday.value_or(BirthdayDate{});
-    YearEdit->setText(ToQt(shown.year));
-    DayEdit->setText(ToQt(shown.day));
-    MonthCB->setEditText(ToQt(shown.month));
+    YearEdit->setText(toQt(shown.year));
+    DayEdit->setText(toQt(shown.day));
+    MonthCB->setEditText(toQt(shown.month));
 }
 
-void TEditBirthdays::AddBClick() {
-    const bool databaseExists = FileExists(DatabaseFile);
+void TEditBirthdays::addBClick() {
+    const bool databaseExists = fileExists(DatabaseFile);
     if (!databaseExists) {
-        ShowInformation(QStringLiteral("SERIEUS ERROR THIS CANNOT HAPPEN!!\nThe file "
+        showInformation(QStringLiteral("SERIEUS ERROR THIS CANNOT HAPPEN!!\nThe file "
                                        "\"fenra.fdb\" is missing. Please reinstall!"));
     }
     const TypedBirthday fields = typedBirthday();
     if (showFieldFaults(fields, true) && databaseExists && dayLineExists(fields)) {
-        AddBirthday(DatabaseFile, *fields.month, StrToInt(*fields.day), TrimBlanks(*fields.name),
+        addBirthday(DatabaseFile, *fields.month, strToInt(*fields.day), trimBlanks(*fields.name),
                     *fields.year);
         emptyFields();
-        FillNameList();
+        fillNameList();
     }
     markDefault(AddB, false);
     markDefault(OKButton, true);
 }
 
-void TEditBirthdays::RemoveBClick() {
+void TEditBirthdays::removeBClick() {
     const auto selected = selectedListText();
     if (!selected) {
-        ShowInformation(SelectFirst);
-    } else if (AskYesNo(QStringLiteral("Are you sure you want to delete ") +
-                        quoted(shownName(ToQt(*selected))) + QStringLiteral(" ?"))) {
-        RemoveBirthday(DatabaseFile, *selected);
+        showInformation(SelectFirst);
+    } else if (askYesNo(QStringLiteral("Are you sure you want to delete ") +
+                        quoted(shownName(toQt(*selected))) + QStringLiteral(" ?"))) {
+        removeBirthday(DatabaseFile, *selected);
         emptyFields();
-        FillNameList();
+        fillNameList();
     }
     markDefault(AddB, false);
     markDefault(OKButton, true);
 }
 
-void TEditBirthdays::ChangeBClick() {
-    const bool databaseExists = FileExists(DatabaseFile);
+void TEditBirthdays::changeBClick() {
+    const bool databaseExists = fileExists(DatabaseFile);
     if (!databaseExists) {
-        ShowInformation(QStringLiteral("The file \"fenra.fdb\" is missing. Please reinstall!"));
+        showInformation(QStringLiteral("The file \"fenra.fdb\" is missing. Please reinstall!"));
     }
     const TypedBirthday fields = typedBirthday();
     if (showFieldFaults(fields, false) && databaseExists) {
         const auto selected = selectedListText();
         if (!selected) {
-            ShowInformation(SelectFirst);
+            showInformation(SelectFirst);
         } else if (dayLineExists(fields)) {
-            ChangeBirthday(DatabaseFile, *selected, *fields.month, StrToInt(*fields.day),
-                           TrimBlanks(*fields.name), *fields.year);
-            FillNameList();
+            changeBirthday(DatabaseFile, *selected, *fields.month, strToInt(*fields.day),
+                           trimBlanks(*fields.name), *fields.year);
+            fillNameList();
         }
     }
     emptyFields();
@@ -339,33 +339,33 @@ void TEditBirthdays::ChangeBClick() {
     markDefault(OKButton, true);
 }
 
-void TEditBirthdays::NameEditChange() {
+void TEditBirthdays::nameEditChange() {
     markDefault(AddB, true);
     markDefault(OKButton, false);
 }
 
-void TEditBirthdays::DayEditChange() {
+void TEditBirthdays::dayEditChange() {
     ChangeB->setEnabled(true);
     markDefault(ChangeB, true);
     markDefault(OKButton, false);
 }
 
-void TEditBirthdays::MonthCBChange() {
-    DayEditChange();
+void TEditBirthdays::monthCBChange() {
+    dayEditChange();
 }
 
-void TEditBirthdays::YearEditChange() {
-    DayEditChange();
+void TEditBirthdays::yearEditChange() {
+    dayEditChange();
 }
 
 void TEditBirthdays::markDefault(QPushButton* target, bool marked) {
     QList<QPushButton*> buttons;
     for (QPushButton* candidate : {OKButton, AddB, ChangeB}) {
-        if (candidate == target ? marked : DefaultButtons().contains(candidate)) {
+        if (candidate == target ? marked : defaultButtons().contains(candidate)) {
             buttons << candidate;
         }
     }
-    SetDefaultButtons(buttons);
+    setDefaultButtons(buttons);
 }
 
 void TEditBirthdays::emptyFields() {
@@ -376,35 +376,35 @@ void TEditBirthdays::emptyFields() {
 }
 
 TypedBirthday TEditBirthdays::typedBirthday() const {
-    return {FromQt(NameEdit->text()), FromQt(DayEdit->text()), FromQt(MonthCB->currentText()),
-            FromQt(YearEdit->text())};
+    return {fromQt(NameEdit->text()), fromQt(DayEdit->text()), fromQt(MonthCB->currentText()),
+            fromQt(YearEdit->text())};
 }
 
 bool TEditBirthdays::showFieldFaults(const TypedBirthday& fields, bool checkDuplicate) {
-    const auto faults = CheckBirthdayFields(DatabaseFile, fields, checkDuplicate, Now().year);
+    const auto faults = checkBirthdayFields(DatabaseFile, fields, checkDuplicate, Now().year);
     for (const FieldFault fault : faults) {
         switch (fault) {
         case FieldFault::Day:
-            ShowInformation(quoted(DayEdit->text()) + QStringLiteral(" is not a valid day!"));
+            showInformation(quoted(DayEdit->text()) + QStringLiteral(" is not a valid day!"));
             break;
         case FieldFault::Month:
-            ShowInformation(quoted(MonthCB->currentText()) +
+            showInformation(quoted(MonthCB->currentText()) +
                             QStringLiteral(" is not a valid month!"));
             break;
         case FieldFault::Year:
-            ShowInformation(quoted(YearEdit->text()) + QStringLiteral(" is not a valid year!"));
+            showInformation(quoted(YearEdit->text()) + QStringLiteral(" is not a valid year!"));
             break;
         case FieldFault::NameExists:
-            ShowInformation(QStringLiteral("This name allready exists:\n") +
-                            ToQt(TrimBlanks(fields.name.value_or(""))) +
+            showInformation(QStringLiteral("This name allready exists:\n") +
+                            toQt(trimBlanks(fields.name.value_or(""))) +
                             QStringLiteral("\nChoose a different name!"));
             break;
         case FieldFault::NameCharacters:
-            ShowInformation(QStringLiteral("You can`t use these characters: (  ) and ,\nPlease "
+            showInformation(QStringLiteral("You can`t use these characters: (  ) and ,\nPlease "
                                            "choose a different name"));
             break;
         case FieldFault::NameUnstorable:
-            ShowInformation(QStringLiteral(
+            showInformation(QStringLiteral(
                 "This name holds a character that fenra.fdb cannot store: a tab, a line break "
                 "or another control character, or a character outside Windows-1252.\nPlease "
                 "choose a different name"));
@@ -415,26 +415,26 @@ bool TEditBirthdays::showFieldFaults(const TypedBirthday& fields, bool checkDupl
 }
 
 bool TEditBirthdays::dayLineExists(const TypedBirthday& fields) {
-    const int day = StrToInt(*fields.day);
-    if (HasDayLine(DatabaseFile, *fields.month, day)) {
+    const int day = strToInt(*fields.day);
+    if (hasDayLine(DatabaseFile, *fields.month, day)) {
         return true;
     }
-    ShowInformation(QStringLiteral("The file \"fenra.fdb\" has no line for %1 %2, so nothing "
+    showInformation(QStringLiteral("The file \"fenra.fdb\" has no line for %1 %2, so nothing "
                                    "was saved.")
-                        .arg(ToQt(*fields.month))
+                        .arg(toQt(*fields.month))
                         .arg(day));
     return false;
 }
 
 std::optional<std::string> TEditBirthdays::selectedListText() const {
-    const int row = NameLB->ItemIndex();
-    return row < 0 ? std::nullopt : FromQt(wholeNameOf(*NameLB->item(row)));
+    const int row = NameLB->itemIndex();
+    return row < 0 ? std::nullopt : fromQt(wholeNameOf(*NameLB->item(row)));
 }
 
-void ShowEditBirthdaysDialog(QWidget* parent) {
+void showEditBirthdaysDialog(QWidget* parent) {
     TEditBirthdays dialog(parent);
-    CentreOnScreen(dialog);
-    ShowModal(dialog);
+    centreOnScreen(dialog);
+    showModal(dialog);
 }
 
 } // namespace fenra

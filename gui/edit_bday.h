@@ -19,22 +19,22 @@ class TUpDown;
 class TEditBirthdays final : public TFormBase {
     Q_OBJECT
 public:
-    /// Creates the controls and runs FormCreate; an error there is shown and the dialog still
+    /// Creates the controls and runs formCreate; an error there is shown and the dialog still
     /// opens.
     explicit TEditBirthdays(QWidget* parent = nullptr);
 
-    void FormCreate();
+    void formCreate();
     /// Empties NameLB and fills it, sorted, with the list texts of fenra.fdb.
-    void FillNameList();
+    void fillNameList();
 
-    void NameLBClick();
-    void AddBClick();
-    void RemoveBClick();
-    void ChangeBClick();
-    void NameEditChange();
-    void DayEditChange();
-    void MonthCBChange();
-    void YearEditChange();
+    void nameLBClick();
+    void addBClick();
+    void removeBClick();
+    void changeBClick();
+    void nameEditChange();
+    void dayEditChange();
+    void monthCBChange();
+    void yearEditChange();
 
     QGroupBox* NameBox;
     QLineEdit* NameEdit;
@@ -73,6 +73,6 @@ private:
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowEditBirthdaysDialog(QWidget* parent = nullptr);
+void showEditBirthdaysDialog(QWidget* parent = nullptr);
 
 } // namespace fenra

@@ -2,11 +2,11 @@
 // address books out, through the same functions as the command line.
 #include "gui/main_window.h"
 
+#include "core/clock.h"
+#include "core/errors.h"
 #include "data/database.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/import_report.h"
-#include "core/clock.h"
-#include "core/errors.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
 #include "widgets/open_dialog.h"
@@ -30,7 +30,7 @@ std::string localPath(const QString& file) {
 
 QString reportText(const ImportReport& report) {
     QStringList lines;
-    for (const std::string& line : ReportLines(report, ListedInTheBox)) {
+    for (const std::string& line : reportLines(report, ListedInTheBox)) {
         lines << QString::fromStdString(line);
     }
     return lines.join(QLatin1Char('\n'));
@@ -42,7 +42,7 @@ void reportingFailures(const std::function<void()>& step) {
     try {
         step();
     } catch (const FenraError& error) {
-        ShowError(QString::fromStdString(error.what()));
+        showError(QString::fromStdString(error.what()));
     }
 }
 
@@ -56,42 +56,42 @@ void TForm1::createExchangeItems() {
     File1->insertActions(Exit1, {Importbirthdays1, Exportbirthdays1});
     File1->insertSeparator(Exit1)->setObjectName(QStringLiteral("N7"));
     connect(Importbirthdays1, &QAction::triggered, this,
-            Guarded([this] { ImportBirthdaysClick(); }));
+            guarded([this] { importBirthdaysClick(); }));
     connect(Exportbirthdays1, &QAction::triggered, this,
-            Guarded([this] { ExportBirthdaysClick(); }));
+            guarded([this] { exportBirthdaysClick(); }));
 }
 
-void TForm1::ImportBirthdaysClick() {
-    RunDialogCommand(
+void TForm1::importBirthdaysClick() {
+    runDialogCommand(
         [this] {
             TOpenDialog dialog(this);
             dialog.Filter =
                 QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
-            if (dialog.Execute()) {
+            if (dialog.execute()) {
                 reportingFailures([&] {
-                    ShowInformation(reportText(
-                        ImportAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                    showInformation(reportText(
+                        importAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
                 });
             }
         },
         [this] {
-            ResetLists();
-            ScanBirthdays();
+            resetLists();
+            scanBirthdays();
         });
 }
 
-void TForm1::ExportBirthdaysClick() {
-    RunDialogCommand([this] {
+void TForm1::exportBirthdaysClick() {
+    runDialogCommand([this] {
         TSaveDialog dialog(this);
         dialog.Filters = {QStringLiteral("iCalendar, for calendars (*.ics)"),
                           QStringLiteral("vCard 4.0, for address books (*.vcf)")};
-        if (!dialog.Execute()) {
+        if (!dialog.execute()) {
             return;
         }
         const std::string file = localPath(dialog.FileName);
-        const std::size_t count = ExportBirthdays(
-            DatabaseFile, file, ExportFormatOf(file).value_or(ExportFormat::Calendar));
-        ShowInformation(
+        const std::size_t count = exportBirthdays(
+            DatabaseFile, file, exportFormatOf(file).value_or(ExportFormat::Calendar));
+        showInformation(
             QStringLiteral("Exported %1 %2 to %3")
                 .arg(count)
                 .arg(count == 1 ? QStringLiteral("birthday") : QStringLiteral("birthdays"))

@@ -21,7 +21,7 @@ QFont fontOf(const Settings& settings, std::size_t target, const QFont& current)
     QFont font(current);
     // A face or size that is not set keeps the control's.
     if (!settings.FontNames[target].empty()) {
-        font.setFamily(ToQt(settings.FontNames[target]));
+        font.setFamily(toQt(settings.FontNames[target]));
     }
     const std::uint8_t style = settings.FontStyles[target];
     font.setBold((style & Bold) != 0);
@@ -36,13 +36,13 @@ QFont fontOf(const Settings& settings, std::size_t target, const QFont& current)
 
 void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colour) {
     QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(colour));
+    palette.setColor(role, toQColor(colour));
     control->setPalette(palette);
 }
 
 } // namespace
 
-void TForm1::ApplyFonts() {
+void TForm1::applyFonts() {
     const std::array<QLabel*, 3> lines = {DatumLbl, CounterLbl, MaanLbl};
     for (std::size_t target = DateLine; target <= MoonLine; ++target) {
         QLabel* label = lines[target];

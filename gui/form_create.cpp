@@ -1,12 +1,12 @@
 // The start-up sequence of the main window and what happens when it closes.
 #include "gui/main_window.h"
 
+#include "core/file_system.h"
 #include "data/database.h"
 #include "data/settings_file.h"
-#include "core/file_system.h"
 #include "desktop/application.h"
-#include "widgets/messages.h"
 #include "gui/start_directory.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QTimer>
@@ -17,48 +17,48 @@ namespace {
 constexpr const char* OldListFile = "fenra.lst";
 }
 
-void TForm1::FormCreate() {
-    InstallMinimizeHandler();
-    StartDirectory = CurrentDirectory();
-    EnsureDatabase(DatabaseFile);
-    if (FileExists(SettingsFile)) {
-        LoadSettings();
+void TForm1::formCreate() {
+    installMinimizeHandler();
+    StartDirectory = currentDirectory();
+    ensureDatabase(DatabaseFile);
+    if (fileExists(SettingsFile)) {
+        loadSettings();
     } else {
-        FirstStart();
+        firstStart();
     }
-    ApplyFonts();
-    StartupChecks();
-    ScanBirthdays();
-    PlayBirthdaySound();
-    ApplyVisibility();
+    applyFonts();
+    startupChecks();
+    scanBirthdays();
+    playBirthdaySound();
+    applyVisibility();
     Timer4->start();
-    NotifyBirthdays();
+    notifyBirthdays();
 }
 
-void TForm1::StartupChecks() {
-    ClearDisplayBuffers();
-    if (!FileExists(DatabaseFile)) {
-        ReportMissingDatabase();
+void TForm1::startupChecks() {
+    clearDisplayBuffers();
+    if (!fileExists(DatabaseFile)) {
+        reportMissingDatabase();
     }
-    if (FileExists(OldListFile) &&
-        AskYesNo(QStringLiteral("I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run "
+    if (fileExists(OldListFile) &&
+        askYesNo(QStringLiteral("I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run "
                                 "fenrato2, to translate the file to a fenra 2.0 database)"))) {
-        DeleteFile(OldListFile);
+        deleteFile(OldListFile);
     }
     Stopturning1->setEnabled(false);
 }
 
-void TForm1::ReportMissingDatabase() {
+void TForm1::reportMissingDatabase() {
     const QString text =
-        FileExists(OldListFile)
+        fileExists(OldListFile)
             ? QStringLiteral("The file fenra.fdb is missing! Please run `fenrato2` first")
             : QStringLiteral("The file fenra.fdb is missing! Please reinstall!");
-    ShowMessageBox(text, QStringLiteral("Error !"));
+    showMessageBox(text, QStringLiteral("Error !"));
     Application().Terminate();
 }
 
-void TForm1::FormClose() {
-    SaveSettings();
+void TForm1::formClose() {
+    saveSettings();
 }
 
 } // namespace fenra

@@ -1,14 +1,14 @@
 #include "gui/help.h"
 
+#include "desktop/browser.h"
+#include "gui/help_address.h"
+#include "gui/start_directory.h"
+#include "gui/web_addresses.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/screen_position.h"
-#include "desktop/browser.h"
-#include "gui/help_address.h"
-#include "gui/start_directory.h"
-#include "gui/web_addresses.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,7 +31,7 @@ QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text) {
 TClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new TClickLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->ShowAsLink();
+    label->showAsLink();
     return label;
 }
 
@@ -42,7 +42,7 @@ THelpForm::THelpForm(QWidget* parent) : TFormBase(parent) {
     setWindowTitle(QStringLiteral("Fenra 2.0 Help"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(MsSansSerif(12));
+    setFont(msSansSerif(12));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
@@ -73,29 +73,29 @@ THelpForm::THelpForm(QWidget* parent) : TFormBase(parent) {
     layout->addStretch(1);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 
-    SetDefaultButtons({Button1});
-    SetCancelButton(Button1);
-    ConnectClosingButton(Button1, QDialog::Rejected);
-    connect(Label1, &TClickLabel::clicked, this, Guarded([this] { Label1Click(); }));
-    connect(Label4, &TClickLabel::clicked, this, Guarded([this] { Label4Click(); }));
+    setDefaultButtons({Button1});
+    setCancelButton(Button1);
+    connectClosingButton(Button1, QDialog::Rejected);
+    connect(Label1, &TClickLabel::clicked, this, guarded([this] { label1Click(); }));
+    connect(Label4, &TClickLabel::clicked, this, guarded([this] { label4Click(); }));
 
     setFixedSize(ClientWidth, ClientHeight);
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
-void THelpForm::Label1Click() {
-    LaunchProgram(FindDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"), ShowNormal);
+void THelpForm::label1Click() {
+    launchProgram(findDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"), ShowNormal);
 }
 
-void THelpForm::Label4Click() {
+void THelpForm::label4Click() {
     // The browser itself reports a missing fenra.htm.
-    LaunchProgram(FindDefaultBrowser(), LocalHelpAddress(StartDirectory), QStringLiteral("browser"),
+    launchProgram(findDefaultBrowser(), localHelpAddress(StartDirectory), QStringLiteral("browser"),
                   ShowNormal);
 }
 
-void ShowHelpWindow() {
+void showHelpWindow() {
     THelpForm HelpForm;
-    ShowModal(HelpForm);
+    showModal(HelpForm);
 }
 
 } // namespace fenra

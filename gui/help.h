@@ -22,12 +22,12 @@ public:
     QPushButton* Button1;
 
     /// Opens the online help in the default browser.
-    void Label1Click();
+    void label1Click();
     /// Opens fenra.htm of the start folder in the default browser.
-    void Label4Click();
+    void label4Click();
 };
 
 /// Shows the help window modally and frees it when it closes.
-void ShowHelpWindow();
+void showHelpWindow();
 
 } // namespace fenra

@@ -28,7 +28,7 @@ std::string fileUrl(const std::string& folder) {
 
 } // namespace
 
-std::string LocalHelpAddress(const std::string& startDirectory) {
+std::string localHelpAddress(const std::string& startDirectory) {
     return isDrivePath(startDirectory) ? drivePathAddress(startDirectory) : fileUrl(startDirectory);
 }
 

@@ -7,6 +7,6 @@ namespace fenra {
 
 /// For a drive path (C:\Tools\Fenra) the browser form file://C|/Tools/Fenra/fenra.htm; for any
 /// other folder the percent-encoded file:// URL of fenra.htm in it.
-std::string LocalHelpAddress(const std::string& startDirectory);
+std::string localHelpAddress(const std::string& startDirectory);
 
 } // namespace fenra

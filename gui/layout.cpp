@@ -122,7 +122,7 @@ int TForm1::menuBarHeight() const {
     return menuBar()->sizeHint().height();
 }
 
-void TForm1::LayoutWindow() {
+void TForm1::layoutWindow() {
     LayoutInput input;
     input.showMenu = settings.ShowMenu;
     input.showBirthdays = settings.ShowBirthdays;
@@ -131,7 +131,7 @@ void TForm1::LayoutWindow() {
     input.lists = {listOf(FenraLst1), listOf(FenraLst2), listOf(FenraLst3)};
     input.listLineWidth = ListLineWidth;
     input.smallestWidth = minimumSizeHint().width() + frameWidth();
-    const Layout layout = LayoutWindowFor(input);
+    const Layout layout = layoutWindowFor(input);
     // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
     const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
@@ -168,8 +168,8 @@ void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& he
     }
 }
 
-void TForm1::ResetLists() {
-    ClearDisplayBuffers();
+void TForm1::resetLists() {
+    clearDisplayBuffers();
     // Qt's layout keeps the lists in their order past, today, coming below the lines, so
     // emptying them and taking their height is all that is left to do.
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {

@@ -93,7 +93,7 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     connectMenuToggles();
     connectDailyRefresh();
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
-    Application().SetMainForm(this);
+    Application().setMainForm(this);
 }
 
 void TForm1::createLines() {
@@ -141,7 +141,7 @@ void TForm1::createMainMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
-    connect(Exit1, &QAction::triggered, this, Guarded([this] { ExitClick(); }));
+    connect(Exit1, &QAction::triggered, this, guarded([this] { exitClick(); }));
     createExchangeItems();
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -174,7 +174,7 @@ void TForm1::createPopupMenus() {
     addItem(PopupMenu2, "Gototray1", QStringLiteral("Go to tray"));
     addSeparator(PopupMenu2, "N1");
     QAction* quit = addItem(PopupMenu2, "Exit", QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, Guarded([this] { ExitClick(); }));
+    connect(quit, &QAction::triggered, this, guarded([this] { exitClick(); }));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -186,7 +186,7 @@ void TForm1::createPopupMenus() {
     RemovefromTraybar1 =
         addItem(PopupMenu1, "RemovefromTraybar1", QStringLiteral("Remove from Traybar"));
     CloseFenra1 = addItem(PopupMenu1, "CloseFenra1", QStringLiteral("Quit"));
-    connect(CloseFenra1, &QAction::triggered, this, Guarded([this] { CloseFenra1Click(); }));
+    connect(CloseFenra1, &QAction::triggered, this, guarded([this] { closeFenra1Click(); }));
 }
 
 void TForm1::createTimers() {
@@ -204,17 +204,17 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A failed save has shown its error box; the program still ends, and the settings file
     // keeps its previous contents.
-    RunGuarded([this] { FormClose(); });
+    runGuarded([this] { formClose(); });
     event->accept();
     // The program ends with its main window, also when that closes hidden in the tray.
     QCoreApplication::quit();
 }
 
-void TForm1::ExitClick() {
+void TForm1::exitClick() {
     close();
 }
 
-void TForm1::CloseFenra1Click() {
+void TForm1::closeFenra1Click() {
     close();
 }
 

@@ -1,11 +1,11 @@
 // TForm1, the main window: three lines, three birthday lists, menus and timers.
 #pragma once
 
-#include "gui/dialog_shows.h"
+#include "core/clock.h"
 #include "data/display_records.h"
 #include "data/settings.h"
-#include "core/clock.h"
 #include "desktop/media_player.h"
+#include "gui/dialog_shows.h"
 
 #include <QMainWindow>
 
@@ -29,7 +29,7 @@ public:
     explicit TForm1(Settings& settings, QWidget* parent = nullptr);
 
     /// The start-up sequence, run once before the window is first shown.
-    void FormCreate();
+    void formCreate();
 
     Settings& settings;
 
@@ -78,75 +78,75 @@ public:
 
     /// The pattern of the commands that open a dialog: disarm Esc, show the dialog, hide the
     /// task-bar entry, the command's follow-up, re-arm Esc 100 ms later.
-    void RunDialogCommand(const std::function<void()>& showDialog,
+    void runDialogCommand(const std::function<void()>& showDialog,
                           const std::function<void()>& followUp = {});
-    void About1Click();
-    void SearchClick();
-    void EditBirthdays1Click();
-    void Helptextfile1Click();
-    void FontsClick();
-    void View2Click();
-    void Timer5Timer();
+    void about1Click();
+    void searchClick();
+    void editBirthdays1Click();
+    void helptextfile1Click();
+    void fontsClick();
+    void view2Click();
+    void timer5Timer();
 
     // Address books in, calendars and address books out.
     QAction* Importbirthdays1;
     QAction* Exportbirthdays1;
-    void ImportBirthdaysClick();
-    void ExportBirthdaysClick();
+    void importBirthdaysClick();
+    void exportBirthdaysClick();
 
     /// Plays the birthday sound.
     TMediaPlayer Player;
     /// At start-up, when someone has a birthday today and the sound is on.
-    void PlayBirthdaySound();
+    void playBirthdaySound();
 
     /// Shows or hides the menu bar (Tab and double clicks).
-    void ToggleMenu();
-    void DubbelClick();
+    void toggleMenu();
+    void dubbelClick();
 
     /// The daily refresh.
-    void Timer3Timer();
+    void timer3Timer();
     /// Tells the birthdays of the latest scan's day through the desktop's notifications,
     /// unless they are switched off or that day was told already.
-    void NotifyBirthdays();
+    void notifyBirthdays();
     DesktopNotifications* Notifications;
     /// The day of the latest scan.
     LocalDateTime LastScanTime;
 
-    void ExitClick();
-    void CloseFenra1Click();
+    void exitClick();
+    void closeFenra1Click();
 
     // Tray mode.
-    void Tray1Click();
-    void OnAppMinimize();
-    void InstallMinimizeHandler();
-    void Viewbirthdays1Click();
-    void RemovefromTraybar1Click();
-    void FormKeyUp(int key);
-    void Timer4Timer();
+    void tray1Click();
+    void onAppMinimize();
+    void installMinimizeHandler();
+    void viewbirthdays1Click();
+    void removefromTraybar1Click();
+    void formKeyUp(int key);
+    void timer4Timer();
 
     // The turning flag.
-    void Timer1Timer();
-    void Stopturning1Click();
-    void FenraLst2Click();
+    void timer1Timer();
+    void stopturning1Click();
+    void fenraLst2Click();
 
-    void StartupChecks();
-    void ReportMissingDatabase();
+    void startupChecks();
+    void reportMissingDatabase();
 
     // fenra.ini: read at start-up, written on closing and after the settings change.
-    void LoadSettings();
-    void SaveSettings();
-    void SetDefaultSettings();
-    void CheckFontSizes();
-    void FirstStart();
+    void loadSettings();
+    void saveSettings();
+    void setDefaultSettings();
+    void checkFontSizes();
+    void firstStart();
     /// Set when the start-up tray rule sent the window to the tray before it was ever shown.
     bool StartsInTray = false;
     // The near-birthday scan, and the window that fits it.
-    void ScanBirthdays();
-    void ClearDisplayBuffers();
-    void ApplyFonts();
-    void LayoutWindow();
-    void ApplyVisibility();
-    void ResetLists();
+    void scanBirthdays();
+    void clearDisplayBuffers();
+    void applyFonts();
+    void layoutWindow();
+    void applyVisibility();
+    void resetLists();
 
     /// The past, today and future records of the latest scan.
     DisplayRecords DisplayBuffers;
@@ -181,7 +181,7 @@ private:
     /// Looks for a notification area while the window stands minimised in place of the tray.
     QTimer* NotificationAreaWatch;
 
-    void ApplyStartupTrayRule();
+    void applyStartupTrayRule();
     void placeFromFile(const WindowPlace& at);
     /// The outer place and size that fenra.ini holds.
     WindowPlace outerPlace() const;
@@ -199,7 +199,7 @@ private:
     /// The inside size last asked for, which the window may not have reached yet.
     QSize laidOutSize;
 
-    void FormClose();
+    void formClose();
 
     /// The key last pressed while the window itself had the focus.
     int pressedKey = 0;

@@ -7,22 +7,22 @@
 
 namespace fenra {
 
-void TForm1::ToggleMenu() {
+void TForm1::toggleMenu() {
     settings.ShowMenu = !settings.ShowMenu;
-    LayoutWindow();
-    ApplyVisibility();
-    SaveSettings();
+    layoutWindow();
+    applyVisibility();
+    saveSettings();
 }
 
-void TForm1::DubbelClick() {
-    ToggleMenu();
+void TForm1::dubbelClick() {
+    toggleMenu();
 }
 
 void TForm1::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
-    ConnectDblClick(centralWidget(), [this] { DubbelClick(); });
+    connectDblClick(centralWidget(), [this] { dubbelClick(); });
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
-        ConnectDblClick(list->viewport(), [this] { DubbelClick(); });
+        connectDblClick(list->viewport(), [this] { dubbelClick(); });
     }
 }
 

@@ -1,15 +1,15 @@
 // The main window's refresh: the near-birthday scan shown in the lines, lists and tray.
 #include "gui/main_window.h"
 
-#include "data/birthday_scan.h"
-#include "data/database.h"
-#include "data/date_line.h"
 #include "core/clock.h"
 #include "core/code_page.h"
 #include "core/locale_names.h"
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/date_line.h"
+#include "desktop/tray_icon.h"
 #include "widgets/messages.h"
 #include "widgets/text.h"
-#include "desktop/tray_icon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,12 +24,12 @@ namespace {
 void showLines(TForm1& form, const ScanResult& result) {
     // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
     form.DatumLbl->setText(QString::fromStdString(
-        DateLineText(form.LastScanTime, form.settings.DateShort, UserShownLocaleNames())));
-    form.CounterLbl->setText(ToQt(result.counterLine));
+        dateLineText(form.LastScanTime, form.settings.DateShort, userShownLocaleNames())));
+    form.CounterLbl->setText(toQt(result.counterLine));
     if (result.countdownError) {
-        ShowError(QString::fromStdString(Cp1252ToUtf8(*result.countdownError)));
+        showError(QString::fromStdString(cp1252ToUtf8(*result.countdownError)));
     }
-    form.MaanLbl->setText(ToQt(result.moonLine));
+    form.MaanLbl->setText(toQt(result.moonLine));
     if (result.flagStarts) {
         form.Timer1->start();
         form.Stopturning1->setEnabled(true);
@@ -43,9 +43,9 @@ constexpr qsizetype LongestShownLine = 1000;
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
-            list->addItem(ToQt(line));
+            list->addItem(toQt(line));
         } else {
-            list->addItem(ToQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
+            list->addItem(toQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
                           QChar(0x2026));
         }
     }
@@ -53,19 +53,19 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
 
 } // namespace
 
-void TForm1::ScanBirthdays() {
+void TForm1::scanBirthdays() {
     FenraLst1->clear();
     FenraLst2->clear();
     FenraLst3->clear();
-    ClearDisplayBuffers();
+    clearDisplayBuffers();
     Timer1->stop();
     Stopturning1->setEnabled(false);
 
     LastScanTime = Now();
     ScanResult result;
     try {
-        fenra::ScanBirthdays(DatabaseFile, LastScanTime, UserLocaleNames(),
-                             ScanSettingsOf(settings), TurningAllowed, result);
+        fenra::scanBirthdays(DatabaseFile, LastScanTime, userLocaleNames(),
+                             scanSettingsOf(settings), TurningAllowed, result);
     } catch (...) {
         showLines(*this, result);
         throw;
@@ -77,11 +77,11 @@ void TForm1::ScanBirthdays() {
     fillList(FenraLst2, result.listLines[1]);
     fillList(FenraLst3, result.listLines[2]);
     TrayIcon->SetToolTip(result.toolTip);
-    LayoutWindow();
+    layoutWindow();
 }
 
-void TForm1::ClearDisplayBuffers() {
-    fenra::ClearDisplayBuffers(DisplayBuffers);
+void TForm1::clearDisplayBuffers() {
+    fenra::clearDisplayBuffers(DisplayBuffers);
 }
 
 } // namespace fenra

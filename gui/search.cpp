@@ -2,8 +2,8 @@
 
 #include "data/birthday_search.h"
 #include "data/database.h"
-#include "widgets/guard.h"
 #include "desktop/icon_resource.h"
+#include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/screen_position.h"
 #include "widgets/tab_order.h"
@@ -72,16 +72,16 @@ TSearchForm::TSearchForm(QWidget* parent) : TFormBase(parent) {
     createOutput();
     CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
     Image1 = named(new QLabel(this), "Image1");
-    Image1->setPixmap(LoadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
     Image1->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
-    SetDefaultButtons({CloseButton});
-    SetCancelButton(CloseButton);
+    setDefaultButtons({CloseButton});
+    setCancelButton(CloseButton);
     SetTabOrder(
         {NaamEdit, MatchCase, SearchName, DayEdit, MonthCB, SearchBD, OutputLB, CloseButton});
     NaamEdit->setFocus();
     connectHandlers();
-    RunGuarded([this] { FormCreate(); });
+    runGuarded([this] { formCreate(); });
 }
 
 void TSearchForm::createNameSearch() {
@@ -115,7 +115,7 @@ void TSearchForm::createBirthdaySearch() {
     MonthCB->setMaxVisibleItems(12);
     MonthCB->setCurrentIndex(-1);
     MonthCB->setEditText(QString());
-    UpDown1->SetAccessibleNames(QStringLiteral("Day"));
+    UpDown1->setAccessibleNames(QStringLiteral("Day"));
     MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
     SearchBD = named(new QPushButton(QStringLiteral("Search"), GroupBox2), "SearchBD");
     auto* column = compact(new QVBoxLayout(GroupBox2));
@@ -160,30 +160,30 @@ void TSearchForm::placeControls() {
 }
 
 void TSearchForm::connectHandlers() {
-    connect(NaamEdit, &QLineEdit::textChanged, this, Guarded([this] { NaamEditChange(); }));
-    connect(DayEdit, &QLineEdit::textChanged, this, Guarded([this] { DayEditChange(); }));
+    connect(NaamEdit, &QLineEdit::textChanged, this, guarded([this] { naamEditChange(); }));
+    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
     // The month box reports the user's typing and choosing only.
     connect(MonthCB->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded([this] { MonthCBChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, Guarded([this] { MonthCBChange(); }));
-    connect(SearchName, &QPushButton::clicked, this, Guarded([this] { SearchNameClick(); }));
-    connect(SearchBD, &QPushButton::clicked, this, Guarded([this] { SearchBDClick(); }));
-    ConnectClosingButton(CloseButton, QDialog::Accepted);
+            guarded([this] { monthCBChange(); }));
+    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
+    connect(SearchName, &QPushButton::clicked, this, guarded([this] { searchNameClick(); }));
+    connect(SearchBD, &QPushButton::clicked, this, guarded([this] { searchBDClick(); }));
+    connectClosingButton(CloseButton, QDialog::Accepted);
 }
 
-void TSearchForm::FormCreate() {
+void TSearchForm::formCreate() {
     DayEdit->clear();
     makeDefault(CloseButton);
 }
 
-void TSearchForm::SearchNameClick() {
+void TSearchForm::searchNameClick() {
     OutputLB->clear();
     const QString typed = NaamEdit->text();
     // A text that Windows-1252 cannot hold occurs nowhere in the file.
-    if (const auto text = FromQt(typed)) {
-        SearchByName(DatabaseFile, *text, MatchCase->isChecked(),
+    if (const auto text = fromQt(typed)) {
+        searchByName(DatabaseFile, *text, MatchCase->isChecked(),
                      [this](std::string_view month, std::string_view day,
-                            std::string_view listText) { AddHitLine(month, day, listText); });
+                            std::string_view listText) { addHitLine(month, day, listText); });
     }
     if (OutputLB->count() == 0) {
         addOutputLine(QStringLiteral("No match for `") + typed + QLatin1Char('`'));
@@ -194,14 +194,14 @@ void TSearchForm::SearchNameClick() {
     }
 }
 
-void TSearchForm::SearchBDClick() {
+void TSearchForm::searchBDClick() {
     OutputLB->clear();
-    const auto day = FromQt(DayEdit->text());
-    const auto month = FromQt(MonthCB->currentText());
+    const auto day = fromQt(DayEdit->text());
+    const auto month = fromQt(MonthCB->currentText());
     if (day && month) {
-        SearchByDate(DatabaseFile, *day, *month,
+        searchByDate(DatabaseFile, *day, *month,
                      [this](std::string_view hitMonth, std::string_view hitDay,
-                            std::string_view listText) { AddHitLine(hitMonth, hitDay, listText); });
+                            std::string_view listText) { addHitLine(hitMonth, hitDay, listText); });
     }
     if (OutputLB->count() == 0) {
         addOutputLine(QStringLiteral("No matches!"));
@@ -212,25 +212,25 @@ void TSearchForm::SearchBDClick() {
     }
 }
 
-void TSearchForm::NaamEditChange() {
+void TSearchForm::naamEditChange() {
     makeDefault(SearchName);
 }
 
-void TSearchForm::DayEditChange() {
+void TSearchForm::dayEditChange() {
     makeDefault(SearchBD);
 }
 
-void TSearchForm::MonthCBChange() {
+void TSearchForm::monthCBChange() {
     makeDefault(SearchBD);
 }
 
-void TSearchForm::AddHitLine(std::string_view month, std::string_view day,
+void TSearchForm::addHitLine(std::string_view month, std::string_view day,
                              std::string_view listText) {
-    addOutputLine(ToQt(HitLine(month, day, listText)));
+    addOutputLine(toQt(hitLine(month, day, listText)));
 }
 
 void TSearchForm::makeDefault(QPushButton* button) {
-    SetDefaultButtons({button});
+    setDefaultButtons({button});
 }
 
 void TSearchForm::addOutputLine(const QString& line) {
@@ -238,10 +238,10 @@ void TSearchForm::addOutputLine(const QString& line) {
     item->setSizeHint(QSize(OutputLB->fontMetrics().horizontalAdvance(line), OutputRowHeight));
 }
 
-void ShowSearchDialog(QWidget* parent) {
+void showSearchDialog(QWidget* parent) {
     TSearchForm dialog(parent);
-    CentreOnScreen(dialog);
-    ShowModal(dialog);
+    centreOnScreen(dialog);
+    showModal(dialog);
 }
 
 } // namespace fenra

@@ -21,17 +21,17 @@ class TUpDown;
 class TSearchForm final : public TFormBase {
     Q_OBJECT
 public:
-    /// Creates the controls and runs FormCreate.
+    /// Creates the controls and runs formCreate.
     explicit TSearchForm(QWidget* parent = nullptr);
 
-    void FormCreate();
-    void SearchNameClick();
-    void SearchBDClick();
-    void NaamEditChange();
-    void DayEditChange();
-    void MonthCBChange();
+    void formCreate();
+    void searchNameClick();
+    void searchBDClick();
+    void naamEditChange();
+    void dayEditChange();
+    void monthCBChange();
     /// Appends one output line for a hit.
-    void AddHitLine(std::string_view month, std::string_view day, std::string_view listText);
+    void addHitLine(std::string_view month, std::string_view day, std::string_view listText);
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox3;
@@ -60,6 +60,6 @@ private:
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowSearchDialog(QWidget* parent = nullptr);
+void showSearchDialog(QWidget* parent = nullptr);
 
 } // namespace fenra

@@ -4,13 +4,13 @@
 
 #include "data/default_settings.h"
 #include "data/settings_file.h"
+#include "desktop/notification_area.h"
+#include "desktop/tray_icon.h"
+#include "gui/about_fenra.h"
+#include "gui/help.h"
 #include "widgets/color.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
-#include "desktop/notification_area.h"
-#include "gui/about_fenra.h"
-#include "gui/help.h"
-#include "desktop/tray_icon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,7 +44,7 @@ void takeFont(Settings& settings, int target, const QWidget& control, QPalette::
     settings.FontNames[target] = "Courier New";
     settings.FontStyles[target] = styleOf(control.font());
     settings.FontSizes[target] = pointSizeOf(control.font());
-    settings.FontColors[target] = ToColorRef(control.palette().color(role));
+    settings.FontColors[target] = toColorRef(control.palette().color(role));
 }
 
 /// What a first start sets, without writing it.
@@ -56,23 +56,23 @@ void takeDefaults(TForm1& form, Settings& settings) {
     takeFont(settings, PastList, *form.FenraLst1, QPalette::Text);
     takeFont(settings, TodayList, *form.FenraLst2, QPalette::Text);
     takeFont(settings, ComingList, *form.FenraLst3, QPalette::Text);
-    ApplyDefaultSettings(settings);
+    applyDefaultSettings(settings);
 }
 
 } // namespace
 
 // What a damaged file cannot give keeps the first start's value, and the error is shown once:
 // start-up goes on, so the birthdays show and the next save writes a whole file.
-void TForm1::LoadSettings() {
+void TForm1::loadSettings() {
     takeDefaults(*this, settings);
     SettingsReadSteps steps;
     steps.placeWindow = [this](const WindowPlace& at) { placeFromFile(at); };
-    steps.afterTraySection = [this] { ApplyStartupTrayRule(); };
-    steps.afterSizes = [this] { CheckFontSizes(); };
-    RunGuarded([&] { ReadSettingsFile(SettingsFile, SettingsScratchFile, settings, steps); });
+    steps.afterTraySection = [this] { applyStartupTrayRule(); };
+    steps.afterSizes = [this] { checkFontSizes(); };
+    runGuarded([&] { readSettingsFile(SettingsFile, SettingsScratchFile, settings, steps); });
 }
 
-void TForm1::ApplyStartupTrayRule() {
+void TForm1::applyStartupTrayRule() {
     if (!settings.HideBirthdays || !settings.InTrayBar) {
         return;
     }
@@ -85,7 +85,7 @@ void TForm1::ApplyStartupTrayRule() {
         }
         return;
     }
-    if (!NotificationAreaAvailable()) {
+    if (!notificationAreaAvailable()) {
         Timer2->stop();
         minimizeInPlaceOfTray();
         return;
@@ -94,30 +94,30 @@ void TForm1::ApplyStartupTrayRule() {
     hide();
     RemovefromTraybar1->setEnabled(false);
     settings.InTrayBar = true;
-    TrayIcon->SetActive(true);
+    TrayIcon->setActive(true);
     Timer2->stop();
 }
 
-void TForm1::SaveSettings() {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, outerPlace());
+void TForm1::saveSettings() {
+    writeSettingsFile(SettingsFile, SettingsScratchFile, settings, outerPlace());
 }
 
-void TForm1::CheckFontSizes() {
-    if (CorrectFontSizes(settings.FontSizes)) {
-        ShowMessage(QStringLiteral(
+void TForm1::checkFontSizes() {
+    if (correctFontSizes(settings.FontSizes)) {
+        showMessage(QStringLiteral(
             "The inifile containted an illegal sizefor certain items. This error is corrected"));
     }
 }
 
-void TForm1::SetDefaultSettings() {
+void TForm1::setDefaultSettings() {
     takeDefaults(*this, settings);
-    SaveSettings();
+    saveSettings();
 }
 
-void TForm1::FirstStart() {
-    SetDefaultSettings();
-    ShowAboutBox();
-    ShowHelpWindow();
+void TForm1::firstStart() {
+    setDefaultSettings();
+    showAboutBox();
+    showHelpWindow();
 }
 
 } // namespace fenra

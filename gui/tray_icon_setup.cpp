@@ -8,10 +8,10 @@ namespace fenra {
 
 void TForm1::createTrayIcon() {
     TrayIcon = new TTrayIcon(this);
-    TrayIcon->SetIcon(TIcon(LoadIconResource(QStringLiteral("ICON_1"))));
+    TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_1"))));
     TrayIcon->SetToolTip("Fenra for Win 95/NT");
     TrayIcon->PopupMenu = PopupMenu1;
-    TrayIcon->OnDblClick = [this](QObject*) { Viewbirthdays1Click(); };
+    TrayIcon->OnDblClick = [this](QObject*) { viewbirthdays1Click(); };
 }
 
 } // namespace fenra

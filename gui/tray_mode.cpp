@@ -2,9 +2,9 @@
 #include "gui/main_window.h"
 
 #include "desktop/application.h"
-#include "widgets/guard.h"
 #include "desktop/notification_area.h"
 #include "desktop/tray_icon.h"
+#include "widgets/guard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +19,11 @@ namespace {
 constexpr int NotificationAreaPollInterval = 1000;
 }
 
-void TForm1::Tray1Click() {
+void TForm1::tray1Click() {
     goToTray(false);
 }
 
-void TForm1::OnAppMinimize() {
+void TForm1::onAppMinimize() {
     // Minimised with its dialog, the window comes back with it: the tray icon is no way back
     // while a modal dialog is open.
     if (QApplication::activeModalWidget() != nullptr) {
@@ -35,7 +35,7 @@ void TForm1::OnAppMinimize() {
 
 void TForm1::goToTray(bool hideTaskbarEntry) {
     Timer2->stop();
-    if (!NotificationAreaAvailable()) {
+    if (!notificationAreaAvailable()) {
         minimizeInPlaceOfTray();
         return;
     }
@@ -45,44 +45,44 @@ void TForm1::goToTray(bool hideTaskbarEntry) {
         Application().HideTaskbarEntry();
     }
     RemovefromTraybar1->setEnabled(false);
-    TrayIcon->SetActive(true);
+    TrayIcon->setActive(true);
 }
 
 void TForm1::minimizeInPlaceOfTray() {
     // Hidden without a tray icon, the window could never be reached again.
-    Application().MinimizeWithTaskbarEntry();
+    Application().minimizeWithTaskbarEntry();
     NotificationAreaWatch->start();
 }
 
 void TForm1::notificationAreaWatchTimer() {
     if (!isMinimized()) {
         NotificationAreaWatch->stop();
-    } else if (NotificationAreaAvailable()) {
+    } else if (notificationAreaAvailable()) {
         goToTray(true);
     }
 }
 
-void TForm1::Viewbirthdays1Click() {
+void TForm1::viewbirthdays1Click() {
     hide();
     Application().Restore(this);
     show();
     RemovefromTraybar1->setEnabled(true);
-    ApplyVisibility();
+    applyVisibility();
     raise();
     activateWindow();
 }
 
-void TForm1::RemovefromTraybar1Click() {
-    TrayIcon->SetActive(false);
+void TForm1::removefromTraybar1Click() {
+    TrayIcon->setActive(false);
     settings.InTrayBar = false;
 }
 
-void TForm1::FormKeyUp(int key) {
+void TForm1::formKeyUp(int key) {
     if (EscapeArmed && key == Qt::Key_Escape) {
-        OnAppMinimize();
+        onAppMinimize();
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        ToggleMenu();
+        toggleMenu();
     }
 }
 
@@ -102,12 +102,12 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
     // A menu or dialog that closed on the key's press leaves only its release to the window.
     if (!event->isAutoRepeat() && event->key() == pressedKey) {
         pressedKey = 0;
-        RunGuarded([this, key = event->key()] { FormKeyUp(key); });
+        runGuarded([this, key = event->key()] { formKeyUp(key); });
     }
     QMainWindow::keyReleaseEvent(event);
 }
 
-void TForm1::Timer4Timer() {
+void TForm1::timer4Timer() {
     Application().HideTaskbarEntry();
     Timer4->stop();
 }
@@ -117,24 +117,24 @@ void TForm1::connectTrayCommands() {
     NotificationAreaWatch->setObjectName(QStringLiteral("NotificationAreaWatch"));
     NotificationAreaWatch->setInterval(NotificationAreaPollInterval);
     connect(NotificationAreaWatch, &QTimer::timeout, this,
-            Guarded([this] { notificationAreaWatchTimer(); }));
+            guarded([this] { notificationAreaWatchTimer(); }));
 
     const auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
-        connect(item, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(item, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
     };
-    onTrigger(Gototraybar1, &TForm1::Tray1Click);
+    onTrigger(Gototraybar1, &TForm1::tray1Click);
     keepShortcut(Gototraybar1);
-    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")), &TForm1::Tray1Click);
-    onTrigger(Viewbirthdays1, &TForm1::Viewbirthdays1Click);
-    onTrigger(RemovefromTraybar1, &TForm1::RemovefromTraybar1Click);
-    connect(Timer2, &QTimer::timeout, this, Guarded([this] { Tray1Click(); }));
-    connect(Timer4, &QTimer::timeout, this, Guarded([this] { Timer4Timer(); }));
+    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")), &TForm1::tray1Click);
+    onTrigger(Viewbirthdays1, &TForm1::viewbirthdays1Click);
+    onTrigger(RemovefromTraybar1, &TForm1::removefromTraybar1Click);
+    connect(Timer2, &QTimer::timeout, this, guarded([this] { tray1Click(); }));
+    connect(Timer4, &QTimer::timeout, this, guarded([this] { timer4Timer(); }));
 }
 
-void TForm1::InstallMinimizeHandler() {
+void TForm1::installMinimizeHandler() {
     Application().OnMinimize = [form = QPointer<TForm1>(this)] {
         if (form != nullptr) {
-            RunGuarded([&form] { form->OnAppMinimize(); });
+            runGuarded([&form] { form->onAppMinimize(); });
         }
     };
 }

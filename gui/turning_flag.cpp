@@ -1,10 +1,10 @@
 // The tray flag turns, ten pictures a second, while a birthday is near; the user may stop it.
 #include "gui/main_window.h"
 
-#include "widgets/guard.h"
 #include "desktop/icon.h"
 #include "desktop/icon_resource.h"
 #include "desktop/tray_icon.h"
+#include "widgets/guard.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -16,30 +16,30 @@ namespace {
 constexpr int FlagFrameCount = 10;
 }
 
-void TForm1::Timer1Timer() {
-    TrayIcon->SetIcon(TIcon(LoadIconResource(QStringLiteral("ICON_%1").arg(FlagFrame))));
+void TForm1::timer1Timer() {
+    TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_%1").arg(FlagFrame))));
     FlagFrame = FlagFrame + 1;
     if (FlagFrame > FlagFrameCount) {
         FlagFrame = 1;
     }
 }
 
-void TForm1::Stopturning1Click() {
+void TForm1::stopturning1Click() {
     TurningAllowed = false;
     Timer1->stop();
     Stopturning1->setEnabled(false);
 }
 
-void TForm1::FenraLst2Click() {
+void TForm1::fenraLst2Click() {
     Timer1->stop();
     TurningAllowed = false;
     Stopturning1->setEnabled(false);
 }
 
 void TForm1::connectTurningFlag() {
-    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
-    connect(Stopturning1, &QAction::triggered, this, Guarded([this] { Stopturning1Click(); }));
-    connect(FenraLst2, &QListWidget::itemClicked, this, Guarded([this] { FenraLst2Click(); }));
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { timer1Timer(); }));
+    connect(Stopturning1, &QAction::triggered, this, guarded([this] { stopturning1Click(); }));
+    connect(FenraLst2, &QListWidget::itemClicked, this, guarded([this] { fenraLst2Click(); }));
 }
 
 } // namespace fenra

@@ -1,9 +1,9 @@
 #include "gui/view_dialog.h"
 
-#include "widgets/field_with_arrows.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
+#include "widgets/field_with_arrows.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/screen_position.h"
@@ -44,7 +44,7 @@ QLineEdit* addNumberField(QWidget* owner, const char* name, int maxLength) {
     field->setMaxLength(maxLength);
     // Room for the digits the field can hold, and no more.
     field->setFixedWidth(10 + 9 * maxLength);
-    AcceptCp1252Only(field);
+    acceptCp1252Only(field);
     return field;
 }
 
@@ -53,7 +53,7 @@ TUpDown* addUpDown(QWidget* owner, const char* name, QLineEdit* field, int max, 
                    const QString& accessibleName) {
     label->setBuddy(field);
     auto* upDown = named(new TUpDown(field, 0, max, owner), name);
-    upDown->SetAccessibleNames(accessibleName);
+    upDown->setAccessibleNames(accessibleName);
     return upDown;
 }
 
@@ -79,7 +79,7 @@ TDays::TDays(Settings& settings, DesktopChoices& desktop, QWidget* parent)
     : TFormBase(parent), OpenDialog(this), settings_(settings), desktop_(desktop) {
     setObjectName(QStringLiteral("Days"));
     setWindowTitle(QStringLiteral("View"));
-    setFont(MsSansSerif(8));
+    setFont(msSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     OpenDialog.Filter = QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*");
@@ -99,8 +99,8 @@ TDays::TDays(Settings& settings, DesktopChoices& desktop, QWidget* parent)
     buttons->addWidget(CancelButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    SetDefaultButtons({OKButton});
-    SetCancelButton(CancelButton);
+    setDefaultButtons({OKButton});
+    setCancelButton(CancelButton);
     connectHandlers();
     SetTabOrder({Cmenu,       CDate,      CDateShort,   CCounter,       runtil2000,   rother,
                  CMoon,       CMoonShort, CBday,        CAge,           CInTrayBar,   CHideBDays,
@@ -154,11 +154,11 @@ QGroupBox* TDays::createTrayFrame() {
     auto* layout = new QVBoxLayout(GroupBox2);
     layout->addLayout(row({CInTrayBar}));
     layout->addLayout(row({CHideBDays}, Indent));
-    layout->addLayout(row({after, FieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
+    layout->addLayout(row({after, fieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
                            addLabel(GroupBox2, "Label4", QStringLiteral("seconds"))},
                           Indent));
     layout->addLayout(
-        row({startTurning, FieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
+        row({startTurning, fieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
              addLabel(GroupBox2, "Label6", QStringLiteral("days before a birthday"))}));
     return GroupBox2;
 }
@@ -175,8 +175,8 @@ QGroupBox* TDays::createDaysFrame() {
                            QStringLiteral("Days to look in the past"));
 
     auto* layout = new QVBoxLayout(GroupBox3);
-    layout->addLayout(row({FieldWithArrows(GroupBox3, AheadEdit, AheadUpDown), future}));
-    layout->addLayout(row({FieldWithArrows(GroupBox3, PastEdit, PastUpDown), past}));
+    layout->addLayout(row({fieldWithArrows(GroupBox3, AheadEdit, AheadUpDown), future}));
+    layout->addLayout(row({fieldWithArrows(GroupBox3, PastEdit, PastUpDown), past}));
     layout->addStretch(1);
     return GroupBox3;
 }
@@ -211,33 +211,33 @@ QGroupBox* TDays::createDesktopFrame() {
 
 void TDays::connectHandlers() {
     const auto onToggle = [this](QCheckBox* box, void (TDays::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(box, &QCheckBox::toggled, this, guarded([this, handler] { (this->*handler)(); }));
     };
-    onToggle(CDate, &TDays::CDateClick);
-    onToggle(CMoon, &TDays::CMoonClick);
-    onToggle(CCounter, &TDays::CCounterClick);
-    onToggle(CInTrayBar, &TDays::CInTrayBarClick);
-    onToggle(CHideBDays, &TDays::CHideBDaysClick);
-    onToggle(CPlaySound, &TDays::CPlaySoundClick);
-    connect(SecondsEdit, &QLineEdit::textChanged, this, Guarded([this] { SecondsEditChange(); }));
-    connect(selectbut, &QPushButton::clicked, this, Guarded([this] { selectbutClick(); }));
-    connect(testbut, &QPushButton::clicked, this, Guarded([this] { testbutClick(); }));
+    onToggle(CDate, &TDays::cDateClick);
+    onToggle(CMoon, &TDays::cMoonClick);
+    onToggle(CCounter, &TDays::cCounterClick);
+    onToggle(CInTrayBar, &TDays::cInTrayBarClick);
+    onToggle(CHideBDays, &TDays::cHideBDaysClick);
+    onToggle(CPlaySound, &TDays::cPlaySoundClick);
+    connect(SecondsEdit, &QLineEdit::textChanged, this, guarded([this] { secondsEditChange(); }));
+    connect(selectbut, &QPushButton::clicked, this, guarded([this] { selectbutClick(); }));
+    connect(testbut, &QPushButton::clicked, this, guarded([this] { testbutClick(); }));
     connect(runtil2000, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected) {
-            RunGuarded([this] { runtil2000Click(); });
+            runGuarded([this] { runtil2000Click(); });
         }
     });
-    ConnectDblClick(rother, [this] { rotherClick(); });
-    ConnectClosingButton(OKButton, QDialog::Accepted, [this] { OKButtonClick(); });
-    ConnectClosingButton(CancelButton, QDialog::Rejected);
+    connectDblClick(rother, [this] { rotherClick(); });
+    connectClosingButton(OKButton, QDialog::Accepted, [this] { okButtonClick(); });
+    connectClosingButton(CancelButton, QDialog::Rejected);
 }
 
-void ShowViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent) {
+void showViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent) {
     TDays dialog(settings, desktop, parent);
-    RunGuarded([&dialog] { dialog.FormCreate(); });
+    runGuarded([&dialog] { dialog.formCreate(); });
     dialog.adjustSize();
-    CentreOnScreen(dialog);
-    ShowModal(dialog);
+    centreOnScreen(dialog);
+    showModal(dialog);
 }
 
 } // namespace fenra

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "data/settings.h"
+#include "desktop/media_player.h"
 #include "gui/desktop_choices.h"
 #include "widgets/form.h"
-#include "desktop/media_player.h"
 #include "widgets/open_dialog.h"
 
 class QCheckBox;
@@ -29,15 +29,15 @@ public:
     /// The last value the seconds field accepted; lives as long as the program.
     static int LastSecondsValue;
 
-    void FormCreate();
-    void OKButtonClick();
-    void CDateClick();
-    void CMoonClick();
-    void CCounterClick();
-    void CInTrayBarClick();
-    void CHideBDaysClick();
-    void CPlaySoundClick();
-    void SecondsEditChange();
+    void formCreate();
+    void okButtonClick();
+    void cDateClick();
+    void cMoonClick();
+    void cCounterClick();
+    void cInTrayBarClick();
+    void cHideBDaysClick();
+    void cPlaySoundClick();
+    void secondsEditChange();
     void selectbutClick();
     void testbutClick();
     void runtil2000Click();
@@ -97,6 +97,6 @@ private:
 };
 
 /// Creates the dialog, shows it modally and destroys it.
-void ShowViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
+void showViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
 
 } // namespace fenra

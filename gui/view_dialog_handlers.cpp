@@ -1,9 +1,9 @@
 // What the View settings dialog does when it opens and when its controls are used.
 #include "gui/view_dialog.h"
 
+#include "core/conversion.h"
 #include "data/sound_file_name.h"
 #include "gui/choose_date.h"
-#include "core/conversion.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
@@ -24,9 +24,9 @@ constexpr const char* Year2000Date = "01-01-2000";
 }
 
 // Setting a tick or a choice runs its handler, as a user's click would.
-void TDays::FormCreate() {
-    AheadUpDown->SetPosition(settings_.LookForward);
-    PastUpDown->SetPosition(settings_.LookBack);
+void TDays::formCreate() {
+    AheadUpDown->setPosition(settings_.LookForward);
+    PastUpDown->setPosition(settings_.LookBack);
     Cmenu->setChecked(settings_.ShowMenu);
     CCounter->setChecked(settings_.ShowCounter);
     CMoon->setChecked(settings_.ShowMoon);
@@ -41,10 +41,10 @@ void TDays::FormCreate() {
     CHideBDays->setEnabled(settings_.InTrayBar);
     CHideBDays->setChecked(settings_.HideBirthdays);
     SecondsEdit->setEnabled(settings_.InTrayBar && settings_.HideBirthdays);
-    SecondsUpDown->SetPosition(settings_.TraySeconds);
-    DaysUpDown->SetPosition(settings_.FlagDays);
+    SecondsUpDown->setPosition(settings_.TraySeconds);
+    DaysUpDown->setPosition(settings_.FlagDays);
     CPlaySound->setChecked(settings_.PlaySound);
-    soundlabel->setText(ToQt(StripPath(settings_.SoundFile)));
+    soundlabel->setText(toQt(stripPath(settings_.SoundFile)));
     runtil2000->setEnabled(settings_.ShowCounter);
     rother->setEnabled(settings_.ShowCounter);
     if (settings_.CounterDate == Year2000Date) {
@@ -57,9 +57,9 @@ void TDays::FormCreate() {
 }
 
 // A failing step leaves it and the later settings as they were.
-void TDays::OKButtonClick() {
-    settings_.LookForward = StrToInt(Cp1252Text(AheadEdit));
-    settings_.LookBack = StrToInt(Cp1252Text(PastEdit));
+void TDays::okButtonClick() {
+    settings_.LookForward = strToInt(cp1252Text(AheadEdit));
+    settings_.LookBack = strToInt(cp1252Text(PastEdit));
     settings_.ShowMenu = Cmenu->isChecked();
     settings_.ShowDate = CDate->isChecked();
     settings_.DateShort = CDateShort->isChecked();
@@ -70,43 +70,43 @@ void TDays::OKButtonClick() {
     settings_.ShowAge = CAge->isChecked();
     settings_.InTrayBar = CInTrayBar->isChecked();
     settings_.HideBirthdays = CHideBDays->isChecked();
-    settings_.TraySeconds = StrToInt(Cp1252Text(SecondsEdit));
-    settings_.FlagDays = StrToInt(Cp1252Text(DaysEdit));
+    settings_.TraySeconds = strToInt(cp1252Text(SecondsEdit));
+    settings_.FlagDays = strToInt(cp1252Text(DaysEdit));
     settings_.PlaySound = CPlaySound->isChecked();
     desktop_.Notifications = CNotifications->isChecked();
     desktop_.StartAtLogin = CStartAtLogin->isChecked();
 }
 
-void TDays::CDateClick() {
+void TDays::cDateClick() {
     CDateShort->setEnabled(CDate->isChecked());
 }
 
-void TDays::CMoonClick() {
+void TDays::cMoonClick() {
     CMoonShort->setEnabled(CMoon->isChecked());
 }
 
-void TDays::CCounterClick() {
+void TDays::cCounterClick() {
     runtil2000->setEnabled(CCounter->isChecked());
     rother->setEnabled(CCounter->isChecked());
 }
 
-void TDays::CInTrayBarClick() {
+void TDays::cInTrayBarClick() {
     CHideBDays->setEnabled(CInTrayBar->isChecked());
     SecondsEdit->setEnabled(CInTrayBar->isChecked() && CHideBDays->isChecked());
 }
 
-void TDays::CHideBDaysClick() {
+void TDays::cHideBDaysClick() {
     SecondsEdit->setEnabled(CHideBDays->isChecked());
 }
 
-void TDays::CPlaySoundClick() {
+void TDays::cPlaySoundClick() {
     soundlabel->setEnabled(CPlaySound->isChecked());
     testbut->setEnabled(CPlaySound->isChecked());
 }
 
 // Only non-negative whole numbers stay; anything else turns back into the last one.
-void TDays::SecondsEditChange() {
-    const auto typed = TryStrToInt(Cp1252Text(SecondsEdit));
+void TDays::secondsEditChange() {
+    const auto typed = tryStrToInt(cp1252Text(SecondsEdit));
     if (typed && *typed >= 0) {
         LastSecondsValue = *typed;
     }
@@ -118,25 +118,25 @@ void TDays::SecondsEditChange() {
 
 // A cancelled file dialog offers the file confirmed last in this opening again.
 void TDays::selectbutClick() {
-    OpenDialog.Execute();
-    const std::optional<std::string> chosen = FromQt(OpenDialog.FileName);
-    if (chosen && IsAcceptableSoundFile(*chosen)) {
+    OpenDialog.execute();
+    const std::optional<std::string> chosen = fromQt(OpenDialog.FileName);
+    if (chosen && isAcceptableSoundFile(*chosen)) {
         CPlaySound->setChecked(true);
         testbut->setEnabled(true);
         settings_.SoundFile = *chosen;
-        soundlabel->setText(ToQt(StripPath(*chosen)));
+        soundlabel->setText(toQt(stripPath(*chosen)));
         return;
     }
-    ShowMessage(QStringLiteral("Can`t play this file. Please choose a soundfile"));
-    soundlabel->setText(ToQt(StripPath(settings_.SoundFile)));
+    showMessage(QStringLiteral("Can`t play this file. Please choose a soundfile"));
+    soundlabel->setText(toQt(stripPath(settings_.SoundFile)));
 }
 
 void TDays::testbutClick() {
     if (settings_.SoundFile.empty()) {
-        ShowMessage(QStringLiteral("No file selected. Please select a file first"));
+        showMessage(QStringLiteral("No file selected. Please select a file first"));
         return;
     }
-    Player.FileName = ToQt(settings_.SoundFile);
+    Player.FileName = toQt(settings_.SoundFile);
     Player.Open();
     Player.Play();
 }
@@ -150,9 +150,9 @@ void TDays::runtil2000Click() {
 void TDays::rotherClick() {
     // Once the button has taken the double click as its press. Its release then reaches the
     // countdown dialog, not the button: left down, the button would take the first Esc.
-    QTimer::singleShot(0, this, Guarded([this] {
+    QTimer::singleShot(0, this, guarded([this] {
                            rother->setDown(false);
-                           ShowCountdownDateDialog(settings_, this);
+                           showCountdownDateDialog(settings_, this);
                        }));
 }
 

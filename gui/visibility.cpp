@@ -10,7 +10,7 @@
 
 namespace fenra {
 
-void TForm1::ApplyVisibility() {
+void TForm1::applyVisibility() {
     // A menu bar without visible menus takes no room, and its shortcuts still work. The
     // original's menu bar lay outside the window's inside, so the inside keeps its height.
     const int menuBefore = menuBarHeight();
@@ -27,7 +27,7 @@ void TForm1::ApplyVisibility() {
     const QSize inside = laidOutSize.isValid() ? laidOutSize : size();
     resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
     Application().HideTaskbarEntry();
-    TrayIcon->SetActive(settings.InTrayBar);
+    TrayIcon->setActive(settings.InTrayBar);
 }
 
 } // namespace fenra

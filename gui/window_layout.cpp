@@ -33,7 +33,7 @@ void widen(int& width, float needed) {
 
 } // namespace
 
-float CharWidthFactor(int fontSize) {
+float charWidthFactor(int fontSize) {
     const SizeFactor* nearest = &Factors[0];
     for (const SizeFactor& candidate : Factors) {
         if (std::abs(candidate.size - fontSize) <= std::abs(nearest->size - fontSize)) {
@@ -43,7 +43,7 @@ float CharWidthFactor(int fontSize) {
     return nearest->factor;
 }
 
-Layout LayoutWindowFor(const LayoutInput& input) {
+Layout layoutWindowFor(const LayoutInput& input) {
     Layout layout;
     int height = 0;
     for (std::size_t k = 0; k < input.lists.size(); ++k) {
@@ -65,12 +65,12 @@ Layout LayoutWindowFor(const LayoutInput& input) {
     for (const LayoutLine& line : input.lines) {
         if (line.shown) {
             widen(width, neededWidth(static_cast<double>(line.characters) * line.fontSize *
-                                     CharWidthFactor(line.fontSize)));
+                                     charWidthFactor(line.fontSize)));
         }
     }
     if (input.showBirthdays) {
         for (const LayoutList& list : input.lists) {
-            widen(width, neededWidth(static_cast<double>(CharWidthFactor(list.fontSize)) *
+            widen(width, neededWidth(static_cast<double>(charWidthFactor(list.fontSize)) *
                                      static_cast<double>(input.listLineWidth) * list.fontSize));
         }
     }

@@ -9,7 +9,7 @@ namespace fenra {
 
 /// Estimated pixels of one character per point of a fixed-pitch font; a size other than 8,
 /// 10, 12 or 14 takes the factor of the nearest of them (the larger one at a tie).
-float CharWidthFactor(int fontSize);
+float charWidthFactor(int fontSize);
 
 struct LayoutList {
     int lines = 0;
@@ -50,6 +50,6 @@ inline constexpr int EmptyListHeight = 10;
 inline constexpr int FrameWithMenuHeight = 55;
 inline constexpr int FrameWithoutMenuHeight = 30;
 
-Layout LayoutWindowFor(const LayoutInput& input);
+Layout layoutWindowFor(const LayoutInput& input);
 
 } // namespace fenra

@@ -6,7 +6,7 @@ namespace fenra {
 
 TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-void TClickLabel::ShowAsLink() {
+void TClickLabel::showAsLink() {
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

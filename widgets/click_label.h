@@ -11,7 +11,7 @@ public:
     explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
 
     /// Shows the label as a link: navy, underlined, with the hand cursor.
-    void ShowAsLink();
+    void showAsLink();
 
 signals:
     /// A left click: pressed and released over the label.

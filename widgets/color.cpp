@@ -2,13 +2,13 @@
 
 namespace fenra {
 
-QColor ToQColor(std::int32_t colorRef) {
+QColor toQColor(std::int32_t colorRef) {
     const auto bits = static_cast<std::uint32_t>(colorRef);
     return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                   static_cast<int>((bits >> 16) & 0xFF));
 }
 
-std::int32_t ToColorRef(const QColor& color) {
+std::int32_t toColorRef(const QColor& color) {
     const auto bits = static_cast<std::uint32_t>(color.red()) |
                       static_cast<std::uint32_t>(color.green()) << 8 |
                       static_cast<std::uint32_t>(color.blue()) << 16;

@@ -8,9 +8,9 @@ namespace fenra {
 
 /// The colour of the three low bytes; the high byte (the platform's marks for system and palette
 /// colours) is not looked at.
-QColor ToQColor(std::int32_t colorRef);
+QColor toQColor(std::int32_t colorRef);
 
 /// The plain colour number of a Qt colour; its alpha is not looked at.
-std::int32_t ToColorRef(const QColor& color);
+std::int32_t toColorRef(const QColor& color);
 
 } // namespace fenra

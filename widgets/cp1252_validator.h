@@ -17,9 +17,9 @@ public:
 };
 
 /// Puts a Cp1252Validator on the field.
-void AcceptCp1252Only(QLineEdit* field);
+void acceptCp1252Only(QLineEdit* field);
 
 /// The field's text in Windows-1252; the field must accept Windows-1252 only.
-std::string Cp1252Text(const QLineEdit* field);
+std::string cp1252Text(const QLineEdit* field);
 
 } // namespace fenra

@@ -4,7 +4,7 @@
 
 namespace fenra {
 
-QFont MsSansSerif(int pointSize) {
+QFont msSansSerif(int pointSize) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial")});

@@ -7,6 +7,6 @@ namespace fenra {
 
 /// "MS Sans Serif" at the size in points; Liberation Sans (Arial's metrics, close to its
 /// widths) when the desktop has no such font, so that the designed texts fit.
-QFont MsSansSerif(int pointSize);
+QFont msSansSerif(int pointSize);
 
 } // namespace fenra

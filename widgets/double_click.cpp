@@ -23,7 +23,7 @@ protected:
         if (watched == control_ && control_->isEnabled() &&
             event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            RunGuarded(handler_);
+            runGuarded(handler_);
         }
         return false;
     }
@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void ConnectDblClick(QWidget* control, std::function<void()> handler) {
+void connectDblClick(QWidget* control, std::function<void()> handler) {
     new DblClickFilter(control, std::move(handler));
 }
 

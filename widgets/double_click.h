@@ -9,6 +9,6 @@ namespace fenra {
 
 /// Runs the handler (through the guard) on the second press of a left double click while the
 /// control is enabled.
-void ConnectDblClick(QWidget* control, std::function<void()> handler);
+void connectDblClick(QWidget* control, std::function<void()> handler);
 
 } // namespace fenra

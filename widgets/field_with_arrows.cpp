@@ -7,7 +7,7 @@
 
 namespace fenra {
 
-QWidget* FieldWithArrows(QWidget* owner, QLineEdit* field, TUpDown* upDown) {
+QWidget* fieldWithArrows(QWidget* owner, QLineEdit* field, TUpDown* upDown) {
     auto* box = new QWidget(owner);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);

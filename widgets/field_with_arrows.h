@@ -9,6 +9,6 @@ namespace fenra {
 class TUpDown;
 
 /// A box holding the field with its arrows at the field's height.
-QWidget* FieldWithArrows(QWidget* owner, QLineEdit* field, TUpDown* upDown);
+QWidget* fieldWithArrows(QWidget* owner, QLineEdit* field, TUpDown* upDown);
 
 } // namespace fenra

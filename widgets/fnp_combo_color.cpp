@@ -50,7 +50,7 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), combo_->ItemHeight()};
+        return {option.rect.width(), combo_->itemHeight()};
     }
 
 private:
@@ -64,8 +64,8 @@ TFnpComboColor::TFnpComboColor(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ColorItemDelegate(this));
 }
 
-void TFnpComboColor::AddColor(const std::string& name, std::int32_t color) {
-    const Item item{ToQt(name), name, color};
+void TFnpComboColor::addColor(const std::string& name, std::int32_t color) {
+    const Item item{toQt(name), name, color};
     const bool noneSelected = currentIndex() < 0;
     const int index = placeFor(item);
     insertItem(index, item.text);
@@ -76,12 +76,12 @@ void TFnpComboColor::AddColor(const std::string& name, std::int32_t color) {
     }
 }
 
-std::int32_t TFnpComboColor::GetSelectedColor() const {
+std::int32_t TFnpComboColor::getSelectedColor() const {
     const int index = currentIndex();
     return index < 0 ? -1 : itemAt(index).color;
 }
 
-void TFnpComboColor::SetSelectedColor(std::int32_t color) {
+void TFnpComboColor::setSelectedColor(std::int32_t color) {
     for (int index = 0; index < count(); ++index) {
         if (itemAt(index).color == color) {
             setCurrentIndex(index);
@@ -90,7 +90,7 @@ void TFnpComboColor::SetSelectedColor(std::int32_t color) {
     }
 }
 
-void TFnpComboColor::SetColorWidth(int width) {
+void TFnpComboColor::setColorWidth(int width) {
     if (width == colorWidth_ || width < MinimumColorWidth) {
         return;
     }
@@ -99,12 +99,12 @@ void TFnpComboColor::SetColorWidth(int width) {
     view()->viewport()->update();
 }
 
-void TFnpComboColor::SetSortBy(TSortBy sortBy) {
+void TFnpComboColor::setSortBy(TSortBy sortBy) {
     sortBy_ = sortBy;
     if (sortBy_ == ccsUnsorted) {
         return;
     }
-    const std::int32_t selected = GetSelectedColor();
+    const std::int32_t selected = getSelectedColor();
     const int last = count() - 1;
     for (int i = 0; i < last; ++i) {
         for (int j = last; j > i; --j) {
@@ -116,10 +116,10 @@ void TFnpComboColor::SetSortBy(TSortBy sortBy) {
             }
         }
     }
-    SetSelectedColor(selected);
+    setSelectedColor(selected);
 }
 
-void TFnpComboColor::SetItemHeight(int height) {
+void TFnpComboColor::setItemHeight(int height) {
     itemHeight_ = height;
     view()->doItemsLayout();
     updateGeometry();
@@ -129,7 +129,7 @@ void TFnpComboColor::DrawItem(QPainter& painter, int index, const QRect& rect,
                               const QColor& background, const QColor& textColor) const {
     painter.fillRect(rect, background);
     const QRect swatch(rect.left() + 1, rect.top() + 1, colorWidth_ - 2, itemHeight_ - 2);
-    painter.fillRect(swatch, ToQColor(itemAt(index).color));
+    painter.fillRect(swatch, toQColor(itemAt(index).color));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     // QPainter's outline covers one pixel more than the rectangle's width and height.
@@ -190,7 +190,7 @@ bool TFnpComboColor::less(const Item& a, const Item& b) const {
     if (sortBy_ == ccsColor) {
         return a.color < b.color;
     }
-    return AnsiLowerCase(a.name) < AnsiLowerCase(b.name);
+    return ansiLowerCase(a.name) < ansiLowerCase(b.name);
 }
 
 } // namespace fenra

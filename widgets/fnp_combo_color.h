@@ -9,9 +9,9 @@ namespace fenra {
 
 class TFnpComboColor final : public QComboBox {
     Q_OBJECT
-    Q_PROPERTY(int ColorWidth READ ColorWidth WRITE SetColorWidth)
-    Q_PROPERTY(TSortBy SortBy READ SortBy WRITE SetSortBy)
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(int colorWidth READ colorWidth WRITE setColorWidth)
+    Q_PROPERTY(TSortBy SortBy READ SortBy WRITE setSortBy)
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
     Q_PROPERTY(QString Version READ Version CONSTANT)
 public:
     /// The order kept among the items.
@@ -21,21 +21,21 @@ public:
     explicit TFnpComboColor(QWidget* parent = nullptr);
 
     /// Adds a colour ($00BBGGRR) named in Windows-1252 at the place the sort order asks for.
-    void AddColor(const std::string& name, std::int32_t color);
+    void addColor(const std::string& name, std::int32_t color);
     /// The colour of the selected item, -1 when none is selected.
-    std::int32_t GetSelectedColor() const;
+    std::int32_t getSelectedColor() const;
     /// Selects the first item of this colour without raising `activated`; an unknown colour
     /// leaves the selection.
-    void SetSelectedColor(std::int32_t color);
+    void setSelectedColor(std::int32_t color);
 
-    int ColorWidth() const { return colorWidth_; }
+    int colorWidth() const { return colorWidth_; }
     /// Widths below 5 are ignored.
-    void SetColorWidth(int width);
+    void setColorWidth(int width);
     TSortBy SortBy() const { return sortBy_; }
     /// Sorts the items at once (stable), keeping the selected colour; ccsUnsorted keeps the order.
-    void SetSortBy(TSortBy sortBy);
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int height);
+    void setSortBy(TSortBy sortBy);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
     QString Version() const { return QStringLiteral("1.00.00"); }
 
     /// Draws one item into `rect` with the background and text colours the caller chose for its

@@ -23,16 +23,16 @@ TFormBase::~TFormBase() {
     disconnect(focusWatch_);
 }
 
-void TFormBase::SetDefaultButtons(QList<QPushButton*> buttons) {
+void TFormBase::setDefaultButtons(QList<QPushButton*> buttons) {
     defaultButtons_ = std::move(buttons);
     updateDefaultFrame();
 }
 
-void TFormBase::SetCancelButton(QPushButton* button) {
+void TFormBase::setCancelButton(QPushButton* button) {
     cancelButton_ = button;
 }
 
-QPushButton* TFormBase::EnterButton() const {
+QPushButton* TFormBase::enterButton() const {
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused != nullptr) {
         return focused;
     }
@@ -46,7 +46,7 @@ QPushButton* TFormBase::EnterButton() const {
 
 void TFormBase::updateDefaultFrame() {
     // Qt's own choice of a default button would frame one that Enter does not press.
-    QPushButton* pressed = EnterButton();
+    QPushButton* pressed = enterButton();
     for (QPushButton* button : buttons_) {
         if (button != nullptr) {
             button->setDefault(button == pressed);
@@ -88,12 +88,12 @@ void TFormBase::showEvent(QShowEvent* event) {
     updateDefaultFrame();
 }
 
-void TFormBase::ConnectClosingButton(QPushButton* button, int result,
+void TFormBase::connectClosingButton(QPushButton* button, int result,
                                      std::function<void()> handler) {
     connect(button, &QPushButton::clicked, this, [this, result, handler] {
         setResult(result);
         if (handler) {
-            RunGuarded(handler);
+            runGuarded(handler);
         }
         done(result);
     });
@@ -106,7 +106,7 @@ void TFormBase::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QPushButton* button = EnterButton(); button != nullptr) {
+        if (QPushButton* button = enterButton(); button != nullptr) {
             button->click();
         }
         return;

@@ -18,16 +18,16 @@ public:
 
     /// Buttons marked default, in control order: Enter presses the focused button, else the
     /// first enabled one of these.
-    void SetDefaultButtons(QList<QPushButton*> buttons);
-    const QList<QPushButton*>& DefaultButtons() const { return defaultButtons_; }
+    void setDefaultButtons(QList<QPushButton*> buttons);
+    const QList<QPushButton*>& defaultButtons() const { return defaultButtons_; }
     /// Esc presses this button.
-    void SetCancelButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
     /// The button Enter presses now, if any; it alone carries the default frame.
-    QPushButton* EnterButton() const;
+    QPushButton* enterButton() const;
 
     /// A button that closes the dialog with `result`: the result is set before the handler
     /// runs, so the dialog closes even when the handler fails.
-    void ConnectClosingButton(QPushButton* button, int result, std::function<void()> handler = {});
+    void connectClosingButton(QPushButton* button, int result, std::function<void()> handler = {});
 
 protected:
     void changeEvent(QEvent* event) override;

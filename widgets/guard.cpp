@@ -8,17 +8,17 @@
 
 namespace fenra {
 
-bool RunGuarded(const std::function<void()>& handler) {
+bool runGuarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;
     } catch (const FenraError& error) {
         // The program's texts are Windows-1252 (they may quote file contents).
-        ShowError(QString::fromStdString(Cp1252ToUtf8(error.what())));
+        showError(QString::fromStdString(cp1252ToUtf8(error.what())));
     } catch (const std::bad_alloc&) {
-        ShowError(QStringLiteral("Out of memory"));
+        showError(QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {
-        ShowError(QString::fromLocal8Bit(error.what()));
+        showError(QString::fromLocal8Bit(error.what()));
     }
     return false;
 }

@@ -8,11 +8,11 @@
 namespace fenra {
 
 /// Runs the handler; an exception is shown in the error box. True when it ran to its end.
-bool RunGuarded(const std::function<void()>& handler);
+bool runGuarded(const std::function<void()>& handler);
 
 /// A slot that runs the handler through the guard.
-template <typename Handler> auto Guarded(Handler handler) {
-    return [handler = std::move(handler)](auto&&...) { RunGuarded(handler); };
+template <typename Handler> auto guarded(Handler handler) {
+    return [handler = std::move(handler)](auto&&...) { runGuarded(handler); };
 }
 
 } // namespace fenra

@@ -9,12 +9,12 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-int TListBox::ItemIndex() const {
+int TListBox::itemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TListBox::SetItemIndex(int row) {
+void TListBox::setItemIndex(int row) {
     if (row < 0 || row >= count()) {
         clearSelection();
         setCurrentRow(-1);
@@ -31,9 +31,9 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = ItemIndex();
+    const int before = itemIndex();
     QListWidget::keyPressEvent(event);
-    if (ItemIndex() != before) {
+    if (itemIndex() != before) {
         emit Click();
     }
 }

@@ -11,9 +11,9 @@ public:
     explicit TListBox(QWidget* parent = nullptr);
 
     /// The selected row, -1 when none is.
-    int ItemIndex() const;
+    int itemIndex() const;
     /// Selects a row (-1: none) without raising Click.
-    void SetItemIndex(int row);
+    void setItemIndex(int row);
 
 signals:
     /// The user selected a row with the mouse (also the row already selected) or the keyboard.

@@ -68,32 +68,32 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
     }
     // Last: the box lays itself out again whenever its icon or buttons change.
     widenForCaption(box);
-    return ShowModal(box) == QMessageBox::Yes && question;
+    return showModal(box) == QMessageBox::Yes && question;
 }
 
 } // namespace
 
-void ShowMessage(const QString& text) {
+void showMessage(const QString& text) {
     present(MessageKind::Plain, Application().Title, text);
 }
 
-void ShowMessageBox(const QString& text, const QString& caption) {
+void showMessageBox(const QString& text, const QString& caption) {
     present(MessageKind::Plain, caption, text);
 }
 
-void ShowInformation(const QString& text) {
+void showInformation(const QString& text) {
     present(MessageKind::Information, QStringLiteral("Information"), text);
 }
 
-void ShowWarning(const QString& text) {
+void showWarning(const QString& text) {
     present(MessageKind::Warning, QStringLiteral("Warning"), text);
 }
 
-bool AskYesNo(const QString& text) {
+bool askYesNo(const QString& text) {
     return present(MessageKind::Question, QStringLiteral("Information"), text);
 }
 
-void ShowError(const QString& text) {
+void showError(const QString& text) {
     present(MessageKind::Error, Application().Title, text);
 }
 

@@ -16,15 +16,15 @@ struct RecordedMessage {
 };
 
 /// Plain box: caption the application title, one OK button.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 /// Plain box with its own caption.
-void ShowMessageBox(const QString& text, const QString& caption);
-void ShowInformation(const QString& text);
-void ShowWarning(const QString& text);
+void showMessageBox(const QString& text, const QString& caption);
+void showInformation(const QString& text);
+void showWarning(const QString& text);
 /// Information box with Yes and No; true for Yes.
-bool AskYesNo(const QString& text);
+bool askYesNo(const QString& text);
 /// The error box of the top-level handler.
-void ShowError(const QString& text);
+void showError(const QString& text);
 
 /// While alive, boxes are logged instead of shown and questions answered from `answers`
 /// (No when it runs out).

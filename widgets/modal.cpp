@@ -21,7 +21,7 @@ ModalHook::~ModalHook() {
     std::erase(hooks, this);
 }
 
-int ShowModal(QDialog& dialog) {
+int showModal(QDialog& dialog) {
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
         ModalHook* hook = *it;

@@ -10,7 +10,7 @@ namespace fenra {
 
 /// Shows the dialog modally and returns its result. When a test registered a script for the
 /// dialog's class, the script runs once the dialog is open and must close it.
-int ShowModal(QDialog& dialog);
+int showModal(QDialog& dialog);
 
 using ModalScript = std::function<void(QDialog&)>;
 
@@ -25,7 +25,7 @@ public:
     int shownCount() const { return shown_; }
 
 private:
-    friend int ShowModal(QDialog& dialog);
+    friend int showModal(QDialog& dialog);
     QString className_;
     ModalScript script_;
     int shown_ = 0;

@@ -4,7 +4,7 @@
 
 namespace fenra {
 
-QCollator NameCollator() {
+QCollator nameCollator() {
     const QLocale locale;
     return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
 }

@@ -7,6 +7,6 @@ namespace fenra {
 
 /// The collation of the user's locale; the C locale, which has none, gets the root (English)
 /// one rather than the order of code points, which puts capitals first and accents after z.
-QCollator NameCollator();
+QCollator nameCollator();
 
 } // namespace fenra

@@ -31,7 +31,7 @@ QStringList TOpenDialog::NameFilters() const {
     return filters;
 }
 
-bool TOpenDialog::Execute() {
+bool TOpenDialog::execute() {
     if (answering != nullptr) {
         answering->shown.push_back(NameFilters());
         std::optional<QString> answer;
@@ -50,7 +50,7 @@ bool TOpenDialog::Execute() {
     // The descriptions already name their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFilters());
-    if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
     FileName = dialog.selectedFiles().constFirst();

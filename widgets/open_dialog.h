@@ -21,7 +21,7 @@ public:
     QString FileName;
 
     /// Runs the dialog; true when the user confirmed a file.
-    bool Execute();
+    bool execute();
 
     /// Filter as Qt's name filters ("description (patterns)").
     QStringList NameFilters() const;

@@ -29,7 +29,7 @@ QString withExtension(const QString& name, const QStringList& filters, const QSt
 
 } // namespace
 
-bool TSaveDialog::Execute() {
+bool TSaveDialog::execute() {
     if (answering != nullptr) {
         answering->shown.push_back(Filters);
         std::optional<QString> answer;
@@ -52,7 +52,7 @@ bool TSaveDialog::Execute() {
     QObject::connect(&dialog, &QFileDialog::filterSelected, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(extensionOf(filter));
     });
-    if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
     FileName =

@@ -23,7 +23,7 @@ public:
 
     /// Runs the dialog (Qt asks before an existing file is replaced); true when the user
     /// confirmed a name.
-    bool Execute();
+    bool execute();
 
 private:
     QWidget* owner_;

@@ -6,6 +6,6 @@ class QWidget;
 namespace fenra {
 
 /// Moves the window so that its frame stands centred on the screen it belongs to.
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 } // namespace fenra

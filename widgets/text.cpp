@@ -4,12 +4,12 @@
 
 namespace fenra {
 
-QString ToQt(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+QString toQt(std::string_view cp1252) {
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
 }
 
-std::optional<std::string> FromQt(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
+std::optional<std::string> fromQt(const QString& text) {
+    return utf8ToCp1252(text.toStdString());
 }
 
 } // namespace fenra

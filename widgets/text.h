@@ -8,9 +8,9 @@
 
 namespace fenra {
 
-QString ToQt(std::string_view cp1252);
+QString toQt(std::string_view cp1252);
 
 /// Empty when the text holds a character that Windows-1252 cannot hold.
-std::optional<std::string> FromQt(const QString& text);
+std::optional<std::string> fromQt(const QString& text);
 
 } // namespace fenra

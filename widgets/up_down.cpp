@@ -31,21 +31,21 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, QWidget* parent)
     associate_->installEventFilter(this);
 }
 
-void TUpDown::SetAccessibleNames(const QString& field) {
+void TUpDown::setAccessibleNames(const QString& field) {
     associate_->setAccessibleName(field);
     up_->setAccessibleName(field + QStringLiteral(" up"));
     down_->setAccessibleName(field + QStringLiteral(" down"));
 }
 
 int TUpDown::Position() {
-    const auto typed = TryStrToInt(associate_->text().toStdString());
+    const auto typed = tryStrToInt(associate_->text().toStdString());
     if (typed) {
         position_ = std::clamp(*typed, min_, max_);
     }
     return position_;
 }
 
-void TUpDown::SetPosition(int position) {
+void TUpDown::setPosition(int position) {
     position_ = std::clamp(position, min_, max_);
     associate_->setText(QString::number(position_));
 }
@@ -54,7 +54,7 @@ void TUpDown::step(int delta) {
     if (!isEnabled()) {
         return;
     }
-    SetPosition(Position() + delta);
+    setPosition(Position() + delta);
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {

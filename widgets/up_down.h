@@ -17,13 +17,13 @@ public:
     /// The number in the field; the last position when the field holds no number.
     int Position();
     /// Writes the position, kept within the range, into the field.
-    void SetPosition(int position);
+    void setPosition(int position);
 
     /// Names the field and its arrows for screen readers: "Day", "Day up", "Day down".
-    void SetAccessibleNames(const QString& field);
+    void setAccessibleNames(const QString& field);
 
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

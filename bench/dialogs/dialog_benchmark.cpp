@@ -7,8 +7,8 @@
 #include "data/database.h"
 #include "gui/edit_bday.h"
 #include "gui/search.h"
-#include "widgets/list_box.h"
 #include "tests/support/english_names.h"
+#include "widgets/list_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +33,7 @@ void BM_ScanBirthdays(benchmark::State& state) {
     const ScanSettings settings = DefaultWindow();
     for (auto _ : state) {
         ScanResult result;
-        ScanBirthdays(DatabaseFile, MidJune, test::EnglishNames, settings, true, result);
+        scanBirthdays(DatabaseFile, MidJune, test::EnglishNames, settings, true, result);
         benchmark::DoNotOptimize(result.listLines.data());
     }
 }
@@ -82,13 +82,13 @@ void search(benchmark::State& state, void (TSearchForm::*click)(), void (*fill)(
 
 // Part of a name, in any case: about one name in seventy holds "ab".
 void BM_SearchName(benchmark::State& state) {
-    search(state, &TSearchForm::SearchNameClick,
+    search(state, &TSearchForm::searchNameClick,
            [](TSearchForm& dialog) { dialog.NaamEdit->setText(QStringLiteral("ab")); });
 }
 
 // A day without a month: the fifteenth of every month.
 void BM_SearchDate(benchmark::State& state) {
-    search(state, &TSearchForm::SearchBDClick, [](TSearchForm& dialog) {
+    search(state, &TSearchForm::searchBDClick, [](TSearchForm& dialog) {
         dialog.DayEdit->setText(QStringLiteral("15"));
         dialog.MonthCB->setEditText(QString());
     });

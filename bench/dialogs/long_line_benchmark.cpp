@@ -46,7 +46,7 @@ std::string longEntries(Shape shape) {
 
 /// The default database with the entries on the line of 10 March.
 void writeDatabase(Shape shape) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     std::ifstream in(DatabaseFile, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();

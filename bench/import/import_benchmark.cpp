@@ -46,19 +46,19 @@ std::string openCards(int cards) {
 void import(benchmark::State& state, const std::string& text) {
     {
         // One import on its own for the most it holds at once.
-        WriteDefaultDatabase(DatabaseFile);
+        writeDefaultDatabase(DatabaseFile);
         const AllocationCount before = CurrentAllocations();
         ResetAllocationPeak();
-        benchmark::DoNotOptimize(ImportBirthdays(DatabaseFile, ReadCards(text), 2026));
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
         const AllocationCount after = CurrentAllocations();
         state.counters["peak_KiB"] =
             static_cast<double>(after.peakBytes - before.liveBytes) / 1024.0;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        WriteDefaultDatabase(DatabaseFile);
+        writeDefaultDatabase(DatabaseFile);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ImportBirthdays(DatabaseFile, ReadCards(text), 2026));
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
     }
     state.counters["file_KiB"] = static_cast<double>(text.size()) / 1024.0;
     state.counters["time_per_card"] = benchmark::Counter(

@@ -1,9 +1,9 @@
 // Runs the real near-birthday scan on ./fenra.fdb for today and prints what the window would
 // list, so that it can be timed against other reminder programs on the same birthdays.
-#include "data/birthday_scan.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/locale_names.h"
+#include "data/birthday_scan.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ int main() {
     settings.CounterTitle = "the year 2000";
     fenra::ScanResult result;
     try {
-        fenra::ScanBirthdays("fenra.fdb", fenra::Now(), fenra::UserLocaleNames(), settings, true,
+        fenra::scanBirthdays("fenra.fdb", fenra::Now(), fenra::userLocaleNames(), settings, true,
                              result);
     } catch (const fenra::FenraError& error) {
         std::fprintf(stderr, "%s\n", error.what());

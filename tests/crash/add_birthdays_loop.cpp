@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     long long next = argc > 1 ? std::stoll(argv[1]) : 0;
     for (;;) {
-        fenra::AddBirthday(fenra::DatabaseFile, "Januari", 1, "New" + std::to_string(next++),
+        fenra::addBirthday(fenra::DatabaseFile, "Januari", 1, "New" + std::to_string(next++),
                            "1990");
     }
 }

@@ -13,23 +13,23 @@
 namespace {
 
 void checkAutostartEntry(const std::string& text) {
-    const std::string once = fenra::AutostartEntry(text, "p", "f");
-    if (fenra::AutostartEntry(once, "p", "f") != once) {
+    const std::string once = fenra::autostartEntry(text, "p", "f");
+    if (fenra::autostartEntry(once, "p", "f") != once) {
         std::abort();
     }
     const std::string program = text.substr(0, text.size() / 2);
     const std::string folder = text.substr(text.size() / 2);
-    const std::string entry = fenra::AutostartEntry("[Desktop Entry]\nExec=x\n", program, folder);
+    const std::string entry = fenra::autostartEntry("[Desktop Entry]\nExec=x\n", program, folder);
     fenra::fuzz::WriteInput("autostart.desktop",
                             reinterpret_cast<const std::uint8_t*>(entry.data()), entry.size());
-    const fenra::KeyFileGroup group = fenra::ReadKeyFile("autostart.desktop").at("Desktop Entry");
+    const fenra::KeyFileGroup group = fenra::readKeyFile("autostart.desktop").at("Desktop Entry");
     std::string exec;
     for (const char c : program) {
         exec += c == '%' ? "%%" : std::string(1, c);
     }
-    if (fenra::SplitExec(fenra::UnescapeKeyFileValue(group.at("Exec"))) !=
+    if (fenra::splitExec(fenra::unescapeKeyFileValue(group.at("Exec"))) !=
             std::vector<std::string>{exec} ||
-        fenra::UnescapeKeyFileValue(group.at("Path")) != folder) {
+        fenra::unescapeKeyFileValue(group.at("Path")) != folder) {
         std::abort();
     }
 }
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fenra::fuzz::EnterPrivateFolder();
     fenra::fuzz::WriteInput("input.desktop", data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (const auto entry = fenra::ReadDesktopEntry("input.desktop")) {
-        fenra::ExecArguments(*entry, text);
+    if (const auto entry = fenra::readDesktopEntry("input.desktop")) {
+        fenra::execArguments(*entry, text);
     }
-    fenra::ExecArguments(fenra::DesktopEntry{fenra::SplitExec(text), {}, {}, {}, {}}, text);
+    fenra::execArguments(fenra::DesktopEntry{fenra::splitExec(text), {}, {}, {}, {}}, text);
     checkAutostartEntry(text);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Any bytes as fenra.fdb, read and rewritten the way the Edit and Search dialogs do.
+#include "core/errors.h"
 #include "data/birthday_lookup.h"
 #include "data/birthday_search.h"
 #include "data/database_rewrite.h"
-#include "core/errors.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,21 +11,21 @@ namespace {
 
 void searchAll(const std::string& name, const std::string& day, const std::string& month) {
     const auto collect = [](std::string_view m, std::string_view d, std::string_view text) {
-        (void)fenra::HitLine(m, d, text);
+        (void)fenra::hitLine(m, d, text);
     };
-    fenra::SearchByName("fenra.fdb", name, false, collect);
-    fenra::SearchByName("fenra.fdb", name, true, collect);
-    fenra::SearchByDate("fenra.fdb", day, month, collect);
+    fenra::searchByName("fenra.fdb", name, false, collect);
+    fenra::searchByName("fenra.fdb", name, true, collect);
+    fenra::searchByDate("fenra.fdb", day, month, collect);
 }
 
 void editAll(const std::string& name, int day, const std::string& month) {
-    fenra::ForEachListText("fenra.fdb", [](std::string_view) {});
+    fenra::forEachListText("fenra.fdb", [](std::string_view) {});
     (void)fenra::NameExists("fenra.fdb", name);
-    (void)fenra::FindBirthday("fenra.fdb", name + " ");
-    (void)fenra::HasDayLine("fenra.fdb", month, day);
-    fenra::AddBirthday("fenra.fdb", month, day, name, "1975");
-    fenra::ChangeBirthday("fenra.fdb", name + " ", month, day, name, "");
-    fenra::RemoveBirthday("fenra.fdb", name + " ");
+    (void)fenra::findBirthday("fenra.fdb", name + " ");
+    (void)fenra::hasDayLine("fenra.fdb", month, day);
+    fenra::addBirthday("fenra.fdb", month, day, name, "1975");
+    fenra::changeBirthday("fenra.fdb", name + " ", month, day, name, "");
+    fenra::removeBirthday("fenra.fdb", name + " ");
 }
 
 } // namespace

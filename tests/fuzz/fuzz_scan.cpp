@@ -1,6 +1,6 @@
 // Any bytes as fenra.fdb, scanned for near birthdays on a fuzzed day with fuzzed settings.
-#include "data/birthday_scan.h"
 #include "core/errors.h"
+#include "data/birthday_scan.h"
 #include "tests/fuzz/private_folder.h"
 #include "tests/support/english_names.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             database.size());
     fenra::ScanResult result;
     try {
-        fenra::ScanBirthdays("fenra.fdb", today, fenra::test::EnglishNames, settings,
+        fenra::scanBirthdays("fenra.fdb", today, fenra::test::EnglishNames, settings,
                              turningAllowed, result);
     } catch (const fenra::FenraError&) {
         // A day field that is no number is reported to the user as a conversion error.

@@ -1,9 +1,9 @@
 // Any bytes as fenra.ini: read (upgrading what lacks the version header) over the values of a
 // first start, as the program does, the countdown line of what was read, then written and read
 // back, which must give the same settings.
+#include "core/errors.h"
 #include "data/countdown.h"
 #include "data/settings_file.h"
-#include "core/errors.h"
 #include "tests/fuzz/private_folder.h"
 
 #include <cstdlib>
@@ -22,9 +22,9 @@ fenra::Settings firstStartValues() {
 
 fenra::Settings readSettings(fenra::WindowPlace& place) {
     fenra::Settings settings = firstStartValues();
-    fenra::ReadSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, settings,
+    fenra::readSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, settings,
                             {[&place](const fenra::WindowPlace& at) { place = at; }, [] {},
-                             [&settings] { fenra::CorrectFontSizes(settings.FontSizes); }});
+                             [&settings] { fenra::correctFontSizes(settings.FontSizes); }});
     return settings;
 }
 
@@ -41,12 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // Invalid numeric input is an expected answer to bad bytes.
     }
     try {
-        (void)fenra::CounterLineText(read.CounterDate, read.CounterTitle, 30000);
+        (void)fenra::counterLineText(read.CounterDate, read.CounterTitle, 30000);
     } catch (const fenra::EConvertError&) {
         // A countdown date that is no date is reported, not a crash.
     }
     // Texts read from lines hold no line end, so they must survive a write unchanged.
-    fenra::WriteSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, read, place);
+    fenra::writeSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, read, place);
     fenra::WindowPlace again;
     if (!(readSettings(again) == read) || !(again == place)) {
         std::abort();

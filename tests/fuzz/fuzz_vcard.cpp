@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fenra::fuzz::EnterPrivateFolder();
     const fenra::CardFile cards =
         fenra::ReadCards(std::string_view(reinterpret_cast<const char*>(data), size));
-    fenra::WriteDefaultDatabase(fenra::DatabaseFile);
-    (void)fenra::ReportLines(fenra::ImportBirthdays(fenra::DatabaseFile, cards, 2026), 10);
+    fenra::writeDefaultDatabase(fenra::DatabaseFile);
+    (void)fenra::reportLines(fenra::importBirthdays(fenra::DatabaseFile, cards, 2026), 10);
     // No name may break a day line apart: the file keeps its 382 lines.
     std::size_t lines = fenra::DatabaseHeaderLines;
-    fenra::ForEachDatabaseLine(fenra::DatabaseFile, [&](std::string_view) {
+    fenra::forEachDatabaseLine(fenra::DatabaseFile, [&](std::string_view) {
         ++lines;
         return true;
     });

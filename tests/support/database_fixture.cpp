@@ -14,7 +14,7 @@ std::string dateOf(const std::string& line) {
 } // namespace
 
 void WriteDatabaseWith(const std::vector<std::string>& dayLines) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     std::vector<std::string> lines = ReadCrLfLines(DatabaseFile);
     for (const std::string& dayLine : dayLines) {
         for (std::string& line : lines) {

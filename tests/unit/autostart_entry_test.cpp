@@ -19,7 +19,7 @@ constexpr const char* Installed = "[Desktop Entry]\n"
                                   "Icon=fenra\n";
 
 TEST(AutostartEntryTest, StartsTheProgramInItsFolderAndKeepsTheRest) {
-    EXPECT_EQ(AutostartEntry(Installed, "/opt/fenra/fenra", "/home/ann/.local/share/fenra"),
+    EXPECT_EQ(autostartEntry(Installed, "/opt/fenra/fenra", "/home/ann/.local/share/fenra"),
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Fenra\n"
@@ -34,11 +34,11 @@ class AutostartEntryReadBackTest : public test::TempFolderTest {};
 TEST_F(AutostartEntryReadBackTest, AnyProgramAndFolderNameReadsBackUnchanged) {
     const std::string program = "/opt/my \"odd\" $dir/`fen`\\ra 100%";
     const std::string path = " /data/with\ttab\nand line ";
-    test::WriteBytes("autostart.desktop", AutostartEntry(Installed, program, path));
-    const KeyFileGroup group = ReadKeyFile("autostart.desktop").at("Desktop Entry");
-    EXPECT_THAT(SplitExec(UnescapeKeyFileValue(group.at("Exec"))),
+    test::WriteBytes("autostart.desktop", autostartEntry(Installed, program, path));
+    const KeyFileGroup group = readKeyFile("autostart.desktop").at("Desktop Entry");
+    EXPECT_THAT(splitExec(unescapeKeyFileValue(group.at("Exec"))),
                 ElementsAre("/opt/my \"odd\" $dir/`fen`\\ra 100%%"));
-    EXPECT_EQ(UnescapeKeyFileValue(group.at("Path")), path);
+    EXPECT_EQ(unescapeKeyFileValue(group.at("Path")), path);
 }
 
 } // namespace

@@ -23,18 +23,18 @@ TEST_F(BirthdayBatchTest, GivesTheFileThatAddingOneByOneGives) {
     };
     test::WriteDatabaseWith(dayLines);
     for (const NewBirthday& birthday : birthdays) {
-        AddBirthday(DatabaseFile, birthday.month, birthday.day, birthday.name, birthday.year);
+        addBirthday(DatabaseFile, birthday.month, birthday.day, birthday.name, birthday.year);
     }
     const std::string oneByOne = test::ReadBytes(DatabaseFile);
     test::WriteDatabaseWith(dayLines);
-    const std::vector<Outcome> outcomes = AddBirthdays(DatabaseFile, birthdays);
+    const std::vector<Outcome> outcomes = addBirthdays(DatabaseFile, birthdays);
     EXPECT_EQ(test::ReadBytes(DatabaseFile), oneByOne);
     EXPECT_EQ(outcomes, std::vector<Outcome>(birthdays.size(), Outcome::Added));
 }
 
 TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayAndRefusesOneOnAnotherDay) {
     test::WriteDatabaseWith({"May,  1:Anne Marie (1960),ann (),Jan  (1)", "May,  2:Bob (1)"});
-    const std::vector<Outcome> outcomes = AddBirthdays(DatabaseFile, {
+    const std::vector<Outcome> outcomes = addBirthdays(DatabaseFile, {
                                                                          {"May", 1, "Marie", ""},
                                                                          {"May", 1, "Ann", ""},
                                                                          {"May", 1, "ann", "1999"},
@@ -60,7 +60,7 @@ TEST_F(BirthdayBatchTest, ADateWithoutItsDayLineIsToldAndTheRestGoesIn) {
     bytes.erase(bytes.find("April, 30:\r\n"), 12);
     test::WriteBytes(DatabaseFile, bytes);
     const std::vector<Outcome> outcomes =
-        AddBirthdays(DatabaseFile,
+        addBirthdays(DatabaseFile,
                      {{"April", 30, "Ann", ""}, {"April", 31, "Bob", ""}, {"April", 29, "Cy", ""}});
     EXPECT_THAT(outcomes, ElementsAre(Outcome::NoDayLine, Outcome::NoDayLine, Outcome::Added));
     EXPECT_EQ(test::DayLineOf("April, 29"), "April, 29:Cy ()");

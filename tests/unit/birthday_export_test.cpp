@@ -1,11 +1,11 @@
-#include "data/birthday_scan.h"
-#include "data/database.h"
-#include "data/day_number.h"
-#include "exchange/exchange_commands.h"
 #include "core/clock.h"
 #include "core/code_page.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/day_number.h"
+#include "exchange/exchange_commands.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -61,7 +61,7 @@ std::string client(const std::string& script) {
 int exportTo(const std::string& file) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = ExportCommand(file, out, err);
+    const int status = exportCommand(file, out, err);
     EXPECT_EQ(err.str(), "");
     return status;
 }
@@ -90,13 +90,13 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
             }();
             const int day = number - DayNumber(1, month, year) + 1;
             ScanResult result;
-            ScanBirthdays(DatabaseFile, {year, month, day, 12, 0, 0, 0}, test::EnglishNames,
+            scanBirthdays(DatabaseFile, {year, month, day, 12, 0, 0, 0}, test::EnglishNames,
                           settings, false, result);
             for (std::string name : result.records.today.names) {
                 name.erase(name.find_last_not_of(' ') + 1);
                 const auto born = bornIn.find(name);
                 if (born == bornIn.end() || born->second <= year) {
-                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + Cp1252ToUtf8(name) +
+                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + cp1252ToUtf8(name) +
                                    "'s birthday");
                 }
             }
@@ -182,7 +182,7 @@ TEST_F(BirthdayExportTest, AnExportedAddressBookImportsAsAlreadyThere) {
     for (const bool sample : {true, false}) {
         SCOPED_TRACE(sample ? "the default database" : "leap days, escapes, unknown years");
         if (sample) {
-            WriteDefaultDatabase(DatabaseFile);
+            writeDefaultDatabase(DatabaseFile);
         } else {
             test::WriteDatabaseWith(DayLines);
         }
@@ -190,7 +190,7 @@ TEST_F(BirthdayExportTest, AnExportedAddressBookImportsAsAlreadyThere) {
         ASSERT_EQ(exportTo("round.vcf"), 0);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(ImportCommand("round.vcf", out, err), 0);
+        EXPECT_EQ(importCommand("round.vcf", out, err), 0);
         EXPECT_THAT(out.str(), ::testing::HasSubstr(sample ? "Added: 0\nAlready there: 1\n"
                                                            : "Added: 0\nAlready there: 12\n"));
         EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
@@ -203,11 +203,11 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
     TextWriter::setWriteLimitForTests(10);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ExportCommand("old.ics", out, err), 1);
+    EXPECT_EQ(exportCommand("old.ics", out, err), 1);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(err.str(), "Could not export to old.ics: Disk full\n");
     EXPECT_EQ(test::ReadBytes("old.ics"), "old contents");
-    EXPECT_FALSE(FileExists("old.ics.part"));
+    EXPECT_FALSE(fileExists("old.ics.part"));
 
     struct Case {
         const char* file;
@@ -220,23 +220,23 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
     for (const Case& c : cases) {
         std::ostringstream failedOut;
         std::ostringstream failedErr;
-        EXPECT_EQ(ExportCommand(c.file, failedOut, failedErr), 1);
+        EXPECT_EQ(exportCommand(c.file, failedOut, failedErr), 1);
         EXPECT_EQ(failedErr.str(), c.message);
         EXPECT_EQ(failedOut.str(), "");
     }
-    DeleteFile(DatabaseFile);
+    deleteFile(DatabaseFile);
     std::ostringstream missingOut;
     std::ostringstream missingErr;
-    EXPECT_EQ(ExportCommand("new.vcf", missingOut, missingErr), 1);
+    EXPECT_EQ(exportCommand("new.vcf", missingOut, missingErr), 1);
     EXPECT_EQ(missingErr.str(), "Could not export to new.vcf: fenra.fdb: File not found\n");
-    EXPECT_FALSE(FileExists("new.vcf"));
+    EXPECT_FALSE(fileExists("new.vcf"));
 }
 
 TEST_F(BirthdayExportTest, TellsHowManyWereExported) {
     test::WriteDatabaseWith({"May,  1:Ann (1)"});
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ExportCommand("b.ICS", out, err), 0);
+    EXPECT_EQ(exportCommand("b.ICS", out, err), 0);
     EXPECT_EQ(out.str(), "Exported 2 birthdays to b.ICS\n");
 }
 

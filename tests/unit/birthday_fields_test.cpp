@@ -15,13 +15,13 @@ using Fault = FieldFault;
 constexpr int ThisYear = 2026;
 
 TEST(DaysInMonthTest, KnowsTheTwelveNamesOfTheFileOnly) {
-    EXPECT_EQ(DaysInMonth("Januari"), 31);
-    EXPECT_EQ(DaysInMonth("Februari"), 29);
-    EXPECT_EQ(DaysInMonth("April"), 30);
-    EXPECT_EQ(DaysInMonth("December"), 31);
-    EXPECT_EQ(DaysInMonth("January"), 0);
-    EXPECT_EQ(DaysInMonth("march"), 0);
-    EXPECT_EQ(DaysInMonth(""), 0);
+    EXPECT_EQ(daysInMonth("Januari"), 31);
+    EXPECT_EQ(daysInMonth("Februari"), 29);
+    EXPECT_EQ(daysInMonth("April"), 30);
+    EXPECT_EQ(daysInMonth("December"), 31);
+    EXPECT_EQ(daysInMonth("January"), 0);
+    EXPECT_EQ(daysInMonth("march"), 0);
+    EXPECT_EQ(daysInMonth(""), 0);
 }
 
 class BirthdayFieldsTest : public test::TempFolderTest {
@@ -64,7 +64,7 @@ TEST_F(BirthdayFieldsTest, ReportsEachFailedCheckInItsOrder) {
         {{"Anne Marie,", "0", "", "3000"}, {Fault::Month, Fault::Year, Fault::NameCharacters}},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(CheckBirthdayFields(DatabaseFile, c.fields, true, ThisYear),
+        EXPECT_THAT(checkBirthdayFields(DatabaseFile, c.fields, true, ThisYear),
                     ElementsAreArray(c.faults))
             << c.fields.name.value_or("<none>") << " " << c.fields.day.value_or("<none>") << " "
             << c.fields.month.value_or("<none>") << " " << c.fields.year.value_or("<none>");
@@ -73,9 +73,9 @@ TEST_F(BirthdayFieldsTest, ReportsEachFailedCheckInItsOrder) {
 
 TEST_F(BirthdayFieldsTest, TheDuplicateCheckIsOptionalAndNeedsTheFile) {
     const TypedBirthday tobrin{"Tobrin", "2", "December", "1975"};
-    EXPECT_THAT(CheckBirthdayFields(DatabaseFile, tobrin, false, ThisYear), ElementsAre());
+    EXPECT_THAT(checkBirthdayFields(DatabaseFile, tobrin, false, ThisYear), ElementsAre());
     std::remove(DatabaseFile);
-    EXPECT_THAT(CheckBirthdayFields(DatabaseFile, tobrin, true, ThisYear), ElementsAre());
+    EXPECT_THAT(checkBirthdayFields(DatabaseFile, tobrin, true, ThisYear), ElementsAre());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "data/database.h"
-#include "exchange/exchange_commands.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
+#include "data/database.h"
+#include "exchange/exchange_commands.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,7 +25,7 @@ struct CommandRun {
 CommandRun importFile(const std::string& file) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = ImportCommand(file, out, err);
+    const int status = importCommand(file, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -42,7 +42,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 std::string databaseWith(const std::vector<std::string>& dayLines) {
     test::WriteDatabaseWith(dayLines);
     std::string bytes = test::ReadBytes(DatabaseFile);
-    DeleteFile(DatabaseFile);
+    deleteFile(DatabaseFile);
     return bytes;
 }
 
@@ -50,10 +50,10 @@ class BirthdayImportTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        SetClockForTests(LocalDateTime{2026, 12, 22, 12, 0, 0, 2});
+        setClockForTests(LocalDateTime{2026, 12, 22, 12, 0, 0, 2});
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
+        setClockForTests(std::nullopt);
         TempFolderTest::TearDown();
     }
 };
@@ -108,7 +108,7 @@ TEST_F(BirthdayImportTest, AddressBooksOfTheCommonExportersGiveTheirBirthdays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         const std::string expected = databaseWith(c.dayLines);
-        WriteDefaultDatabase(DatabaseFile);
+        writeDefaultDatabase(DatabaseFile);
         const CommandRun run = importFile(test::FixturePath(std::string("vcard/") + c.fixture));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
@@ -181,7 +181,7 @@ TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Could not add the birthdays to fenra.fdb: Disk full; it is unchanged\n");
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
-    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {
@@ -189,7 +189,7 @@ TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {
     std::ostringstream full;
     full.setstate(std::ios::badbit);
     std::ostringstream err;
-    EXPECT_EQ(ImportCommand(test::FixturePath("vcard/evolution.vcf"), full, err), 0);
+    EXPECT_EQ(importCommand(test::FixturePath("vcard/evolution.vcf"), full, err), 0);
     EXPECT_EQ(err.str(), "The birthdays were imported, but the report could not be written\n");
     EXPECT_EQ(test::DayLineOf("December, 10"), "December, 10:Ada Lovelace (1815)");
 }

@@ -1,7 +1,7 @@
+#include "core/errors.h"
 #include "data/birthday_notices.h"
 #include "data/database.h"
 #include "data/day_number.h"
-#include "core/errors.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -24,10 +24,10 @@ class BirthdayNoticesTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        test::WriteDatabaseWith({EmptyDayLine(6, 14) + "Yesterday Person (1990)",
-                                 EmptyDayLine(6, 15) + "Bo Today (1980),Cy ()",
-                                 EmptyDayLine(6, 17) + "Dirk Soon (1970)",
-                                 EmptyDayLine(6, 20) + "Eva Later (2000)"});
+        test::WriteDatabaseWith({emptyDayLine(6, 14) + "Yesterday Person (1990)",
+                                 emptyDayLine(6, 15) + "Bo Today (1980),Cy ()",
+                                 emptyDayLine(6, 17) + "Dirk Soon (1970)",
+                                 emptyDayLine(6, 20) + "Eva Later (2000)"});
         settings.LookBack = 5;
         settings.LookForward = 9;
         settings.FlagDays = 3;
@@ -35,7 +35,7 @@ protected:
     }
 
     std::vector<BirthdayNotice> noticesOn(int day) {
-        return BirthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings);
+        return birthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings);
     }
 
     ScanSettings settings;

@@ -1,7 +1,7 @@
+#include "core/errors.h"
 #include "data/birthday_scan.h"
 #include "data/database.h"
 #include "data/day_number.h"
-#include "core/errors.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -28,9 +28,9 @@ using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -
 
 // The default layout with these entries on their day lines, without the default's sample.
 void writeDatabase(const DayEntries& entries) {
-    std::vector<std::string> dayLines = {EmptyDayLine(12, 2)};
+    std::vector<std::string> dayLines = {emptyDayLine(12, 2)};
     for (const auto& [date, text] : entries) {
-        dayLines.push_back(EmptyDayLine(date.first, date.second) + text);
+        dayLines.push_back(emptyDayLine(date.first, date.second) + text);
     }
     test::WriteDatabaseWith(dayLines);
 }
@@ -49,13 +49,13 @@ protected:
     ScanResult scan(const LocalDateTime& today, const ScanSettings& settings,
                     bool turningAllowed = true) {
         ScanResult result;
-        ScanBirthdays(DatabaseFile, today, EnglishNames, settings, turningAllowed, result);
+        scanBirthdays(DatabaseFile, today, EnglishNames, settings, turningAllowed, result);
         return result;
     }
 };
 
 TEST_F(BirthdayScanTest, TheDefaultDatabaseGivesTheExampleLine) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
     settings.ShowAge = true;
     const ScanResult result = scan(dateOf(28, 11, 2000), settings);
@@ -129,7 +129,7 @@ TEST_F(BirthdayScanTest, TheTwentyNinthOfFebruaryIsTheFirstOfMarchOutsideLeapYea
 }
 
 TEST_F(BirthdayScanTest, NoHitsSayThatNoBirthdaysAreNear) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     const ScanResult result = scan(dateOf(15, 6, 2000), defaults());
     EXPECT_THAT(result.listLines[0], IsEmpty());
     EXPECT_THAT(result.listLines[1], IsEmpty());
@@ -172,7 +172,7 @@ TEST_F(BirthdayScanTest, TheFlagStartsForANearBirthdayOnlyWhileTurningIsAllowed)
 }
 
 TEST_F(BirthdayScanTest, TheCountdownDateTodayStartsTheFlagEvenWhenTurningIsStopped) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
     settings.CounterDate = "15-06-2000";
     for (const bool on : {false, true}) {
@@ -184,7 +184,7 @@ TEST_F(BirthdayScanTest, TheCountdownDateTodayStartsTheFlagEvenWhenTurningIsStop
 }
 
 TEST_F(BirthdayScanTest, ABadCountdownDateLeavesItsLineEmptyAndTheScanGoesOn) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
     settings.CounterDate = "xx-12-2000";
     settings.CounterDateOn = true;
@@ -221,7 +221,7 @@ TEST_F(BirthdayScanTest, ADayThatIsNoNumberStopsTheScanAfterTheLines) {
     test::WriteBytes(DatabaseFile, "\f\r\nJanuari,  1:\r\nJanuari, x1:Ann (1990)\r\n");
     ScanResult result;
     try {
-        ScanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result);
+        scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result);
         FAIL() << "no conversion error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
@@ -233,7 +233,7 @@ TEST_F(BirthdayScanTest, ADayThatIsNoNumberStopsTheScanAfterTheLines) {
 TEST_F(BirthdayScanTest, AMissingDatabaseIsAnInputOutputErrorAfterTheLines) {
     ScanResult result;
     EXPECT_THROW(
-        ScanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result),
+        scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result),
         EInOutError);
     EXPECT_FALSE(result.dateLine.empty());
     EXPECT_FALSE(result.moonLine.empty());

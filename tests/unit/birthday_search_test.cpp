@@ -1,6 +1,6 @@
+#include "core/errors.h"
 #include "data/birthday_search.h"
 #include "data/database.h"
-#include "core/errors.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,26 +28,26 @@ protected:
     std::vector<std::string> hits;
     HitSink collect = [this](std::string_view month, std::string_view day,
                              std::string_view listText) {
-        hits.push_back(HitLine(month, day, listText));
+        hits.push_back(hitLine(month, day, listText));
     };
 
     std::vector<std::string> byName(std::string_view text, bool matchCase) {
         hits.clear();
-        SearchByName(DatabaseFile, text, matchCase, collect);
+        searchByName(DatabaseFile, text, matchCase, collect);
         return hits;
     }
     std::vector<std::string> byDate(std::string_view day, std::string_view month) {
         hits.clear();
-        SearchByDate(DatabaseFile, day, month, collect);
+        searchByDate(DatabaseFile, day, month, collect);
         return hits;
     }
 };
 
 TEST_F(BirthdaySearchTest, HitLinesLineUpTheirColons) {
-    EXPECT_EQ(HitLine("December", "2", "Tobrin "), "December 2    : Tobrin ");
-    EXPECT_EQ(HitLine("December", "2", "Tobrin ").find(':'), 14u) << "the fifteenth column";
-    EXPECT_EQ(HitLine("May", "15", "Maud ").find(':'), 14u);
-    EXPECT_EQ(HitLine("Septemberxxx", "30", "X "), "Septemberxxx 30: X ");
+    EXPECT_EQ(hitLine("December", "2", "Tobrin "), "December 2    : Tobrin ");
+    EXPECT_EQ(hitLine("December", "2", "Tobrin ").find(':'), 14u) << "the fifteenth column";
+    EXPECT_EQ(hitLine("May", "15", "Maud ").find(':'), 14u);
+    EXPECT_EQ(hitLine("Septemberxxx", "30", "X "), "Septemberxxx 30: X ");
 }
 
 TEST_F(BirthdaySearchTest, ByNameMatchesPartsOfListTexts) {

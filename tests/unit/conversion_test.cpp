@@ -25,16 +25,16 @@ TEST(StrToIntTest, AcceptsTheProgramsRule) {
         {"-2147483648", INT32_MIN},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+        EXPECT_EQ(strToInt(c.text), c.value) << c.text;
     }
 }
 
 TEST(StrToIntTest, RefusesEverythingElseWithTheProgramsMessage) {
     for (const char* text : {"", " ", "12 ", "1a", "--1", "+", "$", "$G", "-$1", "2147483648",
                              "$100000000", "1.0", "\t1", "٣"}) {
-        EXPECT_FALSE(TryStrToInt(text).has_value()) << text;
+        EXPECT_FALSE(tryStrToInt(text).has_value()) << text;
         try {
-            StrToInt(text);
+            strToInt(text);
             ADD_FAILURE() << text << " was accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid integer value");

@@ -22,7 +22,7 @@ TEST(CounterDateTest, SplitsIntoDayMonthAndYearTexts) {
         {"01-01-20001234", "011234", "011234", "20001234"},
     };
     for (const auto& c : cases) {
-        const CounterDateTexts texts = SplitCounterDate(c.date);
+        const CounterDateTexts texts = splitCounterDate(c.date);
         EXPECT_EQ(texts.day, c.day) << c.date;
         EXPECT_EQ(texts.month, c.month) << c.date;
         EXPECT_EQ(texts.year, c.year) << c.date;
@@ -30,10 +30,10 @@ TEST(CounterDateTest, SplitsIntoDayMonthAndYearTexts) {
 }
 
 TEST(CounterDateTest, ComposesWithTwoDigitDayAndMonthAndTheYearAsTyped) {
-    EXPECT_EQ(ComposeCounterDate(1, 1, "2000"), "01-01-2000");
-    EXPECT_EQ(ComposeCounterDate(31, 12, "99"), "31-12-99");
-    EXPECT_EQ(ComposeCounterDate(0, 0, "0"), "00-00-0");
-    EXPECT_EQ(ComposeCounterDate(10, 10, "20ab"), "10-10-20ab");
+    EXPECT_EQ(composeCounterDate(1, 1, "2000"), "01-01-2000");
+    EXPECT_EQ(composeCounterDate(31, 12, "99"), "31-12-99");
+    EXPECT_EQ(composeCounterDate(0, 0, "0"), "00-00-0");
+    EXPECT_EQ(composeCounterDate(10, 10, "20ab"), "10-10-20ab");
 }
 
 } // namespace

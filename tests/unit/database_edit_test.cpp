@@ -1,9 +1,9 @@
-#include "data/birthday_lookup.h"
-#include "data/database.h"
-#include "data/database_rewrite.h"
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
+#include "data/birthday_lookup.h"
+#include "data/database.h"
+#include "data/database_rewrite.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,7 +19,7 @@ class DatabaseEditTest : public test::TempFolderTest {
 protected:
     std::vector<std::string> listTexts() {
         std::vector<std::string> texts;
-        ForEachListText(DatabaseFile, [&](std::string_view text) { texts.emplace_back(text); });
+        forEachListText(DatabaseFile, [&](std::string_view text) { texts.emplace_back(text); });
         return texts;
     }
 };
@@ -43,16 +43,16 @@ TEST_F(DatabaseEditTest, NamesAreFoundWholeAndWithTheirCase) {
 
 TEST_F(DatabaseEditTest, FindsTheDateAndYearOfTheFirstEntryWithTheListText) {
     test::WriteDatabaseWith({"May, 17:Anne Marie (1960),Marie ()", "June,  1:Marie (1999)"});
-    EXPECT_EQ(FindBirthday(DatabaseFile, "Marie "), (BirthdayDate{"May", "17", ""}));
-    EXPECT_EQ(FindBirthday(DatabaseFile, "Tobrin "), (BirthdayDate{"December", "2", "1975"}));
-    EXPECT_EQ(FindBirthday(DatabaseFile, "Marie"), std::nullopt) << "the blank belongs to it";
+    EXPECT_EQ(findBirthday(DatabaseFile, "Marie "), (BirthdayDate{"May", "17", ""}));
+    EXPECT_EQ(findBirthday(DatabaseFile, "Tobrin "), (BirthdayDate{"December", "2", "1975"}));
+    EXPECT_EQ(findBirthday(DatabaseFile, "Marie"), std::nullopt) << "the blank belongs to it";
 }
 
 TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
     test::WriteDatabaseWith({"Februari, 28:Bob (1980)"});
     const auto before = test::ReadCrLfLines(DatabaseFile);
-    AddBirthday(DatabaseFile, "Februari", 29, "Ann", "");
-    AddBirthday(DatabaseFile, "Februari", 28, "Ann", "2000");
+    addBirthday(DatabaseFile, "Februari", 29, "Ann", "");
+    addBirthday(DatabaseFile, "Februari", 28, "Ann", "2000");
     EXPECT_EQ(test::DayLineOf("Februari, 29"), "Februari, 29:Ann ()");
     EXPECT_EQ(test::DayLineOf("Februari, 28"), "Februari, 28:Bob (1980),Ann (2000)");
     auto lines = test::ReadCrLfLines(DatabaseFile);
@@ -60,7 +60,7 @@ TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
     lines[36 + 27] = before[36 + 27];
     lines[36 + 28] = before[36 + 28];
     EXPECT_EQ(lines, before) << "every other line is copied unchanged";
-    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
@@ -88,7 +88,7 @@ TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
         std::string bytes = test::ReadBytes(DatabaseFile) + c.tail;
         bytes.insert(bytes.find(c.before), "\x1a");
         test::WriteBytes(DatabaseFile, bytes);
-        AddBirthday(DatabaseFile, c.month, c.day, "Bob", "2");
+        addBirthday(DatabaseFile, c.month, c.day, "Bob", "2");
         std::string expected = bytes;
         expected.replace(expected.find(c.edited), c.edited.size(), c.added);
         EXPECT_EQ(test::ReadBytes(DatabaseFile), expected) << c.name;
@@ -97,16 +97,16 @@ TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
 
 TEST_F(DatabaseEditTest, ChangeMovesTheBirthdayToTheEndOfItsNewLine) {
     test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Marie (1970),Zoe ()"});
-    ChangeBirthday(DatabaseFile, "Marie ", "May", 1, "Marie", "1971");
+    changeBirthday(DatabaseFile, "Marie ", "May", 1, "Marie", "1971");
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
-    ChangeBirthday(DatabaseFile, "Marie ", "June", 30, "Mary", "1971");
+    changeBirthday(DatabaseFile, "Marie ", "June", 30, "Mary", "1971");
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
     EXPECT_EQ(test::DayLineOf("June, 30"), "June, 30:Mary (1971)");
 }
 
 TEST_F(DatabaseEditTest, RemoveTouchesOnlyTheEntryWithTheListText) {
     test::WriteDatabaseWith({"May,  1:Jan de Vries (1950),Jan (1960)", "May,  2:Jan (1)"});
-    RemoveBirthday(DatabaseFile, "Jan ");
+    removeBirthday(DatabaseFile, "Jan ");
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Jan de Vries (1950)");
     EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:") << "every line loses its first such entry";
     EXPECT_EQ(test::ReadCrLfLines(DatabaseFile)[2], "!Look at the rest to see how it works :-)");
@@ -114,36 +114,36 @@ TEST_F(DatabaseEditTest, RemoveTouchesOnlyTheEntryWithTheListText) {
 
 TEST_F(DatabaseEditTest, HasDayLineTellsWhetherTheDateHasALine) {
     test::WriteDatabaseWith({"April, 30:"});
-    EXPECT_TRUE(HasDayLine(DatabaseFile, "April", 30));
-    EXPECT_FALSE(HasDayLine(DatabaseFile, "April", 31));
+    EXPECT_TRUE(hasDayLine(DatabaseFile, "April", 30));
+    EXPECT_FALSE(hasDayLine(DatabaseFile, "April", 31));
     test::WriteBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nApril, 29:\r\n\f\r\n");
-    EXPECT_FALSE(HasDayLine(DatabaseFile, "April", 30));
+    EXPECT_FALSE(hasDayLine(DatabaseFile, "April", 30));
 }
 
 TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
     test::WriteDatabaseWith({"May,  1:Ann (1)"});
     const std::string before = test::ReadBytes(DatabaseFile);
     TextWriter::setWriteLimitForTests(100);
-    EXPECT_THROW(AddBirthday(DatabaseFile, "May", 1, "Bob", "2"), EInOutError);
+    EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), EInOutError);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
-    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNothing) {
     test::WriteDatabaseWith({});
     const std::string before = test::ReadBytes(DatabaseFile);
     std::filesystem::create_directory(DatabaseScratchFile);
-    EXPECT_THROW(RemoveBirthday(DatabaseFile, "Tobrin "), EInOutError);
+    EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), EInOutError);
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
 }
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
-    EXPECT_THROW(ForEachListText(DatabaseFile, [](std::string_view) {}), EInOutError);
+    EXPECT_THROW(forEachListText(DatabaseFile, [](std::string_view) {}), EInOutError);
     EXPECT_THROW(NameExists(DatabaseFile, "Ann"), EInOutError);
-    EXPECT_THROW(RemoveBirthday(DatabaseFile, "Ann "), EInOutError);
-    EXPECT_FALSE(FileExists(DatabaseFile));
-    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), EInOutError);
+    EXPECT_FALSE(fileExists(DatabaseFile));
+    EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "data/database.h"
 #include "core/errors.h"
 #include "core/text_writer.h"
+#include "data/database.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 class DefaultDatabaseTest : public test::TempFolderTest {};
 
 TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
-    WriteDefaultDatabase("fenra.fdb");
+    writeDefaultDatabase("fenra.fdb");
     const std::string bytes = test::ReadBytes("fenra.fdb");
     const auto lines = test::ReadCrLfLines("fenra.fdb");
     ASSERT_EQ(lines.size(), 382u);
@@ -41,7 +41,7 @@ TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
 TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
     for (const long long room : {0LL, 1LL, 4000LL}) {
         TextWriter::setWriteLimitForTests(room);
-        EXPECT_THROW(WriteDefaultDatabase("fenra.fdb"), EInOutError) << room;
+        EXPECT_THROW(writeDefaultDatabase("fenra.fdb"), EInOutError) << room;
         TextWriter::setWriteLimitForTests(-1);
         EXPECT_FALSE(std::filesystem::exists("fenra.fdb")) << room;
         EXPECT_FALSE(std::filesystem::exists(DatabaseScratchFile)) << room;
@@ -50,16 +50,16 @@ TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
 
 std::vector<std::string_view> entriesOf(std::string_view line) {
     std::vector<std::string_view> entries;
-    ForEachEntry(EntriesTextOf(line), [&](std::string_view entry) { entries.push_back(entry); });
+    forEachEntry(entriesTextOf(line), [&](std::string_view entry) { entries.push_back(entry); });
     return entries;
 }
 
 TEST(DayLineTest, TakesADayLineApart) {
     const std::string_view line = "December,  2:Tobrin (1975),Ann (),Jan de Vries (0)";
-    EXPECT_EQ(MonthTextOf(line), "December");
-    EXPECT_EQ(DayTextOf(line), "2") << "the alignment blank is removed";
-    EXPECT_EQ(DayTextOf("Januari, 10:"), "10");
-    EXPECT_EQ(DayTextOf("no colon, here"), "");
+    EXPECT_EQ(monthTextOf(line), "December");
+    EXPECT_EQ(dayTextOf(line), "2") << "the alignment blank is removed";
+    EXPECT_EQ(dayTextOf("Januari, 10:"), "10");
+    EXPECT_EQ(dayTextOf("no colon, here"), "");
     EXPECT_THAT(entriesOf(line), ElementsAre("Tobrin (1975)", "Ann ()", "Jan de Vries (0)"));
     EXPECT_THAT(entriesOf("Januari,  1:"), ElementsAre());
     EXPECT_THAT(entriesOf("Januari,  1:A (1),"), ElementsAre("A (1)"));
@@ -69,11 +69,11 @@ TEST(DayLineTest, TakesADayLineApart) {
 }
 
 TEST(DayLineTest, ListTextDropsTheFirstParenthesisedPart) {
-    EXPECT_EQ(ListTextOf("Tobrin (1975)"), "Tobrin ");
-    EXPECT_EQ(ListTextOf("Ann ()"), "Ann ");
-    EXPECT_EQ(ListTextOf("A (1) (2)"), "A  (2)");
-    EXPECT_EQ(ListTextOf("NoYear"), "NoYear");
-    EXPECT_EQ(ListTextOf("Open (1975"), "Open (1975");
+    EXPECT_EQ(listTextOf("Tobrin (1975)"), "Tobrin ");
+    EXPECT_EQ(listTextOf("Ann ()"), "Ann ");
+    EXPECT_EQ(listTextOf("A (1) (2)"), "A  (2)");
+    EXPECT_EQ(listTextOf("NoYear"), "NoYear");
+    EXPECT_EQ(listTextOf("Open (1975"), "Open (1975");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "data/date_line.h"
 #include "core/locale_names.h"
+#include "data/date_line.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
@@ -45,16 +45,16 @@ TEST(DateLineTest, WritesTodayInTheUsersForm) {
         {Sunday31December2023, true, GermanNames, "Today is 31.12.23"},
     };
     for (const auto& [today, dateShort, names, expected] : cases) {
-        EXPECT_EQ(DateLineText(today, dateShort, names), expected);
+        EXPECT_EQ(dateLineText(today, dateShort, names), expected);
     }
 }
 
 TEST(DateLineTest, KnowsADutchDateByItsDayName) {
-    EXPECT_TRUE(IsDutchDate(Monday3January2000, DutchNames));
-    EXPECT_FALSE(IsDutchDate(Monday3January2000, EnglishNames));
+    EXPECT_TRUE(isDutchDate(Monday3January2000, DutchNames));
+    EXPECT_FALSE(isDutchDate(Monday3January2000, EnglishNames));
     LocaleNames capitalised = DutchNames;
     capitalised.dayNames[1] = "Maandag";
-    EXPECT_FALSE(IsDutchDate(Monday3January2000, capitalised)) << "the match is case-sensitive";
+    EXPECT_FALSE(isDutchDate(Monday3January2000, capitalised)) << "the match is case-sensitive";
 }
 
 TEST(DateLineTest, TurnsADutchLongDateIntoEnglish) {
@@ -69,7 +69,7 @@ TEST(DateLineTest, TurnsADutchLongDateIntoEnglish) {
         {"no comma here", ", comma o, here"},
     };
     for (const auto& [dutch, english] : cases) {
-        EXPECT_EQ(DutchDateToEnglish(dutch), english) << dutch;
+        EXPECT_EQ(dutchDateToEnglish(dutch), english) << dutch;
     }
 }
 
@@ -80,25 +80,25 @@ TEST(DateLineTest, HasTheEnglishMonthNames) {
 }
 
 TEST(DateFormatTest, WritesTheElementsItKnowsAndRefusesTheRest) {
-    EXPECT_EQ(FormatDateTime("yyyy/mm/d, dddd mmmm yy", Sunday31December2023, GermanNames),
+    EXPECT_EQ(formatDateTime("yyyy/mm/d, dddd mmmm yy", Sunday31December2023, GermanNames),
               "2023.12.31, Sonntag Dezember 23");
-    EXPECT_EQ(FormatDateTime("d/mm/yy", LocalDateTime{2005, 7, 9, 0, 0, 0, 6}, EnglishNames),
+    EXPECT_EQ(formatDateTime("d/mm/yy", LocalDateTime{2005, 7, 9, 0, 0, 0, 6}, EnglishNames),
               "9/07/05");
     for (const char* format : {"dd", "ddd", "m", "mmm", "y", "yyyyy"}) {
-        EXPECT_THROW(FormatDateTime(format, Monday3January2000, EnglishNames),
+        EXPECT_THROW(formatDateTime(format, Monday3January2000, EnglishNames),
                      std::invalid_argument)
             << format;
     }
 }
 
 TEST(LocaleNamesTest, ReadsTheRealDutchLocale) {
-    const auto dutch = LocaleNamesOf("nl_NL.UTF-8");
+    const auto dutch = localeNamesOf("nl_NL.UTF-8");
     if (!dutch) {
         GTEST_SKIP() << "the nl_NL.UTF-8 locale is not installed (scripts/bootstrap makes it)";
     }
     EXPECT_EQ(*dutch, DutchNames);
-    EXPECT_EQ(DateLineText(Monday3January2000, false, *dutch), "Today is Monday, January 3, 2000");
-    EXPECT_EQ(DateLineText(Monday3January2000, true, *dutch), "Today is 3-01-00");
+    EXPECT_EQ(dateLineText(Monday3January2000, false, *dutch), "Today is Monday, January 3, 2000");
+    EXPECT_EQ(dateLineText(Monday3January2000, true, *dutch), "Today is 3-01-00");
 }
 
 // The system has few locales; this one is built into the test's folder from the locale sources.
@@ -119,25 +119,25 @@ protected:
 };
 
 TEST_F(PolishLocaleTest, NamesWindows1252CannotHoldAreShownButNotWrittenInTheLocalesLanguage) {
-    ASSERT_EQ(LocaleNamesOf("pl_PL.UTF-8"), EnglishNames);
-    const auto shown = ShownLocaleNamesOf("pl_PL.UTF-8");
+    ASSERT_EQ(localeNamesOf("pl_PL.UTF-8"), EnglishNames);
+    const auto shown = shownLocaleNamesOf("pl_PL.UTF-8");
     ASSERT_TRUE(shown);
-    EXPECT_EQ(DateLineText(Monday3January2000, false, *shown),
+    EXPECT_EQ(dateLineText(Monday3January2000, false, *shown),
               "Today is poniedzia\u0142ek, 3 stycznia 2000");
 }
 
 TEST(LocaleNamesTest, FallsBackToThePlainNames) {
-    const auto plain = LocaleNamesOf("C");
+    const auto plain = localeNamesOf("C");
     ASSERT_TRUE(plain);
     EXPECT_EQ(*plain, EnglishNames);
-    EXPECT_FALSE(LocaleNamesOf("xx_NOWHERE.UTF-8"));
+    EXPECT_FALSE(localeNamesOf("xx_NOWHERE.UTF-8"));
 }
 
 TEST(LocaleNamesTest, TestsCanSetTheTable) {
-    SetLocaleNamesForTests(GermanNames);
-    EXPECT_EQ(UserLocaleNames(), GermanNames);
-    SetLocaleNamesForTests(std::nullopt);
-    EXPECT_NE(UserLocaleNames().dayNames[0], "");
+    setLocaleNamesForTests(GermanNames);
+    EXPECT_EQ(userLocaleNames(), GermanNames);
+    setLocaleNamesForTests(std::nullopt);
+    EXPECT_NE(userLocaleNames().dayNames[0], "");
 }
 
 } // namespace

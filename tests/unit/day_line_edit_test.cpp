@@ -6,8 +6,8 @@ namespace fenra {
 namespace {
 
 TEST(AppendEntryTest, GoesAtTheEndAfterACommaWhenTheLineHasEntries) {
-    EXPECT_EQ(AppendEntry("Februari, 29:", "Ann", ""), "Februari, 29:Ann ()");
-    EXPECT_EQ(AppendEntry("December,  2:Tobrin (1975)", "Zoe", "2001"),
+    EXPECT_EQ(appendEntry("Februari, 29:", "Ann", ""), "Februari, 29:Ann ()");
+    EXPECT_EQ(appendEntry("December,  2:Tobrin (1975)", "Zoe", "2001"),
               "December,  2:Tobrin (1975),Zoe (2001)");
 }
 
@@ -31,18 +31,18 @@ TEST(RemoveEntryTest, TakesOneAdjacentCommaAlong) {
         {"\f", "\f", "\f"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RemoveEntry(c.line, c.listText), c.expected) << c.line << " - " << c.listText;
+        EXPECT_EQ(removeEntry(c.line, c.listText), c.expected) << c.line << " - " << c.listText;
     }
 }
 
 TEST(IsDayLineOfTest, ComparesTheMonthExactlyAndTheDayAsANumber) {
-    EXPECT_TRUE(IsDayLineOf("Februari, 29:Ann ()", "Februari", 29));
-    EXPECT_TRUE(IsDayLineOf("December,  2:Tobrin (1975)", "December", 2));
-    EXPECT_FALSE(IsDayLineOf("December,  2:", "december", 2));
-    EXPECT_FALSE(IsDayLineOf("December, 12:", "December", 2));
-    EXPECT_FALSE(IsDayLineOf("December, xx:", "December", 0)) << "a day part that is no number";
-    EXPECT_FALSE(IsDayLineOf("December,  2", "December", 2));
-    EXPECT_FALSE(IsDayLineOf("\f", "\f", 0));
+    EXPECT_TRUE(isDayLineOf("Februari, 29:Ann ()", "Februari", 29));
+    EXPECT_TRUE(isDayLineOf("December,  2:Tobrin (1975)", "December", 2));
+    EXPECT_FALSE(isDayLineOf("December,  2:", "december", 2));
+    EXPECT_FALSE(isDayLineOf("December, 12:", "December", 2));
+    EXPECT_FALSE(isDayLineOf("December, xx:", "December", 0)) << "a day part that is no number";
+    EXPECT_FALSE(isDayLineOf("December,  2", "December", 2));
+    EXPECT_FALSE(isDayLineOf("\f", "\f", 0));
 }
 
 } // namespace

@@ -72,11 +72,11 @@ TEST(DayNumberTest, IsDefinedForWhatACountdownDateCanHold) {
 }
 
 TEST(WholePartTest, ToleratesDecimalProductsJustBelowAWholeNumber) {
-    EXPECT_EQ(WholePart(4.0 * 30.6), 122);
-    EXPECT_EQ(WholePart(1999.0 * 365.25), 730134);
-    EXPECT_EQ(WholePart(0.29 * 100.0), 29) << "28.999999999999996 in floating point";
-    EXPECT_EQ(WholePart(2.9999), 3);
-    EXPECT_EQ(WholePart(2.9998), 2);
+    EXPECT_EQ(wholePart(4.0 * 30.6), 122);
+    EXPECT_EQ(wholePart(1999.0 * 365.25), 730134);
+    EXPECT_EQ(wholePart(0.29 * 100.0), 29) << "28.999999999999996 in floating point";
+    EXPECT_EQ(wholePart(2.9999), 3);
+    EXPECT_EQ(wholePart(2.9998), 2);
 }
 
 } // namespace

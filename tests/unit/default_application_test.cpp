@@ -12,7 +12,7 @@ class DefaultApplicationTest : public test::FakeDesktopTest {
 protected:
     // The program that the default entry starts, or "" for none.
     static std::string defaultProgram() {
-        const auto entry = DefaultApplication(Http);
+        const auto entry = defaultApplication(Http);
         return entry ? entry->exec.front() : "";
     }
 };

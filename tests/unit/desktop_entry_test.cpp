@@ -21,7 +21,7 @@ TEST(SplitExecTest, ReadsTheDesktopEntryQuoting) {
         {"", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SplitExec(c.exec), c.arguments) << c.exec;
+        EXPECT_EQ(splitExec(c.exec), c.arguments) << c.exec;
     }
 }
 
@@ -31,7 +31,7 @@ TEST_F(DesktopEntryTest, ReadsTheProgramOfAnApplication) {
     test::WriteBytes("a.desktop", "# comment\n[Desktop Action x]\nExec=other\n[Desktop Entry]\n"
                                   "Type = Application\nExec=\"my\\sbrowser\" --x %u\nTryExec=tb\n"
                                   "Exec=ignored\n");
-    const auto entry = ReadDesktopEntry("a.desktop");
+    const auto entry = readDesktopEntry("a.desktop");
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->exec, (Arguments{"my browser", "--x", "%u"}));
     EXPECT_EQ(entry->tryExec, "tb");
@@ -43,9 +43,9 @@ TEST_F(DesktopEntryTest, RefusesWhatIsNoUsableApplication) {
           "[Desktop Entry]\nType=Link\nExec=b\n", "[Desktop Entry]\nType=Application\n",
           "[Other]\nExec=b\n", "Exec=b\n"}) {
         test::WriteBytes("a.desktop", text);
-        EXPECT_FALSE(ReadDesktopEntry("a.desktop").has_value()) << text;
+        EXPECT_FALSE(readDesktopEntry("a.desktop").has_value()) << text;
     }
-    EXPECT_FALSE(ReadDesktopEntry("missing.desktop").has_value());
+    EXPECT_FALSE(readDesktopEntry("missing.desktop").has_value());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(AddBirthdayEntryTest, SplitsAnEntryIntoDateNameAndAge) {
     };
     for (const auto& c : cases) {
         DisplayRecords records;
-        AddBirthdayEntry(records, c.format, c.entry, 2000, 0, 100, 101, 12, 2);
+        addBirthdayEntry(records, c.format, c.entry, 2000, 0, 100, 101, 12, 2);
         EXPECT_EQ(onlyEntryOf(records.future), c.expected) << c.entry;
     }
 }
@@ -52,14 +52,14 @@ TEST(AddBirthdayEntryTest, SplitsAnEntryIntoDateNameAndAge) {
 TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
     DisplayRecords records;
     const EntryFormat format{true, false};
-    AddBirthdayEntry(records, format, "Past (1990)", 2001, -1, 100, 99, 12, 31);
-    AddBirthdayEntry(records, format, "Now (1990)", 2001, 0, 100, 100, 1, 1);
-    AddBirthdayEntry(records, format, "Next (1990)", 2000, 1, 100, 101, 1, 1);
+    addBirthdayEntry(records, format, "Past (1990)", 2001, -1, 100, 99, 12, 31);
+    addBirthdayEntry(records, format, "Now (1990)", 2001, 0, 100, 100, 1, 1);
+    addBirthdayEntry(records, format, "Next (1990)", 2000, 1, 100, 101, 1, 1);
     EXPECT_EQ(onlyEntryOf(records.past), (Entry{"December 31", "Past", "10 years old"}));
     EXPECT_EQ(onlyEntryOf(records.today), (Entry{"January 1", "Now", "11 years old"}));
     EXPECT_EQ(onlyEntryOf(records.future), (Entry{"January 1", "Next", "11 years old"}));
 
-    ClearDisplayBuffers(records);
+    clearDisplayBuffers(records);
     EXPECT_EQ(records.past.size() + records.today.size() + records.future.size(), 0u);
     EXPECT_TRUE(records.past.names.empty());
     EXPECT_TRUE(records.future.ages.empty());
@@ -68,7 +68,7 @@ TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
 TEST(AddBirthdayEntryTest, KeepsEveryEntryBeyondFifty) {
     DisplayRecords records;
     for (int k = 0; k < 120; ++k) {
-        AddBirthdayEntry(records, {}, std::string("P").append(std::to_string(k)), 2000, 0, 100, 90,
+        addBirthdayEntry(records, {}, std::string("P").append(std::to_string(k)), 2000, 0, 100, 90,
                          1, 1);
     }
     ASSERT_EQ(records.past.size(), 120u);
@@ -76,10 +76,10 @@ TEST(AddBirthdayEntryTest, KeepsEveryEntryBeyondFifty) {
 }
 
 TEST(DisplayListsTest, PadToColumnFillsUpToTheWidth) {
-    EXPECT_EQ(PadToColumn(3, 6), "   ");
-    EXPECT_EQ(PadToColumn(6, 6), "");
-    EXPECT_EQ(PadToColumn(9, 6), "");
-    EXPECT_EQ(PadToColumn(0, 2), "  ");
+    EXPECT_EQ(padToColumn(3, 6), "   ");
+    EXPECT_EQ(padToColumn(6, 6), "");
+    EXPECT_EQ(padToColumn(9, 6), "");
+    EXPECT_EQ(padToColumn(0, 2), "  ");
 }
 
 TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
@@ -87,12 +87,12 @@ TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
     records.past.add("December 31", "Bo", "");
     records.today.add("January 1", "Alexander", "7 years old");
     records.future.add("January 2", "Cy ", "");
-    const ColumnWidths widths = ColumnWidthsOf(records);
+    const ColumnWidths widths = columnWidthsOf(records);
     EXPECT_EQ(widths.DateColumnWidth, 13u);
     EXPECT_EQ(widths.NameColumnWidth, 11u);
     EXPECT_EQ(widths.AgeColumnWidth, 11u);
     EXPECT_EQ(widths.ListLineWidth(), 35u);
-    const auto lists = ListLinesOf(records, widths);
+    const auto lists = listLinesOf(records, widths);
     EXPECT_THAT(lists[0], ElementsAre("December 31  Bo         "));
     EXPECT_THAT(lists[1], ElementsAre("January 1    Alexander  7 years old"));
     EXPECT_THAT(lists[2], ElementsAre("January 2    Cy         "));
@@ -102,26 +102,26 @@ TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
     DisplayRecords records;
     records.today.add("December 2", "Ann ", "");
     records.today.add("December 2", "Tobrin", "");
-    const ColumnWidths widths = ColumnWidthsOf(records);
+    const ColumnWidths widths = columnWidthsOf(records);
     EXPECT_EQ(widths.NameColumnWidth, 6u);
     EXPECT_EQ(widths.AgeColumnWidth, 0u);
-    EXPECT_THAT(ListLinesOf(records, widths)[1],
+    EXPECT_THAT(listLinesOf(records, widths)[1],
                 ElementsAre("December 2  Ann   ", "December 2  Tobrin"));
 }
 
 TEST(DisplayListsTest, NoBirthdaysGiveOneLineInTheComingList) {
     const DisplayRecords none;
-    const auto lists = ListLinesOf(none, ColumnWidthsOf(none));
+    const auto lists = listLinesOf(none, columnWidthsOf(none));
     EXPECT_TRUE(lists[0].empty());
     EXPECT_TRUE(lists[1].empty());
     EXPECT_THAT(lists[2], ElementsAre("No birthdays near ...."));
 }
 
 TEST(DisplayListsTest, TheToolTipCountsTheBirthdays) {
-    EXPECT_EQ(ToolTipFor(0), "There are no birthdays near");
-    EXPECT_EQ(ToolTipFor(1), "There is 1 birthday near");
-    EXPECT_EQ(ToolTipFor(2), "There are 2 birthdays near");
-    EXPECT_EQ(ToolTipFor(51), "There are 51 birthdays near");
+    EXPECT_EQ(toolTipFor(0), "There are no birthdays near");
+    EXPECT_EQ(toolTipFor(1), "There is 1 birthday near");
+    EXPECT_EQ(toolTipFor(2), "There are 2 birthdays near");
+    EXPECT_EQ(toolTipFor(51), "There are 51 birthdays near");
 }
 
 } // namespace

@@ -46,14 +46,14 @@ TEST(ExecArgumentsTest, ExpandsTheFieldCodesOfTheHandlersExecLine) {
     const DesktopEntry browser{{}, {}, "Web Browser", "web-browser", "/apps/browser.desktop"};
     for (const auto& c : cases) {
         DesktopEntry entry = browser;
-        entry.exec = SplitExec(c.exec);
-        EXPECT_EQ(ExecArguments(entry, c.address), c.arguments) << c.exec;
+        entry.exec = splitExec(c.exec);
+        EXPECT_EQ(execArguments(entry, c.address), c.arguments) << c.exec;
     }
 }
 
 TEST(ExecArgumentsTest, AnEntryWithoutAnIconGivesNoIconArguments) {
-    const DesktopEntry entry{SplitExec("browser %i %u"), {}, "Browser", "", ""};
-    EXPECT_EQ(ExecArguments(entry, Web), (Arguments{"browser", Web}));
+    const DesktopEntry entry{splitExec("browser %i %u"), {}, "Browser", "", ""};
+    EXPECT_EQ(execArguments(entry, Web), (Arguments{"browser", Web}));
 }
 
 } // namespace

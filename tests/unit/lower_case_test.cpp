@@ -19,7 +19,7 @@ TEST(LowerCaseTest, LowersTheLettersOfWindows1252) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AnsiLowerCase(c.text), c.lower) << c.text;
+        EXPECT_EQ(ansiLowerCase(c.text), c.lower) << c.text;
     }
 }
 
@@ -27,10 +27,10 @@ TEST(LowerCaseTest, ChangesOnlyTheSixtyCapitals) {
     int changed = 0;
     for (int byte = 0; byte < 256; ++byte) {
         const std::string text(1, static_cast<char>(byte));
-        const std::string lower = AnsiLowerCase(text);
+        const std::string lower = ansiLowerCase(text);
         if (lower != text) {
             ++changed;
-            EXPECT_EQ(AnsiLowerCase(lower), lower) << "a lower-case letter stays: " << byte;
+            EXPECT_EQ(ansiLowerCase(lower), lower) << "a lower-case letter stays: " << byte;
         }
     }
     EXPECT_EQ(changed, 26 + 30 + 4);

@@ -21,9 +21,9 @@ TEST(MoonTest, FindsThePhaseOfTheDay) {
     };
     for (const auto& [day, expectedIndex, shortText, longText] : cases) {
         const int number = DayNumber(day, 1, 2000);
-        EXPECT_EQ(MoonPhaseIndex(number), expectedIndex) << day << " January 2000";
-        EXPECT_EQ(MoonLineText(number, true), shortText);
-        EXPECT_EQ(MoonLineText(number, false), longText);
+        EXPECT_EQ(moonPhaseIndex(number), expectedIndex) << day << " January 2000";
+        EXPECT_EQ(moonLineText(number, true), shortText);
+        EXPECT_EQ(moonLineText(number, false), longText);
     }
     EXPECT_EQ(DayNumber(6, 1, 2000), 30568);
 }
@@ -31,11 +31,11 @@ TEST(MoonTest, FindsThePhaseOfTheDay) {
 TEST(MoonTest, ChangesPhaseOnlyAtTheRangeBorders) {
     // r grows by 3.386325 a day: after the first, every phase lasts three or four days, and the
     // eight phases come round in order.
-    int phase = MoonPhaseIndex(DayNumber(1, 1, 2000));
+    int phase = moonPhaseIndex(DayNumber(1, 1, 2000));
     int runLength = -100;
     for (int number = DayNumber(2, 1, 2000); number < DayNumber(1, 1, 2001); ++number) {
         ++runLength;
-        const int next = MoonPhaseIndex(number);
+        const int next = moonPhaseIndex(number);
         if (next != phase) {
             EXPECT_EQ(next, (phase + 1) % 8) << "day number " << number;
             if (runLength > 0) {
@@ -49,13 +49,13 @@ TEST(MoonTest, ChangesPhaseOnlyAtTheRangeBorders) {
 
 TEST(MoonTest, StaysInTheTableBeforeMay1916) {
     for (const int number : {2, 1, 0, -1, -2, -5902, -1000000, INT_MIN, INT_MAX}) {
-        const int phase = MoonPhaseIndex(number);
+        const int phase = moonPhaseIndex(number);
         EXPECT_GE(phase, 0) << number;
         EXPECT_LE(phase, 7) << number;
     }
     // 0 gives a position of -8.75, which is 91 of the cycle: a waning crescent.
-    EXPECT_EQ(MoonPhaseIndex(0), 7);
-    EXPECT_EQ(MoonLineText(0, false), "The moon is nearly gone");
+    EXPECT_EQ(moonPhaseIndex(0), 7);
+    EXPECT_EQ(moonLineText(0, false), "The moon is nearly gone");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(ReadOptionsTest, FindsTheCommandAndItsValues) {
         {{"--import", "--list.vcf"}, "--import", "--import", "--list.vcf"},
     };
     for (const Case& c : cases) {
-        const OptionsRequest request = ReadOptions(Table, c.arguments);
+        const OptionsRequest request = readOptions(Table, c.arguments);
         ASSERT_EQ(request.error, "") << c.arguments.front();
         ASSERT_NE(request.command, nullptr);
         EXPECT_EQ(request.command->name, c.command);
@@ -62,18 +62,18 @@ TEST(ReadOptionsTest, RefusesWhatItCannotRun) {
         {{"--list", "--version"}, "'--list' and '--version' cannot be given together"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadOptions(Table, c.arguments).error, c.error) << c.arguments.front();
+        EXPECT_EQ(readOptions(Table, c.arguments).error, c.error) << c.arguments.front();
     }
 }
 
 TEST(ReadOptionsTest, NoArgumentsAskForNoCommand) {
-    const OptionsRequest request = ReadOptions(Table, {});
+    const OptionsRequest request = readOptions(Table, {});
     EXPECT_EQ(request.command, nullptr);
     EXPECT_EQ(request.error, "");
 }
 
 TEST(UsageTextTest, AlignsTheHelpOfEveryOption) {
-    EXPECT_EQ(UsageText(Table, "fenra"),
+    EXPECT_EQ(usageText(Table, "fenra"),
               "Usage: fenra [OPTION]...\n"
               "Without options, Fenra opens its window in the current folder.\n\n"
               "  --list         print the lists\n"

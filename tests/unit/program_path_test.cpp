@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(ProgramPathTest, FindsTheExactNameInPathOrAsAPath) {
-    EXPECT_EQ(FindProgram("Browser"), browser);
-    EXPECT_EQ(FindProgram(browser), browser);
-    EXPECT_EQ(FindProgram("Apps/Sub/run"), "./Apps/Sub/run");
+    EXPECT_EQ(findProgram("Browser"), browser);
+    EXPECT_EQ(findProgram(browser), browser);
+    EXPECT_EQ(findProgram("Apps/Sub/run"), "./Apps/Sub/run");
     for (const std::string name : {"BROWSER", "plain", "missing", "", "bin"}) {
-        EXPECT_EQ(FindProgram(name), std::nullopt) << name;
+        EXPECT_EQ(findProgram(name), std::nullopt) << name;
     }
 }
 

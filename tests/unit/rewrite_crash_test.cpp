@@ -1,5 +1,5 @@
-#include "data/database.h"
 #include "core/file_system.h"
+#include "data/database.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,7 +18,7 @@ protected:
         std::vector<std::string> lines;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= FileMonthDays[static_cast<std::size_t>(month - 1)]; ++day) {
-                std::string line = EmptyDayLine(month, day);
+                std::string line = emptyDayLine(month, day);
                 for (int i = 0; i < 20; ++i) {
                     line += (i > 0 ? ",Person" : "Person") + std::to_string(i) + " (1950)";
                 }
@@ -79,7 +79,7 @@ TEST_F(RewriteCrashTest, AKilledWriterLeavesTheOldOrTheNewDatabaseWhole) {
         const std::chrono::microseconds wait =
             round + 1 < rounds ? std::chrono::microseconds(delay(random)) : std::chrono::seconds(1);
         runAndKill(added, wait);
-        ASSERT_TRUE(FileExists(DatabaseFile)) << "round " << round;
+        ASSERT_TRUE(fileExists(DatabaseFile)) << "round " << round;
         const std::string bytes = test::ReadBytes(DatabaseFile);
         const long long now = addedIn(bytes);
         ASSERT_GE(now, added) << "round " << round;

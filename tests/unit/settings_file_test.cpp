@@ -1,7 +1,7 @@
-#include "data/settings_file.h"
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
+#include "data/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -66,7 +66,7 @@ struct Reading {
     WindowPlace place;
 
     void read() {
-        ReadSettingsFile(
+        readSettingsFile(
             SettingsFile, SettingsScratchFile, settings,
             {[this](const WindowPlace& at) {
                  place = at;
@@ -91,19 +91,19 @@ class SettingsFileTest : public test::TempFolderTest {};
 TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
     const WindowPlace place{284, 247, 463, 165};
     for (const Settings& written : {DefaultValues(), OtherValues()}) {
-        WriteSettingsFile(SettingsFile, SettingsScratchFile, written, place);
+        writeSettingsFile(SettingsFile, SettingsScratchFile, written, place);
         Reading reading;
         reading.read();
         EXPECT_EQ(reading.settings, written);
         EXPECT_EQ(reading.place, place);
         EXPECT_THAT(reading.steps, ElementsAre("place", "tray " + std::to_string(written.FlagDays),
                                                "sizes " + std::to_string(written.FontSizes[5])));
-        EXPECT_FALSE(FileExists(SettingsScratchFile));
+        EXPECT_FALSE(fileExists(SettingsScratchFile));
     }
 }
 
 TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_default.ini")));
     const auto lines = test::ReadCrLfLines(SettingsFile);
@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
 }
 
 TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {-20, -3, 500, 200});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {-20, -3, 500, 200});
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
@@ -134,7 +134,7 @@ TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
     settings.CounterTitle = "two\rlines";
     settings.SoundFile = "a\r\nb\nc\x1a";
     settings.CounterDate = "\r";
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, settings, {1, 2, 3, 4});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, settings, {1, 2, 3, 4});
     ASSERT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
     Reading reading;
     reading.read();
@@ -145,27 +145,27 @@ TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
 }
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {1, 2, 3, 4});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {1, 2, 3, 4});
     const std::string previous = test::ReadBytes(SettingsFile);
     TextWriter::setWriteLimitForTests(100);
     std::string message;
     try {
-        WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {5, 6, 7, 8});
+        writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {5, 6, 7, 8});
     } catch (const EInOutError& error) {
         message = error.what();
     }
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(message, "Disk full");
     EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
-    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
     test::WriteBytes(SettingsFile, test::ReadBytes(test::FixturePath("fenra_old_layout.ini")));
-    UpgradeSettingsFile(SettingsFile, SettingsScratchFile);
+    upgradeSettingsFile(SettingsFile, SettingsScratchFile);
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
@@ -174,7 +174,7 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
     reading.read();
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    EXPECT_FALSE(fileExists(SettingsScratchFile));
     const Settings& read = reading.settings;
     EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
     EXPECT_TRUE(read.ShowCounter);
@@ -202,11 +202,11 @@ TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
     EXPECT_EQ(lines[0], "!inifile version 2.1");
     EXPECT_EQ(lines[6], "") << "the values are empty";
     EXPECT_EQ(lines[9], "");
-    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     std::erase(bytes, '\r');
     test::WriteBytes(SettingsFile, bytes);
@@ -223,7 +223,7 @@ std::string WithoutLine(const std::string& bytes, const std::string& line) {
 }
 
 TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
     test::WriteBytes(SettingsFile,
                      WithoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
     Reading reading;
@@ -271,7 +271,7 @@ int DifferingValues(const Settings& a, const Settings& b) {
 // A file cut short anywhere gives back what it still holds; the rest keeps its value. Only the
 // value the cut falls in may come out different ("24" of "247").
 TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
     const std::string whole = test::ReadBytes(SettingsFile);
     const std::size_t headerLine = std::string(SettingsVersionHeader).size() + 2;
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
@@ -287,7 +287,7 @@ TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
 }
 
 TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     bytes.insert(bytes.find("*Look Back*"), "a note\r\n\r\n");
     test::WriteBytes(SettingsFile, bytes);
@@ -304,7 +304,7 @@ TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
 }
 
 TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {0, 0, 0, 0});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {0, 0, 0, 0});
     std::string bytes = test::ReadBytes(SettingsFile);
     const std::string styles = "*Styles*\r\nRegular\r\nRegular\r\nRegular\r\nRegular\r\nRegular"
                                "\r\nRegular\r\n";
@@ -319,7 +319,7 @@ TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
 }
 
 TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
-    WriteSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     bytes.replace(bytes.find("*Sizes*\r\n8"), 10, "*Sizes*\r\nx");
     test::WriteBytes(SettingsFile, bytes);
@@ -343,7 +343,7 @@ TEST(FontSizesTest, CorrectsIllegalSizes) {
         {{10, 10, 10, 10, 10, 2147483647, 99}, {10, 10, 10, 10, 10, 14, 99}, true},
     };
     for (auto [sizes, expected, corrected] : cases) {
-        EXPECT_EQ(CorrectFontSizes(sizes), corrected);
+        EXPECT_EQ(correctFontSizes(sizes), corrected);
         EXPECT_EQ(sizes, expected);
     }
 }

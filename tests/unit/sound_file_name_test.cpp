@@ -20,7 +20,7 @@ TEST(StripPathTest, KeepsTheTextAfterTheLastSeparator) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StripPath(c.path), c.name) << c.path;
+        EXPECT_EQ(stripPath(c.path), c.name) << c.path;
     }
 }
 
@@ -42,7 +42,7 @@ TEST(SoundFileTest, AcceptsNamesEndingInWavOrMidOnOneLine) {
         {"/tmp/a\nb.mid", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsAcceptableSoundFile(c.name), c.accepted) << c.name;
+        EXPECT_EQ(isAcceptableSoundFile(c.name), c.accepted) << c.name;
     }
 }
 

@@ -24,7 +24,7 @@ TEST(WithoutToolkitOptionsTest, LeavesOurOptionsAndDropsTheToolkitsWithTheirValu
         {{"-session"}, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WithoutToolkitOptions(c.given), c.kept) << ::testing::PrintToString(c.given);
+        EXPECT_EQ(withoutToolkitOptions(c.given), c.kept) << ::testing::PrintToString(c.given);
     }
 }
 

@@ -44,10 +44,10 @@ TEST(BirthdayOfTest, ReadsTheDateFormsOfTheThreeVersions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(BirthdayOf(c.value, std::nullopt), c.date);
+        EXPECT_EQ(birthdayOf(c.value, std::nullopt), c.date);
     }
-    EXPECT_EQ(BirthdayOf("1604-02-29", "1604"), (CardBirthday{0, 2, 29}));
-    EXPECT_EQ(BirthdayOf("1975-01-02", "1604"), (CardBirthday{1975, 1, 2}));
+    EXPECT_EQ(birthdayOf("1604-02-29", "1604"), (CardBirthday{0, 2, 29}));
+    EXPECT_EQ(birthdayOf("1975-01-02", "1604"), (CardBirthday{1975, 1, 2}));
 }
 
 std::vector<CardPerson> peopleOf(std::string_view text) {

@@ -1,12 +1,12 @@
 #include "desktop/application.h"
-#include "widgets/click_label.h"
 #include "desktop/icon_resource.h"
-#include "widgets/messages.h"
-#include "widgets/modal.h"
 #include "gui/about_fenra.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/recording_browser.h"
+#include "widgets/click_label.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +36,7 @@ protected:
     static int shownFrame(const TAboutBox& box) {
         const QImage shown = box.Image1->pixmap().toImage();
         for (int frame = 1; frame <= 10; ++frame) {
-            const QIcon icon = LoadIconResource(QStringLiteral("ICON_%1").arg(frame));
+            const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(frame));
             if (icon.pixmap(32, 32).toImage() == shown) {
                 return frame;
             }
@@ -70,13 +70,13 @@ TEST_F(AboutBoxTest, TheFlagTurnsOnAcrossOpenings) {
     {
         TAboutBox box;
         for (int tick = 0; tick < 11; ++tick) {
-            box.Timer1Timer();
+            box.timer1Timer();
             shown.push_back(shownFrame(box));
         }
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}));
     TAboutBox next;
-    next.Timer1Timer();
+    next.timer1Timer();
     EXPECT_EQ(shownFrame(next), 3);
     EXPECT_EQ(AboutIconFrame, 4);
 }
@@ -88,7 +88,7 @@ TEST_F(AboutBoxTest, TurnsByItsTimerWhileOpen) {
         }
         static_cast<TAboutBox&>(dialog).OKButton->click();
     });
-    ShowAboutBox();
+    showAboutBox();
     EXPECT_GE(AboutIconFrame, 4);
 }
 
@@ -102,7 +102,7 @@ TEST_F(AboutBoxTest, OkEscAndEnterCloseAndStopTheFlag) {
             press(box);
             stopped = !box.Timer1->isActive();
         });
-        ShowAboutBox();
+        showAboutBox();
         EXPECT_EQ(hook.shownCount(), 1);
         EXPECT_TRUE(stopped);
     }

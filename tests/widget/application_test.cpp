@@ -10,7 +10,7 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application().SetMainForm(&form);
+        Application().setMainForm(&form);
         Application().OnMinimize = [this] { ++minimized; };
         form.show();
     }
@@ -31,22 +31,22 @@ TEST_F(ApplicationTest, MinimisingTheMainFormCallsTheHandlerAfterTheStateChange)
 }
 
 TEST_F(ApplicationTest, TheTaskBarEntryIsKeptOnlyWhileMinimisedInItsPlace) {
-    EXPECT_TRUE(Application().TaskbarEntryHidden());
-    Application().MinimizeWithTaskbarEntry();
+    EXPECT_TRUE(Application().taskbarEntryHidden());
+    Application().minimizeWithTaskbarEntry();
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(Application().TaskbarEntryHidden());
+    EXPECT_FALSE(Application().taskbarEntryHidden());
     Application().HideTaskbarEntry();
-    EXPECT_FALSE(Application().TaskbarEntryHidden()) << "the entry is the only way back";
+    EXPECT_FALSE(Application().taskbarEntryHidden()) << "the entry is the only way back";
     Application().Restore(&form);
-    EXPECT_TRUE(Application().TaskbarEntryHidden());
+    EXPECT_TRUE(Application().taskbarEntryHidden());
 }
 
 TEST_F(ApplicationTest, AHiddenMainFormMinimisesToItsEntry) {
     form.hide();
-    Application().MinimizeWithTaskbarEntry();
+    Application().minimizeWithTaskbarEntry();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(Application().TaskbarEntryHidden());
+    EXPECT_FALSE(Application().taskbarEntryHidden());
     Application().Restore(&form);
 }
 

@@ -1,12 +1,12 @@
-#include "gui/main_window.h"
-#include "data/settings_file.h"
 #include "core/clock.h"
+#include "data/settings_file.h"
 #include "desktop/application.h"
-#include "widgets/messages.h"
 #include "desktop/shell_notify_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -24,11 +24,11 @@ class BirthdaySoundTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(MidJune);
+        setClockForTests(MidJune);
     }
     void TearDown() override {
         Application().OnMinimize = nullptr;
-        SetClockForTests(std::nullopt);
+        setClockForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
@@ -57,7 +57,7 @@ TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, test::FixturePath(name));
         TForm1 form(settings);
-        form.FormCreate();
+        form.formCreate();
         EXPECT_TRUE(boxes.messages.empty());
         EXPECT_TRUE(form.SoundOpen);
         EXPECT_TRUE(form.Player.Playing()) << "start-up does not wait for the sound";
@@ -78,10 +78,10 @@ TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
         test::WriteDatabaseWith({c.dayLine});
         storeSettings(c.playSound, test::FixturePath("birthday.wav"));
         TForm1 form(settings);
-        form.FormCreate();
+        form.formCreate();
         EXPECT_TRUE(boxes.messages.empty());
         EXPECT_FALSE(form.SoundOpen);
-        EXPECT_FALSE(form.Player.IsOpen());
+        EXPECT_FALSE(form.Player.isOpen());
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, c.soundFile);
         TForm1 form(settings);
-        form.FormCreate();
+        form.formCreate();
         ASSERT_EQ(boxes.messages.size(), 1u);
         EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
         EXPECT_EQ(boxes.messages[0].text.toStdString(), c.text);

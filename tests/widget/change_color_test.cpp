@@ -1,11 +1,11 @@
 #include "gui/change_color.h"
 
-#include "widgets/fnp_combo_color.h"
+#include "tests/support/temp_folder.h"
 #include "widgets/click_label.h"
+#include "widgets/fnp_combo_color.h"
 #include "widgets/list_box.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
-#include "tests/support/temp_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,7 +40,7 @@ class ChangeColorTest : public test::TempFolderTest {
 protected:
     void open() {
         dialog = std::make_unique<TChangeColor>(settings);
-        dialog->FormCreate();
+        dialog->formCreate();
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -72,7 +72,7 @@ protected:
     }
 
     static QString selectedRow(const TListBox* list) {
-        return list->ItemIndex() < 0 ? QString() : list->item(list->ItemIndex())->text();
+        return list->itemIndex() < 0 ? QString() : list->item(list->itemIndex())->text();
     }
 
     void typeSize(const QString& text) {
@@ -91,13 +91,13 @@ TEST_F(ChangeColorTest, OpensWithAllAndNothingSelected) {
     EXPECT_EQ(dialog->ComboBox->count(), 7);
     EXPECT_EQ(dialog->ComboBox->currentText(), "All");
     EXPECT_EQ(dialog->StyleBox->count(), 4);
-    EXPECT_EQ(dialog->StyleBox->ItemIndex(), -1);
+    EXPECT_EQ(dialog->StyleBox->itemIndex(), -1);
     EXPECT_EQ(dialog->SizeBox->count(), 4);
-    EXPECT_EQ(dialog->SizeBox->ItemIndex(), -1);
+    EXPECT_EQ(dialog->SizeBox->itemIndex(), -1);
     EXPECT_TRUE(dialog->StyleName->text().isEmpty());
     EXPECT_TRUE(dialog->SizeName->text().isEmpty());
     EXPECT_EQ(dialog->ColorCombo->count(), 16);
-    EXPECT_EQ(dialog->ColorCombo->GetSelectedColor(), -1);
+    EXPECT_EQ(dialog->ColorCombo->getSelectedColor(), -1);
     EXPECT_EQ(dialog->ColorCombo->itemText(0), "Black");
     EXPECT_EQ(dialog->ColorCombo->itemText(15), "White");
     EXPECT_EQ(dialog->VbYesterday->text(), "Okt 9th     Piet    20 years old");
@@ -150,7 +150,7 @@ TEST_F(ChangeColorTest, OpeningCorrectsEmptyNamesAndZeroSizesEvenWhenCancelled) 
     settings.FontSizes[3] = 0;
     ModalHook hook(QStringLiteral("fenra::TChangeColor"),
                    [](QDialog& shown) { static_cast<TChangeColor&>(shown).CancelButton->click(); });
-    ShowFontDialog(settings);
+    showFontDialog(settings);
     ASSERT_EQ(hook.shownCount(), 1);
     Settings expected = designSettings();
     expected.FontSizes[3] = 10;
@@ -167,7 +167,7 @@ TEST_F(ChangeColorTest, EnterAtOpeningCancels) {
         EXPECT_EQ(shown.result(), QDialog::Rejected);
         shown.reject();
     });
-    ShowFontDialog(settings);
+    showFontDialog(settings);
     EXPECT_EQ(hook.shownCount(), 1);
 }
 
@@ -213,8 +213,8 @@ TEST_F(ChangeColorTest, ClickingAnExampleShowsItsFont) {
     EXPECT_EQ(dialog->ColorCombo->currentText(), "Olive");
 
     pickTarget(QStringLiteral("All"));
-    EXPECT_EQ(dialog->StyleBox->ItemIndex(), -1);
-    EXPECT_EQ(dialog->SizeBox->ItemIndex(), -1);
+    EXPECT_EQ(dialog->StyleBox->itemIndex(), -1);
+    EXPECT_EQ(dialog->SizeBox->itemIndex(), -1);
     EXPECT_TRUE(dialog->StyleName->text().isEmpty());
     EXPECT_TRUE(dialog->SizeName->text().isEmpty());
     EXPECT_EQ(dialog->ColorCombo->currentText(), "Olive") << "the colour box keeps its colour";

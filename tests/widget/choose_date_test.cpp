@@ -1,8 +1,8 @@
 #include "gui/choose_date.h"
-#include "widgets/messages.h"
-#include "widgets/up_down.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
+#include "widgets/messages.h"
+#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ protected:
                          form.TitleEdit->text(), form.CTurnOnCounterDate->isChecked()};
                 user(form);
             },
-            [this] { ShowCountdownDateDialog(settings); });
+            [this] { showCountdownDateDialog(settings); });
         EXPECT_EQ(count, 1);
         return shown;
     }
@@ -153,7 +153,7 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
          "0"},
         {"31 stepped up", [](auto& f) { QTest::keyClick(f.DayEdit, Qt::Key_Up); }, "31"},
         {"31 stepped up by the arrow",
-         [](auto& f) { QTest::mouseClick(f.DayUD->UpButton(), Qt::LeftButton); }, "31"},
+         [](auto& f) { QTest::mouseClick(f.DayUD->upButton(), Qt::LeftButton); }, "31"},
         {"Februari by code, then 30 typed",
          [](auto& f) {
              f.MonthCB->setCurrentIndex(1);

@@ -1,17 +1,17 @@
 // The default frame marks exactly the button that Enter presses, at opening and after changes.
+#include "core/clock.h"
 #include "data/settings.h"
+#include "gui/about_fenra.h"
 #include "gui/change_color.h"
 #include "gui/choose_date.h"
 #include "gui/edit_bday.h"
+#include "gui/help.h"
 #include "gui/search.h"
 #include "gui/view_dialog.h"
-#include "core/clock.h"
-#include "widgets/list_box.h"
-#include "widgets/messages.h"
-#include "gui/about_fenra.h"
-#include "gui/help.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/list_box.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,7 +92,7 @@ class DefaultButtonTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        SetClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
+        setClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
         test::WriteDatabaseWith({"May,  1:Marie (1970)"});
         settings.CounterDate = "31-12-2005";
         settings.CounterTitle = "New year";
@@ -100,7 +100,7 @@ protected:
         settings.FontSizes.fill(10);
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
+        setClockForTests(std::nullopt);
         TempFolderTest::TearDown();
     }
 

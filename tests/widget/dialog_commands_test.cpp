@@ -1,10 +1,10 @@
-#include "gui/main_window.h"
-#include "data/database.h"
 #include "core/errors.h"
+#include "data/database.h"
+#include "gui/main_window.h"
+#include "tests/support/temp_folder.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
-#include "tests/support/temp_folder.h"
 
 #include <QAction>
 #include <QDialog>
@@ -26,7 +26,7 @@ protected:
 std::function<void()> showPlainDialog() {
     return [] {
         QDialog dialog;
-        ShowModal(dialog);
+        showModal(dialog);
     };
 }
 
@@ -38,7 +38,7 @@ TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndFor100MsAfter) {
         dialog.reject();
     });
     bool armedInFollowUp = true;
-    form.RunDialogCommand(showPlainDialog(), [&] { armedInFollowUp = form.EscapeArmed; });
+    form.runDialogCommand(showPlainDialog(), [&] { armedInFollowUp = form.EscapeArmed; });
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_FALSE(armedDuringDialog);
     EXPECT_FALSE(armedInFollowUp);
@@ -54,8 +54,8 @@ TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndFor100MsAfter) {
 TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
     TForm1 form(settings);
     bool followedUp = false;
-    RunGuarded([&] {
-        form.RunDialogCommand([] { throw EInOutError("File not found"); },
+    runGuarded([&] {
+        form.runDialogCommand([] { throw EInOutError("File not found"); },
                               [&] { followedUp = true; });
     });
     ASSERT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found")});
@@ -64,12 +64,12 @@ TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
 }
 
 TEST_F(DialogCommandsTest, EveryMenuItemAndShortcutOfACommandOpensItsDialog) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     settings.CounterDate = "01-01-2000";
     // The shortcuts work with the menu bar hidden too.
     settings.ShowMenu = false;
     TForm1 form(settings);
-    form.ApplyVisibility();
+    form.applyVisibility();
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

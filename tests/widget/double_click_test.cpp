@@ -14,7 +14,7 @@ class DoubleClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         field.resize(100, 20);
-        ConnectDblClick(&field, [this] { ++doubleClicks; });
+        connectDblClick(&field, [this] { ++doubleClicks; });
         field.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
     }
@@ -45,7 +45,7 @@ TEST_F(DoubleClickTest, ADisabledControlRunsNoHandler) {
 
 TEST_F(DoubleClickTest, AFailingHandlerShowsTheErrorBox) {
     MessageRecorder recorder;
-    ConnectDblClick(&field, [] { throw EConvertError("'' is not a valid integer value"); });
+    connectDblClick(&field, [] { throw EConvertError("'' is not a valid integer value"); });
     QTest::mouseDClick(&field, Qt::LeftButton);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);

@@ -1,16 +1,16 @@
 #include "gui/edit_bday.h"
 
-#include "gui/main_window.h"
-#include "data/database.h"
 #include "core/clock.h"
 #include "core/file_system.h"
+#include "data/database.h"
+#include "gui/main_window.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "widgets/list_box.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 #include "widgets/name_collator.h"
 #include "widgets/text.h"
-#include "tests/support/database_fixture.h"
-#include "tests/support/temp_folder.h"
 
 #include <QAction>
 #include <QCollator>
@@ -41,14 +41,14 @@ class EditBirthdaysTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        SetClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
+        setClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         test::WriteDatabaseWith({"Februari, 28:Bob (1980)",
                                  "May,  1:Anne Marie (1960),Marie (1970),Zoe ()",
                                  "May,  2:Jan de Vries (1950),ann (1990)", "May,  3:Jan (1955)"});
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
+        setClockForTests(std::nullopt);
         QLocale::setDefault(QLocale::system());
         TempFolderTest::TearDown();
     }
@@ -95,7 +95,7 @@ protected:
     }
 
     static QList<QPushButton*> marked(const TEditBirthdays& dialog) {
-        return dialog.DefaultButtons();
+        return dialog.defaultButtons();
     }
 
     MessageRecorder recorder;
@@ -107,7 +107,7 @@ TEST_F(EditBirthdaysTest, OpensWithEmptyFieldsAndEveryNameSorted) {
     EXPECT_EQ(dialog.size(), QSize(427, 201));
     EXPECT_THAT(names(dialog), ElementsAre("ann ", "Anne Marie ", "Bob ", "Jan ", "Jan de Vries ",
                                            "Marie ", "Tobrin ", "Zoe "));
-    EXPECT_EQ(dialog.NameLB->ItemIndex(), -1);
+    EXPECT_EQ(dialog.NameLB->itemIndex(), -1);
     const Typed fields = shown(dialog);
     EXPECT_EQ(fields.name + fields.day + fields.month + fields.year, "");
     EXPECT_FALSE(dialog.RemoveB->isEnabled());
@@ -250,14 +250,14 @@ TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
         for (const char* start : starts) {
             const std::string name = start + std::to_string(k % 13);
             (k % 2 == 0 ? januari : februari) += name + " (1990),";
-            expected << ToQt(name) + QLatin1Char(' ');
+            expected << toQt(name) + QLatin1Char(' ');
         }
     }
     januari.pop_back();
     februari += "Zz (2000)";
     test::WriteDatabaseWith({januari, februari});
     expected << QStringLiteral("Tobrin ") << QStringLiteral("Zz ");
-    const QCollator collator = NameCollator();
+    const QCollator collator = nameCollator();
     std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
         return collator.compare(a, b) < 0;
     });
@@ -317,7 +317,7 @@ TEST_F(EditBirthdaysTest, RemoveAsksAndRemovesOnlyThatEntry) {
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
     EXPECT_FALSE(names(dialog).contains("Marie "));
     EXPECT_TRUE(names(dialog).contains("Anne Marie "));
-    EXPECT_EQ(dialog.NameLB->ItemIndex(), -1);
+    EXPECT_EQ(dialog.NameLB->itemIndex(), -1);
     const Typed fields = shown(dialog);
     EXPECT_EQ(fields.name + fields.day + fields.month + fields.year, "");
 
@@ -355,7 +355,7 @@ TEST_F(EditBirthdaysTest, RemoveWithNothingSelectedAsksForASelection) {
     TEditBirthdays dialog;
     dialog.show();
     select(dialog, "Bob ");
-    dialog.NameLB->SetItemIndex(-1);
+    dialog.NameLB->setItemIndex(-1);
     const std::string before = test::ReadBytes(DatabaseFile);
     QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
     EXPECT_THAT(recorder.texts(), ElementsAre("Please select something first."));
@@ -431,7 +431,7 @@ TEST_F(EditBirthdaysTest, DefaultButtonsFollowTheFieldsAndTheOperations) {
     EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
     select(dialog, "Bob ");
     EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
-    dialog.NameLB->SetItemIndex(-1);
+    dialog.NameLB->setItemIndex(-1);
     QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
     EXPECT_THAT(marked(dialog), ElementsAre(dialog.OKButton, dialog.ChangeB));
     QTest::keyClicks(dialog.NameEdit, "X");
@@ -483,14 +483,14 @@ TEST_F(EditBirthdaysTest, AMissingDatabaseIsReportedAndTheDialogStillOpens) {
         QTest::mouseClick(dialog.AddB, Qt::LeftButton);
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
     });
-    ShowEditBirthdaysDialog();
+    showEditBirthdaysDialog();
     EXPECT_EQ(hook.shownCount(), 1);
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(recorder.messages[0].text, "File not found");
     EXPECT_EQ(recorder.messages[1].text, "SERIEUS ERROR THIS CANNOT HAPPEN!!\nThe file "
                                          "\"fenra.fdb\" is missing. Please reinstall!");
-    EXPECT_FALSE(FileExists(DatabaseFile));
+    EXPECT_FALSE(fileExists(DatabaseFile));
 }
 
 TEST_F(EditBirthdaysTest, TheEditCommandShowsTheNewBirthdayInTheMainWindow) {

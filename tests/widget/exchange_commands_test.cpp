@@ -1,14 +1,14 @@
-#include "gui/main_window.h"
-#include "data/database.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 #include "core/locale_names.h"
-#include "widgets/messages.h"
-#include "widgets/open_dialog.h"
-#include "widgets/save_dialog.h"
+#include "data/database.h"
+#include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
+#include "widgets/open_dialog.h"
+#include "widgets/save_dialog.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -35,16 +35,16 @@ class ExchangeCommandsTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(MidJune);
-        SetLocaleNamesForTests(test::EnglishNames);
+        setClockForTests(MidJune);
+        setLocaleNamesForTests(test::EnglishNames);
         settings.ShowBirthdays = true;
         settings.LookForward = 9;
         settings.CounterDate = "01-01-2000";
-        WriteDefaultDatabase(DatabaseFile);
+        writeDefaultDatabase(DatabaseFile);
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
-        SetLocaleNamesForTests(std::nullopt);
+        setClockForTests(std::nullopt);
+        setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
@@ -70,7 +70,7 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
                                     "BDAY:1990-06-17\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
                                     "FN:Bo\r\nEND:VCARD\r\n");
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
     OpenDialogAnswers chooser({QStringLiteral("friends.vcf")});
     item(form, "Importbirthdays1")->trigger();

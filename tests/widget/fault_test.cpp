@@ -1,20 +1,20 @@
 // The program under faults and extreme files: the user sees a clear error, the program runs
 // on, and no file is lost or left half-written.
-#include "gui/main_window.h"
-#include "data/database.h"
-#include "gui/edit_bday.h"
-#include "gui/search.h"
 #include "core/clock.h"
 #include "core/file_system.h"
 #include "core/locale_names.h"
 #include "core/text_writer.h"
-#include "widgets/guard.h"
-#include "widgets/list_box.h"
-#include "widgets/messages.h"
+#include "data/database.h"
+#include "gui/edit_bday.h"
+#include "gui/main_window.h"
+#include "gui/search.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
+#include "widgets/guard.h"
+#include "widgets/list_box.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -38,20 +38,20 @@ class FaultTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(MidJune);
-        SetLocaleNamesForTests(EnglishNames);
+        setClockForTests(MidJune);
+        setLocaleNamesForTests(EnglishNames);
         std::filesystem::copy_file(test::FixturePath("fenra_default.ini"), "fenra.ini");
     }
     void TearDown() override {
         TextWriter::setWriteLimitForTests(-1);
-        SetClockForTests(std::nullopt);
-        SetLocaleNamesForTests(std::nullopt);
+        setClockForTests(std::nullopt);
+        setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
     // Runs start-up as the program does; true when it ran to its end.
     bool startUp(TForm1& form) {
-        const bool completed = RunGuarded([&form] { form.FormCreate(); });
+        const bool completed = runGuarded([&form] { form.formCreate(); });
         form.show();
         return completed;
     }
@@ -65,10 +65,10 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     TForm1 form(settings);
     ASSERT_TRUE(startUp(form));
     ASSERT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
-    DeleteFile(DatabaseFile);
+    deleteFile(DatabaseFile);
 
-    SetClockForTests(NextDay);
-    RunGuarded([&form] { form.Timer3Timer(); });
+    setClockForTests(NextDay);
+    runGuarded([&form] { form.timer3Timer(); });
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "the midnight refresh";
 
     recorder.messages.clear();
@@ -78,7 +78,7 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
             EXPECT_EQ(dialog.NameLB->count(), 0);
             dialog.OKButton->click();
         },
-        [&form] { RunGuarded([&form] { form.EditBirthdays1Click(); }); });
+        [&form] { runGuarded([&form] { form.editBirthdays1Click(); }); });
     EXPECT_GE(recorder.messages.size(), 1u);
     EXPECT_TRUE(recorder.texts().contains("File not found")) << "opening Edit Birthdays";
 
@@ -90,11 +90,11 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
             dialog.SearchName->click();
             dialog.CloseButton->click();
         },
-        [&form] { RunGuarded([&form] { form.SearchClick(); }); });
+        [&form] { runGuarded([&form] { form.searchClick(); }); });
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "searching";
 
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(FileExists(DatabaseFile)) << "nothing pretends the database is back";
+    EXPECT_FALSE(fileExists(DatabaseFile)) << "nothing pretends the database is back";
 }
 
 TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
@@ -115,10 +115,10 @@ TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after the error";
             dialog.OKButton->click();
         },
-        [&form] { RunGuarded([&form] { form.EditBirthdays1Click(); }); });
+        [&form] { runGuarded([&form] { form.editBirthdays1Click(); }); });
     EXPECT_TRUE(recorder.texts().contains("Disk full"));
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
-    EXPECT_FALSE(FileExists(DatabaseScratchFile));
+    EXPECT_FALSE(fileExists(DatabaseScratchFile));
     EXPECT_EQ(form.FenraLst2->count(), 1) << "the lists still show the old birthdays";
 }
 
@@ -158,7 +158,7 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
 }
 
 TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     std::string bytes = test::ReadBytes(DatabaseFile);
     bytes.insert(bytes.find("June, 15:"), std::string(10 * 1024 * 1024, 'y') + "\r\n");
     test::WriteBytes(DatabaseFile, bytes);
@@ -173,7 +173,7 @@ TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
 }
 
 TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     const auto lines = test::ReadCrLfLines(DatabaseFile);
     TextWriter writer(DatabaseFile);
     int written = 0;

@@ -1,9 +1,9 @@
-#include "gui/main_window.h"
-#include "data/settings_file.h"
 #include "core/file_system.h"
+#include "data/settings_file.h"
+#include "gui/main_window.h"
+#include "tests/support/temp_folder.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
-#include "tests/support/temp_folder.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -23,19 +23,19 @@ TEST_F(FirstStartTest, ShowsTheAboutBoxThenTheHelpWindowBeforeTheMainWindow) {
     QStringList shown;
     const auto note = [&](QDialog& dialog) {
         shown << QString::fromLatin1(dialog.metaObject()->className());
-        EXPECT_TRUE(FileExists(SettingsFile));
+        EXPECT_TRUE(fileExists(SettingsFile));
         EXPECT_FALSE(form.isVisible());
         dialog.reject();
     };
     ModalHook about(QStringLiteral("fenra::TAboutBox"), note);
     ModalHook help(QStringLiteral("fenra::THelpForm"), note);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(shown, (QStringList{"fenra::TAboutBox", "fenra::THelpForm"}));
     EXPECT_TRUE(recorder.messages.empty());
 
     shown.clear();
     TForm1 again(settings);
-    again.FormCreate();
+    again.formCreate();
     EXPECT_TRUE(shown.isEmpty()) << "a start with fenra.ini shows neither";
 }
 

@@ -23,7 +23,7 @@ QStringList namesOf(const TFnpComboColor& combo) {
 
 void addAll(TFnpComboColor& combo, const Colors& colors) {
     for (const auto& [name, color] : colors) {
-        combo.AddColor(name, color);
+        combo.addColor(name, color);
     }
 }
 
@@ -64,10 +64,10 @@ TEST(FnpComboColorTest, AddColorPlacesEachItemAsTheOrderAsks) {
     };
     for (const Case& c : cases) {
         TFnpComboColor combo;
-        combo.SetSortBy(c.sortBy);
+        combo.setSortBy(c.sortBy);
         addAll(combo, c.added);
         EXPECT_EQ(namesOf(combo), c.shown);
-        EXPECT_EQ(combo.GetSelectedColor(), -1) << "adding selects nothing";
+        EXPECT_EQ(combo.getSelectedColor(), -1) << "adding selects nothing";
     }
 }
 
@@ -97,12 +97,12 @@ TEST(FnpComboColorTest, SortingIsStableAndKeepsTheSelectedColor) {
     };
     for (const Case& c : cases) {
         TFnpComboColor combo;
-        combo.SetSortBy(c.from);
+        combo.setSortBy(c.from);
         addAll(combo, c.added);
-        combo.SetSelectedColor(c.selected);
-        combo.SetSortBy(c.to);
+        combo.setSelectedColor(c.selected);
+        combo.setSortBy(c.to);
         EXPECT_EQ(namesOf(combo), c.shown);
-        EXPECT_EQ(combo.GetSelectedColor(), c.selected);
+        EXPECT_EQ(combo.getSelectedColor(), c.selected);
         EXPECT_EQ(combo.SortBy(), c.to);
     }
 }
@@ -110,23 +110,23 @@ TEST(FnpComboColorTest, SortingIsStableAndKeepsTheSelectedColor) {
 TEST(FnpComboColorTest, SortingWithNothingSelectedSelectsNothing) {
     TFnpComboColor combo;
     addAll(combo, {{"b", 2}, {"a", 1}});
-    combo.SetSortBy(TFnpComboColor::ccsText);
+    combo.setSortBy(TFnpComboColor::ccsText);
     EXPECT_EQ(combo.currentIndex(), -1);
 }
 
 TEST(FnpComboColorTest, SelectingByColor) {
     TFnpComboColor combo;
-    EXPECT_EQ(combo.GetSelectedColor(), -1) << "empty list";
-    combo.SetSelectedColor(0);
+    EXPECT_EQ(combo.getSelectedColor(), -1) << "empty list";
+    combo.setSelectedColor(0);
     EXPECT_EQ(combo.currentIndex(), -1);
 
-    combo.SetSortBy(TFnpComboColor::ccsColor);
+    combo.setSortBy(TFnpComboColor::ccsColor);
     addAll(combo, {{"Red", 0xFF}, {"Black", 0}, {"Scarlet", 0xFF}});
     QSignalSpy activated(&combo, &QComboBox::activated);
-    combo.SetSelectedColor(0xFF);
+    combo.setSelectedColor(0xFF);
     EXPECT_EQ(combo.currentText(), "Red") << "the first of equal colours";
-    EXPECT_EQ(combo.GetSelectedColor(), 0xFF);
-    combo.SetSelectedColor(0x123456);
+    EXPECT_EQ(combo.getSelectedColor(), 0xFF);
+    combo.setSelectedColor(0x123456);
     EXPECT_EQ(combo.currentText(), "Red") << "an unknown colour leaves the selection";
     EXPECT_EQ(activated.count(), 0) << "selecting by code raises no change";
 }
@@ -177,19 +177,19 @@ DrawnItem drawItem(const TFnpComboColor& combo, int rectHeight) {
 
 TEST(FnpComboColorTest, DrawsTheSwatchAndTheTextWhereTheWidthSays) {
     TFnpComboColor combo;
-    combo.AddColor("Navy", 0x800000);
-    EXPECT_EQ(combo.ColorWidth(), 18);
+    combo.addColor("Navy", 0x800000);
+    EXPECT_EQ(combo.colorWidth(), 18);
     const DrawnItem wide = drawItem(combo, 16);
     EXPECT_EQ(wide.swatchRight, 16);
     EXPECT_EQ(wide.swatchBottom, 14);
     EXPECT_EQ(wide.inside, QColor(0, 0, 128)) << "$00BBGGRR: navy is blue";
     EXPECT_GE(wide.textLeft, 22);
 
-    combo.SetColorWidth(4);
-    EXPECT_EQ(combo.ColorWidth(), 18);
+    combo.setColorWidth(4);
+    EXPECT_EQ(combo.colorWidth(), 18);
     EXPECT_EQ(drawItem(combo, 16).swatchRight, 16);
 
-    combo.SetColorWidth(5);
+    combo.setColorWidth(5);
     const DrawnItem narrow = drawItem(combo, 16);
     EXPECT_EQ(narrow.swatchRight, 3);
     EXPECT_EQ(narrow.textLeft, wide.textLeft - 13) << "the text starts at pixel 9";
@@ -199,9 +199,9 @@ TEST(FnpComboColorTest, DrawsTheSwatchAndTheTextWhereTheWidthSays) {
 
 TEST(FnpComboColorTest, TheSwatchIsAsHighAsTheItemHeightNotTheRectangle) {
     TFnpComboColor combo;
-    combo.AddColor("Navy", 0x800000);
+    combo.addColor("Navy", 0x800000);
     EXPECT_EQ(drawItem(combo, 24).swatchBottom, 14);
-    combo.SetItemHeight(20);
+    combo.setItemHeight(20);
     EXPECT_EQ(drawItem(combo, 24).swatchBottom, 18);
     EXPECT_EQ(combo.view()->sizeHintForRow(0), 20);
 }

@@ -1,11 +1,11 @@
-#include "widgets/click_label.h"
-#include "widgets/messages.h"
-#include "widgets/modal.h"
 #include "gui/help.h"
 #include "gui/start_directory.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/recording_browser.h"
+#include "widgets/click_label.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -54,7 +54,7 @@ TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
             EXPECT_TRUE(form.Label3->text().endsWith("ga ahead and view the"));
             close(form);
         });
-        ShowHelpWindow();
+        showHelpWindow();
         EXPECT_EQ(hook.shownCount(), 1);
     }
 }
@@ -71,7 +71,7 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     QTest::mouseClick(form.Label4, Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
     StartDirectory = R"(C:\Program Files\Fenra)";
-    form.Label4Click();
+    form.label4Click();
     EXPECT_THAT(browser.arguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(form.isVisible());

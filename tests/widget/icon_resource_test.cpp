@@ -9,7 +9,7 @@ namespace fenra {
 namespace {
 
 QImage frame(int number) {
-    const QIcon icon = LoadIconResource(QStringLiteral("ICON_%1").arg(number));
+    const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(number));
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -42,7 +42,7 @@ TEST(IconResourceTest, TheTenFlagFramesAreCompiledIn) {
 TEST(IconResourceTest, EveryFrameIsDrawnAt64And128PixelsWithSmoothEdges) {
     for (int number = 1; number <= 10; ++number) {
         SCOPED_TRACE(number);
-        const QIcon icon = LoadIconResource(QStringLiteral("ICON_%1").arg(number));
+        const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(number));
         EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
         for (const int size : {64, 128}) {
             const QImage image =
@@ -63,7 +63,7 @@ TEST(IconResourceTest, EveryFrameIsDrawnAt64And128PixelsWithSmoothEdges) {
 
 TEST(IconResourceTest, AnUnknownNameGivesANullIcon) {
     for (const char* name : {"ICON_0", "ICON_11", "icon_1", "", "64"}) {
-        EXPECT_TRUE(LoadIconResource(QString::fromLatin1(name)).isNull()) << name;
+        EXPECT_TRUE(loadIconResource(QString::fromLatin1(name)).isNull()) << name;
     }
 }
 

@@ -26,23 +26,23 @@ protected:
 
 TEST_F(ListBoxTest, SelectingByCodeRaisesNoClick) {
     QSignalSpy clicks(&list, &TListBox::Click);
-    EXPECT_EQ(list.ItemIndex(), -1);
-    list.SetItemIndex(2);
-    EXPECT_EQ(list.ItemIndex(), 2);
-    list.SetItemIndex(-1);
-    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(2);
+    EXPECT_EQ(list.itemIndex(), 2);
+    list.setItemIndex(-1);
+    EXPECT_EQ(list.itemIndex(), -1);
     EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST_F(ListBoxTest, TheUsersMouseAndKeysRaiseClick) {
     QSignalSpy clicks(&list, &TListBox::Click);
     clickRow(1);
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(clicks.count(), 1);
     clickRow(1);
     EXPECT_EQ(clicks.count(), 2) << "also the row already selected";
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(list.itemIndex(), 2);
     EXPECT_EQ(clicks.count(), 3);
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(clicks.count(), 3) << "no move at the last row";
@@ -52,9 +52,9 @@ TEST_F(ListBoxTest, TheUserCannotClearTheSelection) {
     clickRow(1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list.visualItemRect(list.item(1)).center());
-    EXPECT_EQ(list.ItemIndex(), 1) << "control-click";
+    EXPECT_EQ(list.itemIndex(), 1) << "control-click";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {5, list.viewport()->height() - 2});
-    EXPECT_EQ(list.ItemIndex(), 1) << "below the last row";
+    EXPECT_EQ(list.itemIndex(), 1) << "below the last row";
 }
 
 } // namespace

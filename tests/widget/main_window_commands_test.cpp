@@ -1,16 +1,16 @@
-#include "gui/main_window.h"
-#include "data/settings_file.h"
 #include "core/clock.h"
 #include "core/locale_names.h"
+#include "data/settings_file.h"
 #include "desktop/application.h"
-#include "widgets/messages.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,14 +47,14 @@ class MainWindowCommandsTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(MidJune);
-        SetLocaleNamesForTests(EnglishNames);
+        setClockForTests(MidJune);
+        setLocaleNamesForTests(EnglishNames);
         test::WriteDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
     }
     void TearDown() override {
         Application().OnMinimize = nullptr;
-        SetClockForTests(std::nullopt);
-        SetLocaleNamesForTests(std::nullopt);
+        setClockForTests(std::nullopt);
+        setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.EscapeArmed = false;
@@ -95,7 +95,7 @@ TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
 
 TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     ASSERT_EQ(form.FenraLst2->count(), 1);
     form.Dialogs.EditBirthdays = [] {
         test::WriteDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
@@ -108,14 +108,14 @@ TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
 TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSettings) {
     settings.SoundFile = test::FixturePath("birthday.wav");
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     form.Player.FileName = QString::fromStdString(settings.SoundFile);
     form.Player.Open();
     form.Player.Play();
     form.SoundOpen = true;
     bool soundClosedBeforeDialog = false;
     form.Dialogs.View = [&] {
-        soundClosedBeforeDialog = !form.Player.IsOpen();
+        soundClosedBeforeDialog = !form.Player.isOpen();
         settings.ShowBirthdays = false;
         settings.LookForward = 1;
     };
@@ -130,7 +130,7 @@ TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSetti
 
 TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     const int width = form.width();
     form.Dialogs.Fonts = [&] { settings.FontSizes.fill(14); };
     form.Color2->trigger();
@@ -141,7 +141,7 @@ TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
 
 TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     ASSERT_TRUE(form.Timer1->isActive());
     form.Stopturning1->trigger();
     form.Dialogs.EditBirthdays = [] {};
@@ -157,7 +157,7 @@ TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
 
 TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     ASSERT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     struct Case {
         const char* what;
@@ -174,8 +174,8 @@ TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetClockForTests(c.now);
-        form.Timer3Timer();
+        setClockForTests(c.now);
+        form.timer3Timer();
         EXPECT_EQ(form.DatumLbl->text(), c.dateLine);
     }
     EXPECT_EQ(form.FenraLst1->count(), 1) << "the 15th is now past";
@@ -185,15 +185,15 @@ TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
 
 TEST_F(MainWindowCommandsTest, TheMidnightMinuteRefreshesAlsoOnTheSameDay) {
     TForm1 form(settings);
-    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
-    form.ScanBirthdays();
+    setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
+    form.scanBirthdays();
     form.FenraLst1->addItem(QStringLiteral("stale"));
-    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 55, 4});
-    form.Timer3Timer();
+    setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 55, 4});
+    form.timer3Timer();
     EXPECT_EQ(form.FenraLst1->count(), 0);
     form.FenraLst1->addItem(QStringLiteral("stale"));
-    SetClockForTests(LocalDateTime{2000, 6, 15, 0, 1, 55, 4});
-    form.Timer3Timer();
+    setClockForTests(LocalDateTime{2000, 6, 15, 0, 1, 55, 4});
+    form.timer3Timer();
     EXPECT_EQ(form.FenraLst1->count(), 1) << "nothing to do after that minute";
 }
 

@@ -1,14 +1,14 @@
-#include "gui/main_window.h"
-#include "data/database.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/locale_names.h"
-#include "widgets/messages.h"
+#include "data/database.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,18 +48,18 @@ class MainWindowScanTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(MidJune);
-        SetLocaleNamesForTests(EnglishNames);
+        setClockForTests(MidJune);
+        setLocaleNamesForTests(EnglishNames);
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
-        SetLocaleNamesForTests(std::nullopt);
+        setClockForTests(std::nullopt);
+        setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
     // Yesterday, today and in three days, as the database holds them.
     static void writeNearBirthdays() {
-        WriteDefaultDatabase(DatabaseFile);
+        writeDefaultDatabase(DatabaseFile);
         std::string bytes = test::ReadBytes(DatabaseFile);
         const auto put = [&](const std::string& dayLine, const std::string& entries) {
             bytes.insert(bytes.find(dayLine + "\r\n") + dayLine.size(), entries);
@@ -79,8 +79,8 @@ TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     writeNearBirthdays();
     settings.ShowAge = true;
     TForm1 form(settings);
-    form.TrayIcon->SetActive(true);
-    form.ScanBirthdays();
+    form.TrayIcon->setActive(true);
+    form.scanBirthdays();
     EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     EXPECT_EQ(form.CounterLbl->text(), "166 days ago it became the year 2000");
     EXPECT_FALSE(form.MaanLbl->text().isEmpty());
@@ -101,11 +101,11 @@ TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
     writeNearBirthdays();
     settings.FlagDays = 3;
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_TRUE(form.Stopturning1->isEnabled());
     form.TurningAllowed = false;
-    form.ScanBirthdays();
+    form.scanBirthdays();
     EXPECT_FALSE(form.Timer1->isActive()) << "every scan stops the flag first";
     EXPECT_FALSE(form.Stopturning1->isEnabled());
 }
@@ -113,10 +113,10 @@ TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
 TEST_F(MainWindowScanTest, AMissingDatabaseKeepsTheLinesAndLeavesTheListsEmpty) {
     writeNearBirthdays();
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     ASSERT_EQ(form.FenraLst2->count(), 2);
     std::remove(DatabaseFile);
-    EXPECT_THROW(form.ScanBirthdays(), EInOutError);
+    EXPECT_THROW(form.scanBirthdays(), EInOutError);
     EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 0);
 }
@@ -125,7 +125,7 @@ TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) 
     writeNearBirthdays();
     settings.CounterDate = "01-13-2000";
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     EXPECT_THAT(boxes.texts(), ElementsAre("The countdown date 01-13-2000 has no valid month "
                                            "('13'). Choose a countdown date in the View "
                                            "settings."));
@@ -135,9 +135,9 @@ TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) 
 }
 
 TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     TForm1 form(settings);
-    form.ScanBirthdays();
+    form.scanBirthdays();
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
     EXPECT_EQ(form.TrayIcon->ToolTip(), "There are no birthdays near");
     EXPECT_TRUE(form.FenraLst1->isHidden());
@@ -148,7 +148,7 @@ TEST_F(MainWindowScanTest, FontsAndColoursReachTheLinesAndLists) {
     settings.FontSizes = {8, 10, 12, 14, 10, 12, 10};
     settings.FontStyles = {1, 2, 3, 0, 1, 0, 0};
     TForm1 form(settings);
-    form.ApplyFonts();
+    form.applyFonts();
     EXPECT_EQ(form.DatumLbl->font().pointSize(), 8);
     EXPECT_TRUE(form.DatumLbl->font().bold());
     EXPECT_TRUE(form.CounterLbl->font().italic());
@@ -196,22 +196,22 @@ TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
     for (const int size : {8, 10, 12, 14}) {
         settings.FontSizes.fill(size);
         TForm1 form(settings);
-        form.ApplyFonts();
-        form.ScanBirthdays();
-        form.ApplyVisibility();
+        form.applyFonts();
+        form.scanBirthdays();
+        form.applyVisibility();
         SCOPED_TRACE(size);
         expectEverythingFits(form);
     }
 }
 
 TEST_F(MainWindowScanTest, EmptyListsKeepTheirRoomUntilTheLayoutHidesThem) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     TForm1 form(settings);
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     EXPECT_TRUE(form.FenraLst1->isVisibleTo(&form)) << "a blank strip 10 high";
     EXPECT_EQ(form.FenraLst1->height(), 10);
-    form.LayoutWindow();
+    form.layoutWindow();
     EXPECT_FALSE(form.FenraLst1->isVisibleTo(&form));
     expectEverythingFits(form, 20);
 }
@@ -220,8 +220,8 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
     writeNearBirthdays();
     settings.ShowBirthdays = false;
     TForm1 form(settings);
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
         EXPECT_FALSE(list->isVisibleTo(&form));
     }
@@ -231,8 +231,8 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
 TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     writeNearBirthdays();
     TForm1 form(settings);
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     form.show();
     QApplication::processEvents();
     const int withMenu = form.height();
@@ -240,28 +240,28 @@ TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     ASSERT_GT(menuBar, 0);
 
     settings.ShowMenu = false;
-    form.LayoutWindow();
-    form.ApplyVisibility();
+    form.layoutWindow();
+    form.applyVisibility();
     QApplication::processEvents();
     EXPECT_FALSE(form.File1->menuAction()->isVisible());
     EXPECT_EQ(form.height(), withMenu - menuBar);
     expectEverythingFits(form);
 
     settings.ShowMenu = true;
-    form.LayoutWindow();
-    form.ApplyVisibility();
+    form.layoutWindow();
+    form.applyVisibility();
     QApplication::processEvents();
     EXPECT_EQ(form.height(), withMenu);
     expectEverythingFits(form);
 }
 
 TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
-    WriteDefaultDatabase(DatabaseFile);
+    writeDefaultDatabase(DatabaseFile);
     settings.ShowDate = false;
     settings.ShowMenu = false;
     settings.InTrayBar = true;
     TForm1 form(settings);
-    form.ApplyVisibility();
+    form.applyVisibility();
     EXPECT_FALSE(form.DatumLbl->isVisibleTo(&form));
     EXPECT_TRUE(form.MaanLbl->isVisibleTo(&form));
     EXPECT_TRUE(form.CounterLbl->isVisibleTo(&form));
@@ -269,7 +269,7 @@ TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     EXPECT_TRUE(form.FenraLst2->isVisibleTo(&form));
     EXPECT_TRUE(form.TrayIcon->Active());
     settings.InTrayBar = false;
-    form.ApplyVisibility();
+    form.applyVisibility();
     EXPECT_FALSE(form.TrayIcon->Active());
 }
 
@@ -277,24 +277,24 @@ TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
     writeNearBirthdays();
     TForm1 form(settings);
     form.show();
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     const int shownHeight = form.height();
     settings.ShowMoon = false;
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     EXPECT_EQ(form.height(), shownHeight - form.MaanLbl->height());
     settings.ShowMoon = true;
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     EXPECT_EQ(form.height(), shownHeight);
 }
 
 TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
     writeNearBirthdays();
     TForm1 form(settings);
-    form.ScanBirthdays();
-    form.ResetLists();
+    form.scanBirthdays();
+    form.resetLists();
     for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
         EXPECT_EQ(list->count(), 0);
         EXPECT_EQ(list->maximumHeight(), 0);
@@ -305,7 +305,7 @@ TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
 TEST_F(MainWindowScanTest, StartUpShowsTheBirthdaysInTheWindow) {
     writeNearBirthdays();
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 4);
     EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
     expectEverythingFits(form);

@@ -1,15 +1,15 @@
 // The main window's size on a real layout: whole list lines at every font size in a size fixed
 // to the layout, and a window that never shrinks away.
-#include "gui/main_window.h"
 #include "core/clock.h"
 #include "core/locale_names.h"
-#include "widgets/messages.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -30,8 +30,8 @@ class MainWindowSizeTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        SetClockForTests(EarlyDecember);
-        SetLocaleNamesForTests(test::EnglishNames);
+        setClockForTests(EarlyDecember);
+        setLocaleNamesForTests(test::EnglishNames);
         // Names long enough for lines of 25 to 55 characters in each of the three lists.
         test::WriteDatabaseWith({"December,  1:Ann (1990)",
                                  "December,  2:Tobrin (1975),Christopher Columbus Junior (1951)",
@@ -39,8 +39,8 @@ protected:
                                  "December,  9:Maximiliana Theodora Wilhelmina (1926)"});
     }
     void TearDown() override {
-        SetClockForTests(std::nullopt);
-        SetLocaleNamesForTests(std::nullopt);
+        setClockForTests(std::nullopt);
+        setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
 
@@ -59,8 +59,8 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
             settings.ShowAge = ages;
             settings.FontSizes = {10, 10, 10, size, size, size, 10};
             TForm1 form(settings);
-            form.ApplyFonts();
-            form.ScanBirthdays();
+            form.applyFonts();
+            form.scanBirthdays();
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
             // A window whose smallest and largest sizes are its size offers no maximise.
@@ -90,15 +90,15 @@ TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
     settings.ShowMoon = false;
     settings.ShowBirthdays = false;
     TForm1 form(settings);
-    form.ScanBirthdays();
-    form.ApplyVisibility();
+    form.scanBirthdays();
+    form.applyVisibility();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.ToggleMenu();
+    form.toggleMenu();
     ASSERT_FALSE(settings.ShowMenu);
     EXPECT_GE(form.width(), 100) << "room for the title bar's buttons";
     EXPECT_TRUE(form.isVisible());
-    form.Tray1Click();
+    form.tray1Click();
     form.Viewbirthdays1->trigger();
     EXPECT_TRUE(form.isVisible());
     EXPECT_GE(form.width(), 100);

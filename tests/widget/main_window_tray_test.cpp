@@ -1,6 +1,6 @@
-#include "gui/main_window.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu
 TEST_F(MainWindowTrayTest, ADoubleClickOnTheIconBringsTheWindowBack) {
     TForm1 form(settings);
     ASSERT_FALSE(form.isVisible());
-    ASSERT_TRUE(PostMessage(form.TrayIcon->Window(), TTrayIcon::CallbackMessage, 0,
+    ASSERT_TRUE(postMessage(form.TrayIcon->Window(), TTrayIcon::CallbackMessage, 0,
                             LeftButtonDoubleClickMessage));
     QApplication::processEvents();
     EXPECT_TRUE(form.isVisible());

@@ -36,15 +36,15 @@ TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
         TMediaPlayer player;
         player.FileName = QString::fromStdString(test::FixturePath(name));
         ASSERT_EQ(openError(player), std::nullopt);
-        EXPECT_TRUE(player.IsOpen());
+        EXPECT_TRUE(player.isOpen());
         EXPECT_FALSE(player.Playing());
         player.Play();
         EXPECT_TRUE(player.Playing()) << "Play returns while the sound goes on";
         player.Stop();
         EXPECT_FALSE(player.Playing());
-        EXPECT_TRUE(player.IsOpen());
+        EXPECT_TRUE(player.isOpen());
         player.Close();
-        EXPECT_FALSE(player.IsOpen());
+        EXPECT_FALSE(player.isOpen());
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
         const auto error = openError(player);
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find(c.textPart), std::string::npos) << *error;
-        EXPECT_FALSE(player.IsOpen());
+        EXPECT_FALSE(player.isOpen());
         EXPECT_THROW(player.Play(), EDeviceError);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
     const auto error = openError(player);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("no-such-device"), std::string::npos) << *error;
-    EXPECT_FALSE(player.IsOpen());
+    EXPECT_FALSE(player.isOpen());
 
     useDriver("dummy");
     EXPECT_EQ(openError(player), std::nullopt);

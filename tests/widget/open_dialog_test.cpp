@@ -1,6 +1,6 @@
+#include "tests/support/temp_folder.h"
 #include "widgets/modal.h"
 #include "widgets/open_dialog.h"
-#include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,12 +28,12 @@ TEST_F(OpenDialogTest, QtsDialogConfirmsAFileAndACancelKeepsIt) {
             fileDialog.reject();
         }
     });
-    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(dialog.execute());
     EXPECT_EQ(dialog.FileName, ring);
     EXPECT_EQ(offered, (QStringList{"sounds (*.wav; *.mid) (*.wav *.mid)", "All Files (*.*) (*)"}));
 
     confirm = false;
-    EXPECT_FALSE(dialog.Execute());
+    EXPECT_FALSE(dialog.execute());
     EXPECT_EQ(dialog.FileName, ring);
     EXPECT_EQ(hook.shownCount(), 2);
 }

@@ -1,11 +1,11 @@
 #include "gui/search.h"
 
-#include "gui/main_window.h"
 #include "data/database.h"
-#include "widgets/messages.h"
-#include "widgets/modal.h"
+#include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,7 +67,7 @@ TEST_F(SearchTest, OpensEmptyWithCloseAsTheDefaultButton) {
     EXPECT_EQ(dialog.MonthCB->count(), 12);
     EXPECT_FALSE(dialog.MatchCase->isChecked());
     EXPECT_EQ(dialog.OutputLB->count(), 0);
-    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(dialog.CloseButton));
+    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.CloseButton));
     EXPECT_EQ(dialog.focusWidget(), dialog.NaamEdit);
     EXPECT_TRUE(QFontInfo(dialog.OutputLB->font()).fixedPitch());
 }
@@ -114,12 +114,12 @@ TEST_F(SearchTest, EnterStartsTheSearchWhoseFieldChangedLast) {
     TSearchForm dialog;
     dialog.show();
     QTest::keyClicks(dialog.NaamEdit, "Maud");
-    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(dialog.SearchName));
+    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.SearchName));
     QTest::keyClick(dialog.NaamEdit, Qt::Key_Return);
     EXPECT_THAT(output(dialog), ElementsAre("May 5         : Maud "));
     QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
     EXPECT_EQ(dialog.DayEdit->text(), "1");
-    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(dialog.SearchBD));
+    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.SearchBD));
     QTest::keyClicks(dialog.MonthCB->lineEdit(), "December");
     QTest::keyClick(dialog.NaamEdit, Qt::Key_Return);
     EXPECT_THAT(output(dialog), ElementsAre("No matches!")) << "December 1, not Maud";
@@ -135,7 +135,7 @@ TEST_F(SearchTest, AMissingDatabaseIsReportedAndTheOutputStaysEmpty) {
         EXPECT_THAT(byDate(dialog, "", ""), IsEmpty());
         QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
     });
-    ShowSearchDialog();
+    showSearchDialog();
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found", "File not found"));
 }

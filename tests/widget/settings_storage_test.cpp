@@ -1,15 +1,15 @@
-#include "gui/main_window.h"
-#include "data/settings_file.h"
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
+#include "data/settings_file.h"
 #include "desktop/application.h"
-#include "widgets/guard.h"
-#include "widgets/messages.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/guard.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +28,7 @@ protected:
         WriteDefaultDatabaseIfMissing();
     }
     void TearDown() override {
-        Application().ClearTerminateForTests();
+        Application().clearTerminateForTests();
         test::TempFolderTest::TearDown();
     }
     static void WriteDefaultDatabaseIfMissing() { test::WriteBytes("fenra.fdb", "\r\n"); }
@@ -55,11 +55,11 @@ protected:
 TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
     StoreSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(form.pos(), QPoint(120, 90));
     // The layout at the end of start-up replaces the stored size.
     TForm1 loaded(settings);
-    loaded.LoadSettings();
+    loaded.loadSettings();
     EXPECT_EQ(loaded.frameGeometry().size(), QSize(500, 210));
     EXPECT_FALSE(settings.ShowMenu);
     EXPECT_EQ(settings.LookForward, 21);
@@ -82,7 +82,7 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
     for (const auto& [inTrayBar, seconds, armed, interval] : cases) {
         StoreSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
         TForm1 form(settings);
-        form.FormCreate();
+        form.formCreate();
         EXPECT_EQ(form.Timer2->isActive(), armed) << inTrayBar << " " << seconds;
         EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
         EXPECT_FALSE(form.StartsInTray);
@@ -96,7 +96,7 @@ TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) 
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(true);
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_TRUE(form.StartsInTray);
     EXPECT_TRUE(form.isHidden());
     EXPECT_TRUE(form.TrayIcon->Active());
@@ -110,11 +110,11 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(false);
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_FALSE(form.StartsInTray);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(Application().TaskbarEntryHidden());
+    EXPECT_FALSE(Application().taskbarEntryHidden());
     EXPECT_FALSE(form.Timer2->isActive());
     Application().OnMinimize = nullptr;
 }
@@ -122,7 +122,7 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
 TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
     StoreSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_THAT(recorder.texts(), ElementsAre("The inifile containted an illegal sizefor "
                                               "certain items. This error is corrected"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Plain);
@@ -135,7 +135,7 @@ TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
 TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheStartGoesOn) {
     StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
     TForm1 form(settings);
-    EXPECT_TRUE(RunGuarded([&] { form.FormCreate(); }));
+    EXPECT_TRUE(runGuarded([&] { form.formCreate(); }));
     EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(form.pos(), QPoint(60, 70));
@@ -144,7 +144,7 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
     EXPECT_EQ(settings.LookForward, 9);
     EXPECT_EQ(settings.LookBack, 1);
     EXPECT_FALSE(form.DatumLbl->text().isEmpty()) << "the scan ran";
-    form.SaveSettings();
+    form.saveSettings();
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[61], "9");
@@ -153,7 +153,7 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
 
 TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_default.ini")));
     EXPECT_EQ(form.pos(), QPoint(284, 247));
@@ -166,7 +166,7 @@ TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
 
 TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     form.show();
     form.move(40, 50);
     const QSize outer = form.frameGeometry().size();
@@ -182,13 +182,13 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
 
     TForm1 again(settings);
     again.show();
-    again.LoadSettings();
+    again.loadSettings();
     EXPECT_EQ(again.frameGeometry(), QRect(QPoint(40, 50), outer)) << "placed frame and all";
 }
 
 TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillCloses) {
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     const std::string previous = test::ReadBytes(SettingsFile);
     form.show();
     form.move(10, 10);
@@ -198,7 +198,7 @@ TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillClos
     EXPECT_THAT(recorder.texts(), ElementsAre("Disk full"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
-    EXPECT_FALSE(FileExists(SettingsScratchFile));
+    EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 } // namespace

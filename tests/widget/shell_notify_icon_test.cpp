@@ -11,7 +11,7 @@ TEST(ShellNotifyIconTest, AddModifyAndDeleteFollowWhetherTheIconIsThere) {
     red.fill(Qt::red);
     const TIcon picture{QIcon(red)};
     const WindowHandle window =
-        AllocateMessageWindow([](WindowMessage& message) { DefWindowProc(message); });
+        allocateMessageWindow([](WindowMessage& message) { defWindowProc(message); });
     NotifyIconData data;
     data.size = NotifyIconDataSize;
     data.window = window;
@@ -19,19 +19,19 @@ TEST(ShellNotifyIconTest, AddModifyAndDeleteFollowWhetherTheIconIsThere) {
     data.callbackMessage = UserMessage + 1;
     data.icon = picture.Handle();
 
-    EXPECT_FALSE(ShellNotifyIcon(NotifyIconCommand::Modify, data));
-    EXPECT_TRUE(ShellNotifyIcon(NotifyIconCommand::Add, data));
-    EXPECT_FALSE(ShellNotifyIcon(NotifyIconCommand::Add, data));
-    EXPECT_TRUE(ShellNotifyIcon(NotifyIconCommand::Modify, data));
+    EXPECT_FALSE(shellNotifyIcon(NotifyIconCommand::Modify, data));
+    EXPECT_TRUE(shellNotifyIcon(NotifyIconCommand::Add, data));
+    EXPECT_FALSE(shellNotifyIcon(NotifyIconCommand::Add, data));
+    EXPECT_TRUE(shellNotifyIcon(NotifyIconCommand::Modify, data));
     data.identifier = 1;
-    EXPECT_FALSE(ShellNotifyIcon(NotifyIconCommand::Delete, data)) << "another icon";
+    EXPECT_FALSE(shellNotifyIcon(NotifyIconCommand::Delete, data)) << "another icon";
     data.identifier = 0;
     data.size = 504;
-    EXPECT_FALSE(ShellNotifyIcon(NotifyIconCommand::Delete, data)) << "a record of another size";
+    EXPECT_FALSE(shellNotifyIcon(NotifyIconCommand::Delete, data)) << "a record of another size";
     data.size = NotifyIconDataSize;
-    EXPECT_TRUE(ShellNotifyIcon(NotifyIconCommand::Delete, data));
-    EXPECT_FALSE(ShellNotifyIcon(NotifyIconCommand::Delete, data));
-    DeallocateMessageWindow(window);
+    EXPECT_TRUE(shellNotifyIcon(NotifyIconCommand::Delete, data));
+    EXPECT_FALSE(shellNotifyIcon(NotifyIconCommand::Delete, data));
+    deallocateMessageWindow(window);
 }
 
 } // namespace

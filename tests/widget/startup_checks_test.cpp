@@ -1,8 +1,8 @@
-#include "gui/main_window.h"
 #include "core/file_system.h"
 #include "desktop/application.h"
-#include "widgets/messages.h"
+#include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <gmock/gmock.h>
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_FALSE(form.Stopturning1->isEnabled());
@@ -29,7 +29,7 @@ TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
 TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
     test::WriteBytes("fenra.fdb", "");
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
     EXPECT_TRUE(recorder.messages.empty());
 }
@@ -37,7 +37,7 @@ TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
 TEST_F(StartupChecksTest, KeepsAnExistingDatabase) {
     test::WriteBytes("fenra.fdb", "mine\r\n");
     TForm1 form(settings);
-    form.FormCreate();
+    form.formCreate();
     EXPECT_EQ(test::ReadBytes("fenra.fdb"), "mine\r\n");
 }
 
@@ -47,13 +47,13 @@ TEST_F(StartupChecksTest, AnOldListIsDeletedOnlyOnYes) {
         recorder.messages.clear();
         recorder.answers = {yes};
         TForm1 form(settings);
-        form.FormCreate();
+        form.formCreate();
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].kind, MessageKind::Question);
         EXPECT_EQ(recorder.messages[0].text,
                   "I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run fenrato2, to "
                   "translate the file to a fenra 2.0 database)");
-        EXPECT_EQ(FileExists("fenra.lst"), !yes);
+        EXPECT_EQ(fileExists("fenra.lst"), !yes);
     }
 }
 
@@ -76,9 +76,9 @@ TEST_F(StartupChecksTest, AMissingDatabaseIsReportedAndEndsTheProgram) {
             test::WriteBytes("fenra.lst", "old");
         }
         recorder.messages.clear();
-        Application().ClearTerminateForTests();
+        Application().clearTerminateForTests();
         TForm1 form(settings);
-        form.StartupChecks();
+        form.startupChecks();
         ASSERT_EQ(recorder.messages.size(), c.texts.size());
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
             EXPECT_EQ(recorder.messages[i].text, c.texts[i]);
@@ -87,7 +87,7 @@ TEST_F(StartupChecksTest, AMissingDatabaseIsReportedAndEndsTheProgram) {
         EXPECT_TRUE(Application().Terminated());
         EXPECT_FALSE(form.Stopturning1->isEnabled()) << "the remaining steps still run";
     }
-    Application().ClearTerminateForTests();
+    Application().clearTerminateForTests();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/errors.h"
-#include "widgets/messages.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -30,7 +30,7 @@ protected:
     // Posts mouse messages as the shell does and lets the event loop deliver them.
     void click(TTrayIcon& tray, std::initializer_list<std::int32_t> mouseMessages) {
         for (const std::int32_t mouse : mouseMessages) {
-            ASSERT_TRUE(PostMessage(tray.Window(), TTrayIcon::CallbackMessage, 0, mouse));
+            ASSERT_TRUE(postMessage(tray.Window(), TTrayIcon::CallbackMessage, 0, mouse));
         }
         QApplication::processEvents();
     }
@@ -42,10 +42,10 @@ protected:
 TEST_F(TrayIconTest, ActiveAddsOnceAndRemovesOnce) {
     TTrayIcon tray(nullptr);
     tray.SetToolTip("tip");
-    tray.SetActive(true);
-    tray.SetActive(true);
-    tray.SetActive(false);
-    tray.SetActive(false);
+    tray.setActive(true);
+    tray.setActive(true);
+    tray.setActive(false);
+    tray.setActive(false);
     EXPECT_THAT(commands(), ElementsAre(Command::Add, Command::Delete));
     const NotifyIconData& added = shell.calls[0].data;
     EXPECT_EQ(added.size, 88u);
@@ -61,7 +61,7 @@ TEST_F(TrayIconTest, DestroyingAnActiveIconRemovesIt) {
     {
         TTrayIcon tray(nullptr);
         TTrayIcon inactive(nullptr);
-        tray.SetActive(true);
+        tray.setActive(true);
     }
     EXPECT_THAT(commands(), ElementsAre(Command::Add, Command::Delete));
 }
@@ -73,7 +73,7 @@ TEST_F(TrayIconTest, ToolTipIsCutTo62CharactersAndReachesTheShellOnlyWhileActive
     EXPECT_EQ(tray.ToolTip(), std::string(62, 'x'));
     EXPECT_TRUE(shell.calls.empty()) << "no shell call while inactive";
 
-    tray.SetActive(true);
+    tray.setActive(true);
     tray.SetToolTip(std::string(62, 'y') + "z");
     tray.SetToolTip(tray.ToolTip());
     ASSERT_THAT(commands(), ElementsAre(Command::Add, Command::Modify, Command::Modify));
@@ -84,7 +84,7 @@ TEST_F(TrayIconTest, ToolTipIsCutTo62CharactersAndReachesTheShellOnlyWhileActive
 
 TEST_F(TrayIconTest, AnIconAddedWithoutToolTipAppliesTheToolTipAgainLater) {
     TTrayIcon tray(nullptr);
-    tray.SetActive(true);
+    tray.setActive(true);
     tray.SetToolTip("later");
     shell.calls.clear();
     QApplication::processEvents();
@@ -93,7 +93,7 @@ TEST_F(TrayIconTest, AnIconAddedWithoutToolTipAppliesTheToolTipAgainLater) {
 
     TTrayIcon withTip(nullptr);
     withTip.SetToolTip("tip");
-    withTip.SetActive(true);
+    withTip.setActive(true);
     shell.calls.clear();
     QApplication::processEvents();
     EXPECT_TRUE(shell.calls.empty()) << "nothing posted when the tooltip was there";
@@ -103,13 +103,13 @@ TEST_F(TrayIconTest, ARefusedAddLeavesTheIconActive) {
     shell.result = false;
     TTrayIcon tray(nullptr);
     tray.SetToolTip("tip");
-    tray.SetActive(true);
+    tray.setActive(true);
     EXPECT_TRUE(tray.Active());
 }
 
 TEST_F(TrayIconTest, IconIsCopiedAndShownAtOnce) {
     TTrayIcon tray(nullptr);
-    tray.SetActive(true);
+    tray.setActive(true);
     {
         QPixmap red(16, 16);
         red.fill(Qt::red);
@@ -118,7 +118,7 @@ TEST_F(TrayIconTest, IconIsCopiedAndShownAtOnce) {
     }
     ASSERT_THAT(commands(), ElementsAre(Command::Add, Command::Modify));
     EXPECT_FALSE(tray.Icon().Empty()) << "the picture outlives the caller's";
-    EXPECT_FALSE(IconFromHandle(shell.calls[1].data.icon).isNull());
+    EXPECT_FALSE(iconFromHandle(shell.calls[1].data.icon).isNull());
 }
 
 TEST_F(TrayIconTest, MouseMessagesRaiseTheirEventsInTheShellsOrder) {
@@ -170,13 +170,13 @@ TEST_F(TrayIconTest, AHostThatDrawsTheMenuGetsItAndTheRightClickEventRunsBeforeI
     QMenu menu(&owner);
     menu.addAction(QStringLiteral("Quit"));
     tray->PopupMenu = &menu;
-    tray->SetActive(true);
+    tray->setActive(true);
     EXPECT_EQ(shell.menu, &menu);
     bool rightClick = false;
     tray->OnRightClick = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         rightClick = true;
     };
-    SendMessage(tray->Window(), TTrayIcon::CallbackMessage, 0, ContextMenuMessage);
+    sendMessage(tray->Window(), TTrayIcon::CallbackMessage, 0, ContextMenuMessage);
     EXPECT_TRUE(rightClick) << "handled before the send returns";
     EXPECT_FALSE(menu.isVisible()) << "the host shows the menu, not we";
 }
@@ -201,11 +201,11 @@ TEST_F(TrayIconTest, MessagesToAFreedWindowAreDropped) {
         TTrayIcon tray(nullptr);
         tray.OnClick = [&](QObject*) { ++clicks; };
         window = tray.Window();
-        ASSERT_TRUE(PostMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
+        ASSERT_TRUE(postMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
     }
     QApplication::processEvents();
     EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(PostMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
+    EXPECT_FALSE(postMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "gui/main_window.h"
 #include "desktop/application.h"
-#include "widgets/messages.h"
-#include "widgets/modal.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/messages.h"
+#include "widgets/modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,7 @@ class TrayModeTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        form.InstallMinimizeHandler();
+        form.installMinimizeHandler();
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -50,7 +50,7 @@ protected:
 TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOff) {
     settings.InTrayBar = false;
     settings.ShowMenu = false;
-    form.ApplyVisibility();
+    form.applyVisibility();
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(inTray());
     form.Viewbirthdays1->trigger();
@@ -69,7 +69,7 @@ TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
 
 TEST_F(TrayModeTest, RemoveFromTraybarWhileShownSwitchesTheIconOffUntilTheNextTrip) {
     settings.InTrayBar = true;
-    form.TrayIcon->SetActive(true);
+    form.TrayIcon->setActive(true);
     form.RemovefromTraybar1->trigger();
     EXPECT_FALSE(form.TrayIcon->Active());
     EXPECT_FALSE(settings.InTrayBar);
@@ -82,9 +82,9 @@ TEST_F(TrayModeTest, EscGoesToTheTrayOnlyWhenArmed) {
         pressEsc();
         dialog.reject();
     });
-    form.RunDialogCommand([] {
+    form.runDialogCommand([] {
         QDialog dialog;
-        ShowModal(dialog);
+        showModal(dialog);
     });
     EXPECT_TRUE(shown()) << "Esc while the dialog is open";
     pressEsc();
@@ -146,7 +146,7 @@ TEST_F(TrayModeTest, GoingToTheTrayFirstCancelsTheTimedHide) {
 TEST_F(TrayModeTest, Timer4HidesTheTaskBarEntryOnce) {
     EXPECT_EQ(form.Timer4->interval(), 1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.Timer4->isActive(); }, 1000));
-    EXPECT_TRUE(Application().TaskbarEntryHidden());
+    EXPECT_TRUE(Application().taskbarEntryHidden());
 }
 
 // Without a notification area, a hidden window could never be reached again.
@@ -159,29 +159,29 @@ TEST_F(TrayModeTest, WithoutANotificationAreaEveryWayToTheTrayMinimisesInstead) 
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        area.SetAvailable(false);
+        area.setAvailable(false);
         way();
         QTest::qWait(20);
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isMinimized());
         EXPECT_FALSE(form.TrayIcon->Active());
-        EXPECT_FALSE(Application().TaskbarEntryHidden());
+        EXPECT_FALSE(Application().taskbarEntryHidden());
         EXPECT_FALSE(form.Timer2->isActive());
 
         Application().Restore(&form);
-        EXPECT_TRUE(Application().TaskbarEntryHidden()) << "back on screen, the entry goes";
+        EXPECT_TRUE(Application().taskbarEntryHidden()) << "back on screen, the entry goes";
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 }
 
 TEST_F(TrayModeTest, AMinimisedWindowGoesToTheTrayWhenANotificationAreaAppears) {
-    area.SetAvailable(false);
+    area.setAvailable(false);
     form.Gototraybar1->trigger();
     ASSERT_TRUE(form.isMinimized());
-    area.SetAvailable(true);
+    area.setAvailable(true);
     ASSERT_TRUE(QTest::qWaitFor([this] { return inTray(); }, 3000));
-    EXPECT_TRUE(Application().TaskbarEntryHidden());
+    EXPECT_TRUE(Application().taskbarEntryHidden());
     form.Viewbirthdays1->trigger();
     EXPECT_TRUE(shown());
     EXPECT_FALSE(form.isMinimized());

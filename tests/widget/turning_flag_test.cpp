@@ -1,7 +1,7 @@
-#include "gui/main_window.h"
 #include "desktop/icon_resource.h"
 #include "desktop/shell_notify_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ protected:
     int shownFrame() const {
         const QImage shown = pictureOf(form.TrayIcon->Icon().Picture());
         for (int number = 1; number <= 10; ++number) {
-            if (shown == pictureOf(LoadIconResource(QStringLiteral("ICON_%1").arg(number)))) {
+            if (shown == pictureOf(loadIconResource(QStringLiteral("ICON_%1").arg(number)))) {
                 return number;
             }
         }
@@ -49,13 +49,13 @@ TEST_F(TurningFlagTest, FramesStartAtTwoWrapAfterTenAndResumeWhereTheyStopped) {
     EXPECT_EQ(shownFrame(), 1) << "the still flag";
     std::vector<int> frames;
     for (int tick = 0; tick < 11; ++tick) {
-        form.Timer1Timer();
+        form.timer1Timer();
         frames.push_back(shownFrame());
     }
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}));
-    form.Stopturning1Click();
+    form.stopturning1Click();
     EXPECT_EQ(shownFrame(), 2) << "a stopped flag keeps its last picture";
-    form.Timer1Timer();
+    form.timer1Timer();
     EXPECT_EQ(shownFrame(), 3);
 }
 

@@ -17,13 +17,13 @@ struct Field {
 
 TEST(UpDownTest, StepsTheFieldAndStopsAtItsEnds) {
     Field field;
-    field.upDown->SetPosition(30);
+    field.upDown->setPosition(30);
     EXPECT_EQ(field.edit->text(), "30");
-    QTest::mouseClick(field.upDown->UpButton(), Qt::LeftButton);
-    QTest::mouseClick(field.upDown->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(field.upDown->upButton(), Qt::LeftButton);
+    QTest::mouseClick(field.upDown->upButton(), Qt::LeftButton);
     EXPECT_EQ(field.edit->text(), "31") << "no wrap at the top";
-    field.upDown->SetPosition(0);
-    QTest::mouseClick(field.upDown->DownButton(), Qt::LeftButton);
+    field.upDown->setPosition(0);
+    QTest::mouseClick(field.upDown->downButton(), Qt::LeftButton);
     EXPECT_EQ(field.edit->text(), "0") << "no wrap at the bottom";
 }
 
@@ -42,9 +42,9 @@ TEST(UpDownTest, ReadsItsPositionBackFromTheField) {
 
 TEST(UpDownTest, WritingTheSameTextRaisesNoChange) {
     Field field;
-    field.upDown->SetPosition(5);
+    field.upDown->setPosition(5);
     QSignalSpy changes(field.edit, &QLineEdit::textChanged);
-    field.upDown->SetPosition(5);
+    field.upDown->setPosition(5);
     EXPECT_EQ(changes.count(), 0);
 }
 

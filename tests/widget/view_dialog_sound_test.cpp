@@ -1,9 +1,9 @@
 #include "gui/view_dialog.h"
-#include "widgets/messages.h"
-#include "widgets/open_dialog.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 #include "tests/widget/dummy_audio.h"
+#include "widgets/messages.h"
+#include "widgets/open_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ protected:
 
     void open(const std::function<void(TDays&)>& user) {
         test::ScriptDialog<TDays>("fenra::TDays", user,
-                                  [this] { ShowViewDialog(settings, desktop); });
+                                  [this] { showViewDialog(settings, desktop); });
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

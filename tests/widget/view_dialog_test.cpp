@@ -1,8 +1,8 @@
 #include "gui/choose_date.h"
 #include "gui/view_dialog.h"
-#include "widgets/messages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +40,7 @@ protected:
     /// Opens the dialog on `settings` and lets `user` act in it and close it.
     void open(const User& user) {
         const int count = test::ScriptDialog<TDays>("fenra::TDays", user,
-                                                    [this] { ShowViewDialog(settings, desktop); });
+                                                    [this] { showViewDialog(settings, desktop); });
         EXPECT_EQ(count, 1);
     }
 

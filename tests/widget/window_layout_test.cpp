@@ -27,7 +27,7 @@ TEST(WindowLayoutTest, ListsAreTheirLinesOfTheFontHigh) {
     for (const auto& c : cases) {
         LayoutInput input = allShown();
         input.lists[1] = {c.lines, c.fontSize, 96};
-        const Layout layout = LayoutWindowFor(input);
+        const Layout layout = layoutWindowFor(input);
         EXPECT_EQ(layout.listHeights[1], c.height) << c.lines << " at " << c.fontSize;
         EXPECT_EQ(layout.listHidden[1], c.lines == 0);
     }
@@ -37,7 +37,7 @@ TEST(WindowLayoutTest, HalvesRoundToTheEvenNeighbour) {
     LayoutInput input = allShown();
     input.lists[0] = {3, 10, 90}; // 3 * (12.5 + 4) = 49.5
     input.lists[1] = {1, 9, 84};  // 10.5 + 4 = 14.5
-    const Layout layout = LayoutWindowFor(input);
+    const Layout layout = layoutWindowFor(input);
     EXPECT_EQ(layout.listHeights[0], 50);
     EXPECT_EQ(layout.listHeights[1], 14);
 }
@@ -45,16 +45,16 @@ TEST(WindowLayoutTest, HalvesRoundToTheEvenNeighbour) {
 TEST(WindowLayoutTest, TheHeightCountsListsFrameAndShownLines) {
     LayoutInput input = allShown();
     input.lists = {{{1, 10, 96}, {1, 10, 96}, {2, 10, 96}}};
-    EXPECT_EQ(LayoutWindowFor(input).height, 172);
+    EXPECT_EQ(layoutWindowFor(input).height, 172);
     input.showMenu = false;
-    EXPECT_EQ(LayoutWindowFor(input).height, 147) << "the menu toggle makes it 25 lower";
+    EXPECT_EQ(layoutWindowFor(input).height, 147) << "the menu toggle makes it 25 lower";
     input.showMenu = true;
     input.lines[1].shown = false;
-    EXPECT_EQ(LayoutWindowFor(input).height, 156);
+    EXPECT_EQ(layoutWindowFor(input).height, 156);
     // Empty lists count 10 each, hidden or not, and hidden birthdays still count.
     input.showBirthdays = false;
     input.lists = {};
-    EXPECT_EQ(LayoutWindowFor(input).height, 30 + 55 + 32);
+    EXPECT_EQ(layoutWindowFor(input).height, 30 + 55 + 32);
 }
 
 TEST(WindowLayoutTest, TheWidthFollowsTheWidestElementInSinglePrecision) {
@@ -72,7 +72,7 @@ TEST(WindowLayoutTest, TheWidthFollowsTheWidestElementInSinglePrecision) {
         input.smallestWidth = 100;
         input.lines = {};
         input.lines[2] = {true, c.characters, c.fontSize, 16};
-        EXPECT_EQ(LayoutWindowFor(input).width, std::max(c.width, 100))
+        EXPECT_EQ(layoutWindowFor(input).width, std::max(c.width, 100))
             << c.characters << " at " << c.fontSize;
     }
 }
@@ -82,22 +82,22 @@ TEST(WindowLayoutTest, ListsCountInTheWidthOnlyWhenBirthdaysAreShown) {
     input.lines = {};
     input.listLineWidth = 30;
     input.lists = {{{0, 10, 96}, {1, 12, 96}, {0, 10, 96}}};
-    EXPECT_EQ(LayoutWindowFor(input).width, 310) << "30 characters at 12 need 309.6";
+    EXPECT_EQ(layoutWindowFor(input).width, 310) << "30 characters at 12 need 309.6";
     input.showBirthdays = false;
     input.smallestWidth = 112;
-    EXPECT_EQ(LayoutWindowFor(input).width, 112) << "the smallest width stays";
+    EXPECT_EQ(layoutWindowFor(input).width, 112) << "the smallest width stays";
 }
 
 TEST(WindowLayoutTest, SizesWithoutAFactorTakeTheNearestOne) {
-    EXPECT_FLOAT_EQ(CharWidthFactor(8), 0.912f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(10), 0.835f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(12), 0.86f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(14), 0.818f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(1), 0.912f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(9), 0.835f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(11), 0.86f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(13), 0.818f);
-    EXPECT_FLOAT_EQ(CharWidthFactor(72), 0.818f);
+    EXPECT_FLOAT_EQ(charWidthFactor(8), 0.912f);
+    EXPECT_FLOAT_EQ(charWidthFactor(10), 0.835f);
+    EXPECT_FLOAT_EQ(charWidthFactor(12), 0.86f);
+    EXPECT_FLOAT_EQ(charWidthFactor(14), 0.818f);
+    EXPECT_FLOAT_EQ(charWidthFactor(1), 0.912f);
+    EXPECT_FLOAT_EQ(charWidthFactor(9), 0.835f);
+    EXPECT_FLOAT_EQ(charWidthFactor(11), 0.86f);
+    EXPECT_FLOAT_EQ(charWidthFactor(13), 0.818f);
+    EXPECT_FLOAT_EQ(charWidthFactor(72), 0.818f);
 }
 
 } // namespace

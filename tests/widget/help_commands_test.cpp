@@ -1,6 +1,6 @@
 #include "gui/main_window.h"
-#include "widgets/modal.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/modal.h"
 
 #include <QAction>
 #include <QDialog>

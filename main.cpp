@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1")));
     fenra::Settings settings;
-    fenra::TForm1 mainWindow(settings);
+    fenra::MainWindow mainWindow(settings);
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
                      fenra::guarded([&mainWindow] { mainWindow.viewbirthdays1Click(); }));

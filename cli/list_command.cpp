@@ -34,17 +34,17 @@ std::string missingDatabaseText() {
 std::vector<std::string> shownLines(const Settings& settings, const LocalDateTime& today,
                                     const ScanResult& result) {
     std::vector<std::string> lines;
-    if (settings.ShowDate) {
+    if (settings.showDate) {
         // As the window shows it: in the user's language even where Windows-1252 cannot hold it.
-        lines.push_back(dateLineText(today, settings.DateShort, userShownLocaleNames()));
+        lines.push_back(dateLineText(today, settings.shortDate, userShownLocaleNames()));
     }
-    if (settings.ShowCounter && !result.countdownError) {
+    if (settings.showCountdown && !result.countdownError) {
         lines.push_back(cp1252ToUtf8(result.counterLine));
     }
-    if (settings.ShowMoon) {
+    if (settings.showMoon) {
         lines.push_back(cp1252ToUtf8(result.moonLine));
     }
-    if (settings.ShowBirthdays) {
+    if (settings.showBirthdays) {
         for (const std::vector<std::string>& list : result.listLines) {
             for (const std::string& line : list) {
                 lines.push_back(cp1252ToUtf8(line));
@@ -78,7 +78,7 @@ int listBirthdays(const GivenOptions& options) {
     }
     try {
         Settings settings = readSettingsWithoutWriting();
-        settings.LookForward = lookForward.value_or(settings.LookForward);
+        settings.lookForward = lookForward.value_or(settings.lookForward);
         if (!fileExists(DatabaseFile)) {
             printError(missingDatabaseText());
             return 1;

@@ -31,13 +31,13 @@ bool hasVersionHeader(const std::string& path) {
 void readUpgradedCopy(Settings& settings) {
     const QTemporaryDir folder;
     if (!folder.isValid()) {
-        throw EInOutError(ioErrorText(EACCES));
+        throw IoError(ioErrorText(EACCES));
     }
     const std::string copy = folder.filePath(QStringLiteral("fenra.ini")).toStdString();
     std::error_code error;
     std::filesystem::copy_file(SettingsFile, copy, error);
     if (error) {
-        throw EInOutError(ioErrorText(error.value()));
+        throw IoError(ioErrorText(error.value()));
     }
     readFile(copy, settings);
 }

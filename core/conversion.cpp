@@ -71,7 +71,7 @@ std::optional<int> tryStrToInt(std::string_view text) {
 int strToInt(std::string_view text) {
     const auto value = tryStrToInt(text);
     if (!value) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw NumberFormatError("'" + std::string(text) + "' is not a valid integer value");
     }
     return *value;
 }

@@ -10,7 +10,7 @@ namespace fenra {
 /// nothing may follow. Empty when the text breaks the rule or leaves the 32-bit range.
 std::optional<int> tryStrToInt(std::string_view text);
 
-/// As tryStrToInt; throws EConvertError("'<text>' is not a valid integer value") on failure.
+/// As tryStrToInt; throws NumberFormatError("'<text>' is not a valid integer value") on failure.
 int strToInt(std::string_view text);
 
 } // namespace fenra

@@ -13,19 +13,19 @@ public:
 };
 
 /// A failing file operation; the text is the platform's ("File not found", "Disk full", ...).
-class EInOutError final : public FenraError {
+class IoError final : public FenraError {
 public:
     using FenraError::FenraError;
 };
 
 /// A failing number conversion ("'x' is not a valid integer value").
-class EConvertError final : public FenraError {
+class NumberFormatError final : public FenraError {
 public:
     using FenraError::FenraError;
 };
 
 /// The media player could not open or play its file; the text is the sound library's.
-class EDeviceError final : public FenraError {
+class SoundError final : public FenraError {
 public:
     using FenraError::FenraError;
 };

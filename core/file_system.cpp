@@ -21,14 +21,14 @@ bool fileIsEmpty(const std::string& path) {
 
 void deleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
 std::string currentDirectory() {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer) == nullptr) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
     return buffer;
 }

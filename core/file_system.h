@@ -8,9 +8,9 @@ namespace fenra {
 bool fileExists(const std::string& path);
 /// True for an existing file of no bytes at all.
 bool fileIsEmpty(const std::string& path);
-/// Throws EInOutError when the file cannot be deleted.
+/// Throws IoError when the file cannot be deleted.
 void deleteFile(const std::string& path);
-/// Throws EInOutError when the folder cannot be read.
+/// Throws IoError when the folder cannot be read.
 std::string currentDirectory();
 /// False when the folder cannot be made current.
 bool setCurrentDirectory(const std::string& path);

@@ -18,7 +18,7 @@ constexpr std::size_t MaxNumberLength = 32;
 TextReader::TextReader(const std::string& path) : buffer_(new char[BufferSize]) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
@@ -44,7 +44,7 @@ bool TextReader::fill() {
             return false;
         }
         if (errno != EINTR) {
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
     }
 }
@@ -121,7 +121,7 @@ void TextReader::readRestAfterMark(const std::function<void(std::string_view byt
         if (count > 0) {
             piece(std::string_view(buffer_.get(), static_cast<std::size_t>(count)));
         } else if (errno != EINTR) {
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
     }
 }
@@ -172,7 +172,7 @@ std::optional<int> TextReader::tryReadNumber() {
     const auto [rest, error] = std::from_chars(first, last, value);
     const bool doubleSign = plusSign && first != last && *first == '-';
     if (first == last || doubleSign || error != std::errc() || rest != last) {
-        throw EInOutError("Invalid numeric input");
+        throw IoError("Invalid numeric input");
     }
     return value;
 }

@@ -11,7 +11,7 @@
 namespace fenra {
 
 /// A text file opened for reading. A line ends at CR, CR LF or LF; a character of code 26 ends
-/// the file. Throws EInOutError when the file cannot be opened or read.
+/// the file. Throws IoError when the file cannot be opened or read.
 class TextReader final {
 public:
     explicit TextReader(const std::string& path);
@@ -38,7 +38,7 @@ public:
     /// A whole number: skips characters of code 32 or below (line ends too), reads up to 32
     /// characters up to the next one of code 32 or below, then skips the rest of that line.
     /// Gives 0 at the end of the file; a token that is no decimal integer throws
-    /// EInOutError("Invalid numeric input").
+    /// IoError("Invalid numeric input").
     int readNumber();
     /// Same, but empty when the file ends before a number.
     std::optional<int> tryReadNumber();

@@ -28,11 +28,11 @@ std::string linkTargetOf(const std::string& path) {
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);
         if (error) {
-            throw EInOutError(ioErrorText(error.value()));
+            throw IoError(ioErrorText(error.value()));
         }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    throw EInOutError(ioErrorText(ELOOP));
+    throw IoError(ioErrorText(ELOOP));
 }
 
 std::string scratchBeside(const std::string& target, const std::string& scratch) {
@@ -45,7 +45,7 @@ std::string scratchBeside(const std::string& target, const std::string& scratch)
 int createScratch(const std::string& path) {
     for (int attempt = 0;; ++attempt) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
         const int fd =
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
@@ -53,7 +53,7 @@ int createScratch(const std::string& path) {
             return fd;
         }
         if (errno != EEXIST || attempt + 1 == ScratchAttempts) {
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
     }
 }
@@ -68,7 +68,7 @@ void takeAccessOf(const std::string& target, int fd) {
         errno = 0;
     }
     if (::fchmod(fd, status.st_mode & 07777) != 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
@@ -77,13 +77,13 @@ void syncFolderOf(const std::string& path) {
     const char* folder = parent.empty() ? "." : parent.c_str();
     const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
     const int result = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (result != 0 && error != EINVAL) {
-        throw EInOutError(ioErrorText(error));
+        throw IoError(ioErrorText(error));
     }
 }
 } // namespace
@@ -95,7 +95,7 @@ void TextWriter::setWriteLimitForTests(long long bytes) {
 TextWriter::TextWriter(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
     if (fd_ < 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
@@ -122,14 +122,14 @@ void TextWriter::write(std::string_view bytes) {
 void TextWriter::writeRaw(const char* data, std::size_t size) {
     while (size > 0) {
         if (writeLimit >= 0 && static_cast<long long>(size) > writeLimit) {
-            throw EInOutError(ioErrorText(ENOSPC));
+            throw IoError(ioErrorText(ENOSPC));
         }
         const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
         if (writeLimit >= 0) {
             writeLimit -= written;
@@ -141,7 +141,7 @@ void TextWriter::writeRaw(const char* data, std::size_t size) {
 
 void TextWriter::flush() {
     if (fd_ < 0) {
-        throw EInOutError(ioErrorText(EBADF));
+        throw IoError(ioErrorText(EBADF));
     }
     std::string data;
     data.swap(pending_);
@@ -150,7 +150,7 @@ void TextWriter::flush() {
 
 void TextWriter::syncToDisk() {
     if (::fsync(fd_) != 0 && errno != EINVAL) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
@@ -159,7 +159,7 @@ void TextWriter::close() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
 }
 
@@ -170,7 +170,7 @@ ReplacingTextWriter::ReplacingTextWriter(std::string target, const std::string& 
     : TextWriter(scratchBeside(target, scratch), Scratch{}), target_(std::move(target)) {
     try {
         takeAccessOf(target_, descriptor());
-    } catch (const EInOutError&) {
+    } catch (const IoError&) {
         std::remove(path().c_str());
         throw;
     }
@@ -187,7 +187,7 @@ void ReplacingTextWriter::commit() {
     syncToDisk();
     close();
     if (std::rename(path().c_str(), target_.c_str()) != 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
     committed_ = true;
     syncFolderOf(target_);

@@ -6,7 +6,7 @@
 
 namespace fenra {
 
-/// A text file created (or truncated) for writing. Throws EInOutError on any failure.
+/// A text file created (or truncated) for writing. Throws IoError on any failure.
 class TextWriter {
 public:
     explicit TextWriter(const std::string& path);

@@ -30,7 +30,7 @@ enum class BatchOutcome {
 
 /// Appends each new entry to the end of its day line, in the order given, as Add does, all in
 /// one rewriteDatabase; the file is not rewritten when nothing is added.
-/// Returns one outcome per entry. Throws EInOutError when reading or rewriting fails, and the
+/// Returns one outcome per entry. Throws IoError when reading or rewriting fails, and the
 /// database then keeps its old contents.
 std::vector<BatchOutcome> addBirthdays(const std::string& path,
                                        const std::vector<NewBirthday>& birthdays);

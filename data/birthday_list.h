@@ -18,7 +18,7 @@ struct StoredBirthday {
 
 /// The entries of the day lines, in file order. The month is taken from the day line's name
 /// and the day from its number, as the dialogs read them; a day line whose day the month does
-/// not have, and an entry without a name, are left out. Throws EInOutError when the file
+/// not have, and an entry without a name, are left out. Throws IoError when the file
 /// cannot be read.
 std::vector<StoredBirthday> readBirthdays(const std::string& path);
 

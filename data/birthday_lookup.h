@@ -9,7 +9,7 @@
 namespace fenra {
 
 /// Opens the database, reads past its four header lines and hands each further line to `visit`
-/// until it returns false. Throws EInOutError when the file cannot be opened or read.
+/// until it returns false. Throws IoError when the file cannot be opened or read.
 void forEachDatabaseLine(const std::string& path,
                          const std::function<bool(std::string_view line)>& visit);
 

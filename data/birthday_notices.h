@@ -15,8 +15,8 @@ struct BirthdayNotice {
 };
 
 /// "Birthdays today" with one line per person ("Tobrin, 25 years old" when ages are shown),
-/// then "Coming birthdays" with the birthdays from tomorrow up to `FlagDays` days ahead (the
-/// days the flag turns for), within `LookForward`, each line led by its date. `LookBack` counts
+/// then "Coming birthdays" with the birthdays from tomorrow up to `flagDaysBefore` days ahead (the
+/// days the flag turns for), within `lookForward`, each line led by its date. `lookBack` counts
 /// for nothing. A notice with no birthday is left out. Throws as the scan does.
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,

@@ -97,7 +97,7 @@ struct Pass {
             } else if (month <= MonthsInYear) {
                 dayLine(line, yearOffset, month);
             }
-            if (lastDifference > static_cast<long long>(settings.LookForward) + PassOverrun) {
+            if (lastDifference > static_cast<long long>(settings.lookForward) + PassOverrun) {
                 return;
             }
         }
@@ -111,15 +111,15 @@ struct Pass {
         const int day = strToInt(*dayField);
         const int birthdayNumber = DayNumber(day, month, thisYear + yearOffset);
         lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
-        if (lastDifference < -static_cast<long long>(settings.LookBack) ||
-            lastDifference > settings.LookForward) {
+        if (lastDifference < -static_cast<long long>(settings.lookBack) ||
+            lastDifference > settings.lookForward) {
             return;
         }
         const std::string_view entries = entriesTextOf(line);
         if (day <= 0 || entries.empty()) {
             return;
         }
-        if (lastDifference >= 0 && lastDifference <= settings.FlagDays && turningAllowed) {
+        if (lastDifference >= 0 && lastDifference <= settings.flagDaysBefore && turningAllowed) {
             result.flagStarts = true;
         }
         forEachEntry(entries, [&](std::string_view entry) {
@@ -132,11 +132,11 @@ struct Pass {
 void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& result) {
     try {
         result.counterLine =
-            counterLineText(settings.CounterDate, settings.CounterTitle, todayNumber);
-        if (settings.CounterDateOn && countdownDays(settings.CounterDate, todayNumber) == 0) {
+            counterLineText(settings.countdownDate, settings.countdownTitle, todayNumber);
+        if (settings.countdownDateOn && countdownDays(settings.countdownDate, todayNumber) == 0) {
             result.flagStarts = true;
         }
-    } catch (const EConvertError& error) {
+    } catch (const NumberFormatError& error) {
         result.countdownError = error.what();
     }
 }
@@ -144,20 +144,20 @@ void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& r
 } // namespace
 
 ScanSettings scanSettingsOf(const Settings& settings) {
-    return {settings.LookBack,    settings.LookForward,  settings.FlagDays,
-            settings.ShowAge,     settings.DateShort,    settings.MoonShort,
-            settings.CounterDate, settings.CounterTitle, settings.CounterDateOn};
+    return {settings.lookBack,      settings.lookForward,    settings.flagDaysBefore,
+            settings.showAge,       settings.shortDate,      settings.shortMoon,
+            settings.countdownDate, settings.countdownTitle, settings.countdownDateOn};
 }
 
 void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result) {
     const int todayNumber = DayNumber(today.day, today.month, today.year);
-    result.dateLine = dateLineText(today, settings.DateShort, localeNames);
+    result.dateLine = dateLineText(today, settings.shortDate, localeNames);
     setCounterLine(settings, todayNumber, result);
-    result.moonLine = moonLineText(todayNumber, settings.MoonShort);
+    result.moonLine = moonLineText(todayNumber, settings.shortMoon);
 
-    Pass pass{settings,       {settings.ShowAge, settings.DateShort},
+    Pass pass{settings,       {settings.showAge, settings.shortDate},
               turningAllowed, today.year,
               todayNumber,    result};
     for (const int yearOffset : {-1, 0, 1}) {

@@ -17,15 +17,15 @@ struct Settings;
 
 /// The settings the scan reads.
 struct ScanSettings {
-    int LookBack = 0;
-    int LookForward = 0;
-    int FlagDays = 0;
-    bool ShowAge = false;
-    bool DateShort = false;
-    bool MoonShort = false;
-    std::string CounterDate;
-    std::string CounterTitle;
-    bool CounterDateOn = false;
+    int lookBack = 0;
+    int lookForward = 0;
+    int flagDaysBefore = 0;
+    bool showAge = false;
+    bool shortDate = false;
+    bool shortMoon = false;
+    std::string countdownDate;
+    std::string countdownTitle;
+    bool countdownDateOn = false;
 };
 
 ScanSettings scanSettingsOf(const Settings& settings);
@@ -47,7 +47,7 @@ struct ScanResult {
 };
 
 /// Fills `result` step by step, the three lines first: when reading the database fails
-/// (EInOutError) or a day field is no number (EConvertError), the error is thrown and what was
+/// (IoError) or a day field is no number (NumberFormatError), the error is thrown and what was
 /// filled before it stays. Lines that break the file's layout (empty lines, lines without
 /// comma or colon, day lines after the twelfth month) are passed over; a header without its
 /// end line ends before the first day line.

@@ -15,9 +15,9 @@ long long countdownDays(std::string_view counterDate, int todayNumber) {
     if (month < 1 || month > 12) {
         // Reached after Choose date reset the date to 00-00-0: the user must learn which date
         // it is about and where to mend it.
-        throw EConvertError("The countdown date " + std::string(counterDate) +
-                            " has no valid month ('" + texts.month +
-                            "'). Choose a countdown date in the View settings.");
+        throw NumberFormatError("The countdown date " + std::string(counterDate) +
+                                " has no valid month ('" + texts.month +
+                                "'). Choose a countdown date in the View settings.");
     }
     return static_cast<long long>(DayNumber(day, month, year)) - todayNumber;
 }

@@ -9,7 +9,7 @@ namespace fenra {
 
 /// Copies the database line by line to temp.fdb beside it, passing every line after the header
 /// through `edit`, then puts the copy in the database's place in one step. When any step fails
-/// (EInOutError), the database keeps its old contents. A code 26 ends the lines passed to
+/// (IoError), the database keeps its old contents. A code 26 ends the lines passed to
 /// `edit`; the bytes from it on are copied unchanged.
 void rewriteDatabase(const std::string& path,
                      const std::function<std::string(std::string_view line)>& edit);

@@ -5,19 +5,19 @@
 namespace fenra {
 
 void applyDefaultSettings(Settings& settings) {
-    settings.ShowMenu = true;
-    settings.ShowCounter = false;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.ShowMoon = true;
-    settings.ShowDate = true;
-    settings.HideBirthdays = false;
-    settings.ShowBirthdays = true;
-    settings.MoonShort = false;
-    settings.DateShort = false;
-    settings.InTrayBar = true;
-    settings.LookForward = 9;
-    settings.LookBack = 1;
+    settings.showMenuBar = true;
+    settings.showCountdown = false;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
+    settings.showMoon = true;
+    settings.showDate = true;
+    settings.hideToTrayAtStart = false;
+    settings.showBirthdays = true;
+    settings.shortMoon = false;
+    settings.shortDate = false;
+    settings.showTrayIcon = true;
+    settings.lookForward = 9;
+    settings.lookBack = 1;
 }
 
 } // namespace fenra

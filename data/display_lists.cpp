@@ -8,9 +8,9 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
-std::size_t longest(const DisplayRecords& records, TFenralstArr TFenralstRec::*texts) {
+std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*texts) {
     std::size_t length = 0;
-    for (const TFenralstRec* record : {&records.past, &records.today, &records.future}) {
+    for (const ListColumns* record : {&records.past, &records.today, &records.future}) {
         for (const std::string& text : record->*texts) {
             length = std::max(length, text.size());
         }
@@ -18,7 +18,7 @@ std::size_t longest(const DisplayRecords& records, TFenralstArr TFenralstRec::*t
     return length;
 }
 
-std::vector<std::string> linesOf(const TFenralstRec& record, const ColumnWidths& widths) {
+std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& widths) {
     std::vector<std::string> lines;
     lines.reserve(record.size());
     for (std::size_t k = 0; k < record.size(); ++k) {
@@ -38,10 +38,10 @@ std::string padToColumn(std::size_t length, std::size_t width) {
 
 ColumnWidths columnWidthsOf(const DisplayRecords& records) {
     ColumnWidths widths;
-    widths.AgeColumnWidth = longest(records, &TFenralstRec::ages);
-    widths.DateColumnWidth = longest(records, &TFenralstRec::dates) + ColumnGap;
+    widths.AgeColumnWidth = longest(records, &ListColumns::ages);
+    widths.DateColumnWidth = longest(records, &ListColumns::dates) + ColumnGap;
     widths.NameColumnWidth =
-        longest(records, &TFenralstRec::names) + (widths.AgeColumnWidth > 0 ? ColumnGap : 0);
+        longest(records, &ListColumns::names) + (widths.AgeColumnWidth > 0 ? ColumnGap : 0);
     return widths;
 }
 

@@ -33,7 +33,7 @@ std::string dateTextOf(const EntryFormat& format, int month, int day) {
            std::to_string(day);
 }
 
-TFenralstRec& recordFor(DisplayRecords& records, int todayNumber, int birthdayNumber) {
+ListColumns& recordFor(DisplayRecords& records, int todayNumber, int birthdayNumber) {
     if (birthdayNumber < todayNumber) {
         return records.past;
     }
@@ -42,14 +42,14 @@ TFenralstRec& recordFor(DisplayRecords& records, int todayNumber, int birthdayNu
 
 } // namespace
 
-void TFenralstRec::add(std::string date, std::string name, std::string age) {
+void ListColumns::add(std::string date, std::string name, std::string age) {
     dates.push_back(std::move(date));
     names.push_back(std::move(name));
     ages.push_back(std::move(age));
 }
 
 void clearDisplayBuffers(DisplayRecords& records) {
-    for (TFenralstRec* record : {&records.past, &records.today, &records.future}) {
+    for (ListColumns* record : {&records.past, &records.today, &records.future}) {
         record->dates.clear();
         record->names.clear();
         record->ages.clear();

@@ -10,23 +10,23 @@ namespace fenra {
 
 /// The texts of one kind for the entries of a record. It grows as needed, so no birthday
 /// found is ever dropped.
-using TFenralstArr = std::vector<std::string>;
+using ColumnTexts = std::vector<std::string>;
 
 /// Entry k is (dates[k], names[k], ages[k]); entries in the order they were found. Texts are
 /// Windows-1252.
-struct TFenralstRec {
-    TFenralstArr dates;
-    TFenralstArr names;
-    TFenralstArr ages;
+struct ListColumns {
+    ColumnTexts dates;
+    ColumnTexts names;
+    ColumnTexts ages;
 
     std::size_t size() const { return dates.size(); }
     void add(std::string date, std::string name, std::string age);
 };
 
 struct DisplayRecords {
-    TFenralstRec past;
-    TFenralstRec today;
-    TFenralstRec future;
+    ListColumns past;
+    ListColumns today;
+    ListColumns future;
 };
 
 /// Empties the three records.

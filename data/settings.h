@@ -20,30 +20,30 @@ enum DisplayTarget : int {
 
 /// Texts are Windows-1252, as in the file.
 struct Settings {
-    bool ShowMenu = false;
-    bool ShowCounter = false;
-    bool ShowDate = false;
-    bool ShowMoon = false;
-    bool ShowBirthdays = false;
-    bool ShowAge = false;
-    std::string CounterDate;
-    bool CounterDateOn = false;
-    std::string CounterTitle;
-    bool InTrayBar = false;
-    bool HideBirthdays = false;
-    int TraySeconds = 0;
-    int FlagDays = 0;
-    bool DateShort = false;
-    bool MoonShort = false;
+    bool showMenuBar = false;
+    bool showCountdown = false;
+    bool showDate = false;
+    bool showMoon = false;
+    bool showBirthdays = false;
+    bool showAge = false;
+    std::string countdownDate;
+    bool countdownDateOn = false;
+    std::string countdownTitle;
+    bool showTrayIcon = false;
+    bool hideToTrayAtStart = false;
+    int trayAfterSeconds = 0;
+    int flagDaysBefore = 0;
+    bool shortDate = false;
+    bool shortMoon = false;
     // Seven slots as the file layout has them; slot 6 is never used.
-    std::array<std::string, 7> FontNames{};
-    std::array<std::uint8_t, 7> FontStyles{};
-    std::array<int, 7> FontSizes{};
-    std::array<std::int32_t, 7> FontColors{};
-    int LookForward = 0;
-    int LookBack = 0;
-    bool PlaySound = false;
-    std::string SoundFile;
+    std::array<std::string, 7> fontNames{};
+    std::array<std::uint8_t, 7> fontStyles{};
+    std::array<int, 7> fontSizes{};
+    std::array<std::int32_t, 7> fontColors{};
+    int lookForward = 0;
+    int lookBack = 0;
+    bool playSound = false;
+    std::string soundFile;
 
     bool operator==(const Settings&) const = default;
 };

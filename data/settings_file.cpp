@@ -60,15 +60,15 @@ void readPlace(TextReader& reader, const SettingsReadSteps& steps) {
 }
 
 void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
-    std::fill_n(settings.FontNames.begin(), FileTargets, FontName);
+    std::fill_n(settings.fontNames.begin(), FileTargets, FontName);
     searchMarker(reader, marker::Styles);
     for (int target = 0; target < FileTargets; ++target) {
-        readStyle(reader, settings.FontStyles[target]);
+        readStyle(reader, settings.fontStyles[target]);
     }
     searchMarker(reader, marker::Sizes);
     try {
         for (int target = 0; target < FileTargets; ++target) {
-            settings.FontSizes[target] = readNumber(reader);
+            settings.fontSizes[target] = readNumber(reader);
         }
     } catch (const FileEnded&) {
         // A size cut short ("1" of "10") is corrected like any other.
@@ -78,7 +78,7 @@ void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& 
     steps.afterSizes();
     searchMarker(reader, marker::Colors);
     for (int target = 0; target < FileTargets; ++target) {
-        settings.FontColors[target] = readNumber(reader);
+        settings.fontColors[target] = readNumber(reader);
     }
 }
 
@@ -86,34 +86,34 @@ void readValues(TextReader& reader, Settings& settings, const SettingsReadSteps&
     searchMarker(reader, marker::Window);
     readPlace(reader, steps);
     searchMarker(reader, marker::Menu);
-    settings.ShowMenu = readFlag(reader);
+    settings.showMenuBar = readFlag(reader);
     searchMarker(reader, marker::Shown);
-    settings.ShowCounter = readFlag(reader);
-    settings.ShowDate = readFlag(reader);
-    settings.ShowMoon = readFlag(reader);
-    settings.ShowBirthdays = readFlag(reader);
-    settings.ShowAge = readFlag(reader);
+    settings.showCountdown = readFlag(reader);
+    settings.showDate = readFlag(reader);
+    settings.showMoon = readFlag(reader);
+    settings.showBirthdays = readFlag(reader);
+    settings.showAge = readFlag(reader);
     searchMarker(reader, marker::Counter);
-    settings.CounterDate = readText(reader);
-    settings.CounterDateOn = readText(reader) == CounterDateOnLine;
-    settings.CounterTitle = readText(reader);
+    settings.countdownDate = readText(reader);
+    settings.countdownDateOn = readText(reader) == CounterDateOnLine;
+    settings.countdownTitle = readText(reader);
     searchMarker(reader, marker::Tray);
-    settings.InTrayBar = readFlag(reader);
-    settings.HideBirthdays = readFlag(reader);
-    settings.TraySeconds = readNumber(reader);
-    settings.FlagDays = readNumber(reader);
+    settings.showTrayIcon = readFlag(reader);
+    settings.hideToTrayAtStart = readFlag(reader);
+    settings.trayAfterSeconds = readNumber(reader);
+    settings.flagDaysBefore = readNumber(reader);
     steps.afterTraySection();
     searchMarker(reader, marker::Short);
-    settings.DateShort = readFlag(reader);
-    settings.MoonShort = readFlag(reader);
+    settings.shortDate = readFlag(reader);
+    settings.shortMoon = readFlag(reader);
     readFonts(reader, settings, steps);
-    searchMarker(reader, marker::LookForward);
-    settings.LookForward = readNumber(reader);
-    searchMarker(reader, marker::LookBack);
-    settings.LookBack = readNumber(reader);
+    searchMarker(reader, marker::lookForward);
+    settings.lookForward = readNumber(reader);
+    searchMarker(reader, marker::lookBack);
+    settings.lookBack = readNumber(reader);
     searchMarker(reader, marker::Sound);
-    settings.PlaySound = readText(reader) == "yes";
-    settings.SoundFile = readText(reader);
+    settings.playSound = readText(reader) == "yes";
+    settings.soundFile = readText(reader);
 }
 
 bool hasVersionHeader(const std::string& path) {
@@ -141,15 +141,15 @@ void writeSection(TextWriter& writer, const char* sectionMarker) {
 void writeFonts(TextWriter& writer, const Settings& settings) {
     writeSection(writer, marker::Styles);
     for (int target = 0; target < FileTargets; ++target) {
-        writer.writeLine(StyleWords[settings.FontStyles[target] & 3]);
+        writer.writeLine(StyleWords[settings.fontStyles[target] & 3]);
     }
     writeSection(writer, marker::Sizes);
     for (int target = 0; target < FileTargets; ++target) {
-        writeNumber(writer, settings.FontSizes[target]);
+        writeNumber(writer, settings.fontSizes[target]);
     }
     writeSection(writer, marker::Colors);
     for (int target = 0; target < FileTargets; ++target) {
-        writeNumber(writer, settings.FontColors[target]);
+        writeNumber(writer, settings.fontColors[target]);
     }
 }
 
@@ -163,32 +163,32 @@ void writeValues(TextWriter& writer, const Settings& settings, const WindowPlace
         writeNumber(writer, value);
     }
     writeSection(writer, marker::Menu);
-    writeNumber(writer, settings.ShowMenu);
+    writeNumber(writer, settings.showMenuBar);
     writeSection(writer, marker::Shown);
-    for (const bool shown : {settings.ShowCounter, settings.ShowDate, settings.ShowMoon,
-                             settings.ShowBirthdays, settings.ShowAge}) {
+    for (const bool shown : {settings.showCountdown, settings.showDate, settings.showMoon,
+                             settings.showBirthdays, settings.showAge}) {
         writeNumber(writer, shown);
     }
     writeSection(writer, marker::Counter);
-    writer.writeLine(asOneLine(settings.CounterDate));
-    writer.writeLine(settings.CounterDateOn ? CounterDateOnLine : CounterDateOffLine);
-    writer.writeLine(asOneLine(settings.CounterTitle));
+    writer.writeLine(asOneLine(settings.countdownDate));
+    writer.writeLine(settings.countdownDateOn ? CounterDateOnLine : CounterDateOffLine);
+    writer.writeLine(asOneLine(settings.countdownTitle));
     writeSection(writer, marker::Tray);
-    writeNumber(writer, settings.InTrayBar);
-    writeNumber(writer, settings.HideBirthdays);
-    writeNumber(writer, settings.TraySeconds);
-    writeNumber(writer, settings.FlagDays);
+    writeNumber(writer, settings.showTrayIcon);
+    writeNumber(writer, settings.hideToTrayAtStart);
+    writeNumber(writer, settings.trayAfterSeconds);
+    writeNumber(writer, settings.flagDaysBefore);
     writeSection(writer, marker::Short);
-    writeNumber(writer, settings.DateShort);
-    writeNumber(writer, settings.MoonShort);
+    writeNumber(writer, settings.shortDate);
+    writeNumber(writer, settings.shortMoon);
     writeFonts(writer, settings);
-    writeSection(writer, marker::LookForward);
-    writeNumber(writer, settings.LookForward);
-    writeSection(writer, marker::LookBack);
-    writeNumber(writer, settings.LookBack);
+    writeSection(writer, marker::lookForward);
+    writeNumber(writer, settings.lookForward);
+    writeSection(writer, marker::lookBack);
+    writeNumber(writer, settings.lookBack);
     writeSection(writer, marker::Sound);
-    writer.writeLine(settings.PlaySound ? "yes" : "no");
-    writer.writeLine(asOneLine(settings.SoundFile));
+    writer.writeLine(settings.playSound ? "yes" : "no");
+    writer.writeLine(asOneLine(settings.soundFile));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ struct SettingsReadSteps {
 /// Reads the file into `settings` step by step, so that what was read before a failure stays
 /// read and what was not keeps the value it had. A file without the version header is first
 /// upgraded through `scratch`. Where the file ends (a missing section included), reading stops
-/// quietly. Throws EInOutError ("Invalid numeric input" for a number line that holds no number).
+/// quietly. Throws IoError ("Invalid numeric input" for a number line that holds no number).
 void readSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
                       const SettingsReadSteps& steps);
 

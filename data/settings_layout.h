@@ -21,8 +21,8 @@ inline constexpr const char* Short = "*date short/moon short*";
 inline constexpr const char* Styles = "*Styles*";
 inline constexpr const char* Sizes = "*Sizes*";
 inline constexpr const char* Colors = "*Colors*";
-inline constexpr const char* LookForward = "*Look Forward*";
-inline constexpr const char* LookBack = "*Look Back*";
+inline constexpr const char* lookForward = "*Look Forward*";
+inline constexpr const char* lookBack = "*Look Back*";
 inline constexpr const char* Sound = "*Sound*";
 // Sections of the older layout.
 inline constexpr const char* OldShown = "*toolwin/toolbar/date/moon/birthdays*";

@@ -45,11 +45,11 @@ public:
         fontSection(marker::Sizes);
         write({"", marker::Colors});
         fontSection(marker::OldColors);
-        write({"", marker::LookForward});
-        section(marker::LookForward);
+        write({"", marker::lookForward});
+        section(marker::lookForward);
         copy(1);
-        write({"", marker::LookBack});
-        section(marker::LookBack);
+        write({"", marker::lookBack});
+        section(marker::lookBack);
         copy(1);
         write({"", marker::Sound, "no", ""});
         new_.commit();

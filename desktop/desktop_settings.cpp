@@ -50,7 +50,7 @@ void setNotificationsOn(bool on) {
     settings.setValue(NotificationsKey, on);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        throw EInOutError(ioErrorText(EACCES));
+        throw IoError(ioErrorText(EACCES));
     }
 }
 

@@ -9,7 +9,7 @@ namespace fenra {
 
 /// Desktop notifications of birthdays; on unless switched off.
 bool notificationsOn();
-/// Throws EInOutError when the setting cannot be stored.
+/// Throws IoError when the setting cannot be stored.
 void setNotificationsOn(bool on);
 
 /// The last day whose birthdays were notified for the data folder; null when none was.

@@ -16,7 +16,7 @@ template <typename Function> void resolve(void* library, const char* name, Funct
     // SDL's own functions come from SDL_mixer's dependency, which the handle searches too.
     void* address = ::dlsym(library, name);
     if (address == nullptr) {
-        throw EDeviceError(std::string(MixerLibrary) + ": no " + name);
+        throw SoundError(std::string(MixerLibrary) + ": no " + name);
     }
     function = reinterpret_cast<Function>(address);
 }
@@ -24,7 +24,7 @@ template <typename Function> void resolve(void* library, const char* name, Funct
 SoundLibrary load() {
     void* library = ::dlopen(MixerLibrary, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        throw EDeviceError(::dlerror());
+        throw SoundError(::dlerror());
     }
     SoundLibrary sound{};
     resolve(library, "SDL_InitSubSystem", sound.InitSubSystem);

@@ -23,7 +23,7 @@ struct SoundLibrary {
     decltype(&Mix_PlayingMusic) PlayingMusic;
 };
 
-/// The library, loaded on the first call and kept; EDeviceError with the loader's text when it
+/// The library, loaded on the first call and kept; SoundError with the loader's text when it
 /// cannot be loaded (a later call tries again).
 const SoundLibrary& Sound();
 

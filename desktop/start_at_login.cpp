@@ -45,7 +45,7 @@ QByteArray installedEntry() {
 }
 
 [[noreturn]] void fail() {
-    throw EInOutError(ioErrorText(errno));
+    throw IoError(ioErrorText(errno));
 }
 
 void writeEntry() {

@@ -7,7 +7,7 @@ namespace fenra {
 bool startsAtLogin();
 
 /// Writes the autostart entry, made from the installed desktop entry, to start this program
-/// in the working folder; or removes it. Throws EInOutError when that fails.
+/// in the working folder; or removes it. Throws IoError when that fails.
 void setStartAtLogin(bool on);
 
 } // namespace fenra

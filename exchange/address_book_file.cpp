@@ -15,7 +15,7 @@ class OpenFile final {
 public:
     explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (fd_ < 0) {
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
     }
     ~OpenFile() { ::close(fd_); }
@@ -34,10 +34,10 @@ std::string readAddressBookFile(const std::string& path) {
     const OpenFile file(path);
     struct stat status {};
     if (::fstat(file.fd(), &status) != 0) {
-        throw EInOutError(ioErrorText(errno));
+        throw IoError(ioErrorText(errno));
     }
     if (S_ISDIR(status.st_mode)) {
-        throw EInOutError(ioErrorText(EISDIR));
+        throw IoError(ioErrorText(EISDIR));
     }
     std::string bytes;
     char buffer[64 * 1024];
@@ -50,12 +50,12 @@ std::string readAddressBookFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throw EInOutError(ioErrorText(errno));
+            throw IoError(ioErrorText(errno));
         }
         if (bytes.size() + static_cast<std::size_t>(count) > LargestAddressBook) {
-            throw EInOutError("It is larger than " +
-                              std::to_string(LargestAddressBook / (1024 * 1024)) +
-                              " MB, more than an address book holds");
+            throw IoError("It is larger than " +
+                          std::to_string(LargestAddressBook / (1024 * 1024)) +
+                          " MB, more than an address book holds");
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }

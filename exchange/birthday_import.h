@@ -26,7 +26,7 @@ struct ImportReport {
 };
 
 /// Adds every person with a birthday whose name and year pass the Edit dialog's checks, in one
-/// rewrite of the database (see addBirthdays). Throws EInOutError when the database cannot be
+/// rewrite of the database (see addBirthdays). Throws IoError when the database cannot be
 /// read or rewritten; it then keeps its old contents.
 ImportReport importBirthdays(const std::string& databasePath, const CardFile& cards,
                              int currentYear);

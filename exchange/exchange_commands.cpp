@@ -29,7 +29,7 @@ CardFile readCards(const std::string& file) {
     std::string text;
     try {
         text = readAddressBookFile(file);
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         throw FenraError("Could not read " + file + ": " + error.what());
     }
     CardFile cards = ReadCards(text);
@@ -43,15 +43,15 @@ CardFile readCards(const std::string& file) {
 std::vector<StoredBirthday> birthdaysOf(const std::string& databasePath) {
     try {
         return readBirthdays(databasePath);
-    } catch (const EInOutError& error) {
-        throw EInOutError(databasePath + ": " + error.what());
+    } catch (const IoError& error) {
+        throw IoError(databasePath + ": " + error.what());
     }
 }
 
 ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards, int currentYear) {
     try {
         return importBirthdays(databasePath, cards, currentYear);
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         throw FenraError("Could not add the birthdays to " + databasePath + ": " + error.what() +
                          "; it is unchanged");
     }

@@ -13,12 +13,12 @@ enum class ExportFormat { Calendar, AddressBook };
 
 /// Reads the vCard file and adds its birthdays to the database (importBirthdays). Throws
 /// FenraError with a text for the user when the file cannot be read or holds no card, and
-/// EInOutError when the database cannot be read or rewritten; nothing is changed then.
+/// IoError when the database cannot be read or rewritten; nothing is changed then.
 ImportReport importAddressBook(const std::string& file, const std::string& databasePath,
                                int currentYear);
 
 /// Writes every birthday of the database to `file` in the format, replacing it in one step;
-/// returns how many. Throws FenraError (EInOutError) when reading or writing fails; the file
+/// returns how many. Throws FenraError (IoError) when reading or writing fails; the file
 /// then keeps what it held.
 std::size_t exportBirthdays(const std::string& databasePath, const std::string& file,
                             ExportFormat format);

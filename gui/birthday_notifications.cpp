@@ -34,13 +34,13 @@ DesktopNotification desktopNotificationOf(const BirthdayNotice& notice) {
 
 } // namespace
 
-void TForm1::createNotifications() {
+void MainWindow::createNotifications() {
     Notifications = new DesktopNotifications(this);
     connect(Notifications, &DesktopNotifications::defaultActionInvoked, this,
             guarded([this] { viewbirthdays1Click(); }));
 }
 
-void TForm1::notifyBirthdays() {
+void MainWindow::notifyBirthdays() {
     const QDate day(LastScanTime.year, LastScanTime.month, LastScanTime.day);
     const QString folder = QFile::decodeName(StartDirectory.c_str());
     if (!notificationsOn() || lastNotifiedDay(folder) == day) {

@@ -8,13 +8,13 @@
 
 namespace fenra {
 
-void TForm1::playBirthdaySound() {
-    if (FenraLst2->count() == 0 || !settings.PlaySound) {
+void MainWindow::playBirthdaySound() {
+    if (FenraLst2->count() == 0 || !settings.playSound) {
         SoundOpen = false;
         return;
     }
-    if (!settings.SoundFile.empty()) {
-        Player.FileName = toQt(settings.SoundFile);
+    if (!settings.soundFile.empty()) {
+        Player.FileName = toQt(settings.soundFile);
     }
     // A sound that cannot be played shows its error and start-up goes on, so that the menu
     // and tray settings are still applied.

@@ -15,7 +15,7 @@ bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
 }
 } // namespace
 
-void TForm1::timer3Timer() {
+void MainWindow::timer3Timer() {
     const LocalDateTime now = Now();
     // A machine asleep over midnight, or a clock set to another day, misses the minute
     // 00:00; the day of the latest scan tells it too.
@@ -32,7 +32,7 @@ void TForm1::timer3Timer() {
     notifyBirthdays();
 }
 
-void TForm1::connectDailyRefresh() {
+void MainWindow::connectDailyRefresh() {
     connect(Timer3, &QTimer::timeout, this, guarded([this] { timer3Timer(); }));
 }
 

@@ -30,8 +30,8 @@ private:
 
 } // namespace
 
-void TForm1::runDialogCommand(const std::function<void()>& showDialog,
-                              const std::function<void()>& followUp) {
+void MainWindow::runDialogCommand(const std::function<void()>& showDialog,
+                                  const std::function<void()>& followUp) {
     EscapeArmed = false;
     // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
     const AtScopeEnd rearm([this] { Timer5->start(); });
@@ -42,26 +42,26 @@ void TForm1::runDialogCommand(const std::function<void()>& showDialog,
     }
 }
 
-void TForm1::about1Click() {
+void MainWindow::about1Click() {
     runDialogCommand(Dialogs.About);
 }
 
-void TForm1::searchClick() {
+void MainWindow::searchClick() {
     runDialogCommand(Dialogs.Search);
 }
 
-void TForm1::editBirthdays1Click() {
+void MainWindow::editBirthdays1Click() {
     runDialogCommand(Dialogs.EditBirthdays, [this] {
         resetLists();
         scanBirthdays();
     });
 }
 
-void TForm1::helptextfile1Click() {
+void MainWindow::helptextfile1Click() {
     runDialogCommand(Dialogs.Help);
 }
 
-void TForm1::fontsClick() {
+void MainWindow::fontsClick() {
     runDialogCommand(Dialogs.Fonts, [this] {
         applyFonts();
         layoutWindow();
@@ -69,7 +69,7 @@ void TForm1::fontsClick() {
     });
 }
 
-void TForm1::view2Click() {
+void MainWindow::view2Click() {
     runDialogCommand(
         [this] {
             if (SoundOpen) {
@@ -92,21 +92,21 @@ void TForm1::view2Click() {
         });
 }
 
-void TForm1::timer5Timer() {
+void MainWindow::timer5Timer() {
     Timer5->stop();
     EscapeArmed = true;
 }
 
-void TForm1::keepShortcut(QAction* item) {
+void MainWindow::keepShortcut(QAction* item) {
     // Qt drops the shortcuts of a hidden menu; the window holds them while the menu bar is off.
     if (!item->shortcut().isEmpty()) {
         addAction(item);
     }
 }
 
-void TForm1::connectDialogCommands() {
+void MainWindow::connectDialogCommands() {
     Dialogs = makeDialogShows(settings, this);
-    const auto bind = [this](void (TForm1::*handler)(), std::initializer_list<QAction*> items) {
+    const auto bind = [this](void (MainWindow::*handler)(), std::initializer_list<QAction*> items) {
         for (QAction* item : items) {
             connect(item, &QAction::triggered, this,
                     guarded([this, handler] { (this->*handler)(); }));
@@ -116,13 +116,13 @@ void TForm1::connectDialogCommands() {
     const auto popupItem = [](QMenu* menu, const char* name) {
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     };
-    bind(&TForm1::about1Click,
+    bind(&MainWindow::about1Click,
          {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
-    bind(&TForm1::searchClick, {Search2, popupItem(PopupMenu2, "Search1")});
-    bind(&TForm1::helptextfile1Click, {Helptextfile1});
-    bind(&TForm1::fontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
-    bind(&TForm1::view2Click, {View2, popupItem(PopupMenu2, "View1")});
-    bind(&TForm1::editBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
+    bind(&MainWindow::searchClick, {Search2, popupItem(PopupMenu2, "Search1")});
+    bind(&MainWindow::helptextfile1Click, {Helptextfile1});
+    bind(&MainWindow::fontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
+    bind(&MainWindow::view2Click, {View2, popupItem(PopupMenu2, "View1")});
+    bind(&MainWindow::editBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
     connect(Timer5, &QTimer::timeout, this, guarded([this] { timer5Timer(); }));
 }
 

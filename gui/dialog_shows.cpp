@@ -1,13 +1,13 @@
 // Adding a dialog is one line here: its "show" operation assigned to its entry.
 #include "gui/dialog_shows.h"
 
-#include "gui/about_fenra.h"
-#include "gui/change_color.h"
+#include "gui/about_dialog.h"
 #include "gui/desktop_choices_store.h"
-#include "gui/edit_bday.h"
-#include "gui/help.h"
-#include "gui/search.h"
-#include "gui/view_dialog.h"
+#include "gui/edit_birthdays_dialog.h"
+#include "gui/font_settings_dialog.h"
+#include "gui/help_window.h"
+#include "gui/search_dialog.h"
+#include "gui/view_settings_dialog.h"
 
 namespace fenra {
 

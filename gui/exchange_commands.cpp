@@ -9,8 +9,8 @@
 #include "exchange/import_report.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
-#include "widgets/open_dialog.h"
-#include "widgets/save_dialog.h"
+#include "widgets/open_file_dialog.h"
+#include "widgets/save_file_dialog.h"
 
 #include <QAction>
 #include <QFile>
@@ -48,7 +48,7 @@ void reportingFailures(const std::function<void()>& step) {
 
 } // namespace
 
-void TForm1::createExchangeItems() {
+void MainWindow::createExchangeItems() {
     Importbirthdays1 = new QAction(QStringLiteral("&Import birthdays..."), File1);
     Importbirthdays1->setObjectName(QStringLiteral("Importbirthdays1"));
     Exportbirthdays1 = new QAction(QStringLiteral("&Export birthdays..."), File1);
@@ -61,10 +61,10 @@ void TForm1::createExchangeItems() {
             guarded([this] { exportBirthdaysClick(); }));
 }
 
-void TForm1::importBirthdaysClick() {
+void MainWindow::importBirthdaysClick() {
     runDialogCommand(
         [this] {
-            TOpenDialog dialog(this);
+            OpenFileDialog dialog(this);
             dialog.Filter =
                 QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
             if (dialog.execute()) {
@@ -80,9 +80,9 @@ void TForm1::importBirthdaysClick() {
         });
 }
 
-void TForm1::exportBirthdaysClick() {
+void MainWindow::exportBirthdaysClick() {
     runDialogCommand([this] {
-        TSaveDialog dialog(this);
+        SaveFileDialog dialog(this);
         dialog.Filters = {QStringLiteral("iCalendar, for calendars (*.ics)"),
                           QStringLiteral("vCard 4.0, for address books (*.vcf)")};
         if (!dialog.execute()) {

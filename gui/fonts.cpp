@@ -20,16 +20,16 @@ constexpr std::uint8_t StrikeOut = 8;
 QFont fontOf(const Settings& settings, std::size_t target, const QFont& current) {
     QFont font(current);
     // A face or size that is not set keeps the control's.
-    if (!settings.FontNames[target].empty()) {
-        font.setFamily(toQt(settings.FontNames[target]));
+    if (!settings.fontNames[target].empty()) {
+        font.setFamily(toQt(settings.fontNames[target]));
     }
-    const std::uint8_t style = settings.FontStyles[target];
+    const std::uint8_t style = settings.fontStyles[target];
     font.setBold((style & Bold) != 0);
     font.setItalic((style & Italic) != 0);
     font.setUnderline((style & Underline) != 0);
     font.setStrikeOut((style & StrikeOut) != 0);
-    if (settings.FontSizes[target] > 0) {
-        font.setPointSize(settings.FontSizes[target]);
+    if (settings.fontSizes[target] > 0) {
+        font.setPointSize(settings.fontSizes[target]);
     }
     return font;
 }
@@ -42,12 +42,12 @@ void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colo
 
 } // namespace
 
-void TForm1::applyFonts() {
+void MainWindow::applyFonts() {
     const std::array<QLabel*, 3> lines = {DatumLbl, CounterLbl, MaanLbl};
     for (std::size_t target = DateLine; target <= MoonLine; ++target) {
         QLabel* label = lines[target];
         label->setFont(fontOf(settings, target, label->font()));
-        setTextColour(label, QPalette::WindowText, settings.FontColors[target]);
+        setTextColour(label, QPalette::WindowText, settings.fontColors[target]);
         // A label is one line of its font high.
         label->setFixedHeight(QFontMetrics(label->font()).height());
     }
@@ -55,7 +55,7 @@ void TForm1::applyFonts() {
     for (std::size_t target = PastList; target <= ComingList; ++target) {
         QListWidget* list = lists[target - PastList];
         list->setFont(fontOf(settings, target, list->font()));
-        setTextColour(list, QPalette::Text, settings.FontColors[target]);
+        setTextColour(list, QPalette::Text, settings.fontColors[target]);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* OldListFile = "fenra.lst";
 }
 
-void TForm1::formCreate() {
+void MainWindow::formCreate() {
     installMinimizeHandler();
     StartDirectory = currentDirectory();
     ensureDatabase(DatabaseFile);
@@ -35,7 +35,7 @@ void TForm1::formCreate() {
     notifyBirthdays();
 }
 
-void TForm1::startupChecks() {
+void MainWindow::startupChecks() {
     clearDisplayBuffers();
     if (!fileExists(DatabaseFile)) {
         reportMissingDatabase();
@@ -48,7 +48,7 @@ void TForm1::startupChecks() {
     Stopturning1->setEnabled(false);
 }
 
-void TForm1::reportMissingDatabase() {
+void MainWindow::reportMissingDatabase() {
     const QString text =
         fileExists(OldListFile)
             ? QStringLiteral("The file fenra.fdb is missing! Please run `fenrato2` first")
@@ -57,7 +57,7 @@ void TForm1::reportMissingDatabase() {
     Application().Terminate();
 }
 
-void TForm1::formClose() {
+void MainWindow::formClose() {
     saveSettings();
 }
 

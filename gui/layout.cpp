@@ -77,19 +77,19 @@ LayoutList listOf(const QListWidget* list) {
 
 } // namespace
 
-int TForm1::frameWidth() const {
+int MainWindow::frameWidth() const {
     // Known once the window manager has framed the window; 0 before.
     return frameGeometry().width() - geometry().width();
 }
 
-int TForm1::frameHeight() const {
+int MainWindow::frameHeight() const {
     // Before the window manager has framed the window, its frame is taken to be as high as the
     // original's title bar and borders, which no common frame exceeds.
     const int known = frameGeometry().height() - geometry().height();
     return known > 0 ? known : FrameWithoutMenuHeight;
 }
 
-void TForm1::resizeInside(int width, int height) {
+void MainWindow::resizeInside(int width, int height) {
     width = std::max(width, SmallestInsideWidth);
     laidOutSize = QSize(width, height);
     // The window's smallest size follows its contents only once its layouts, the inner one
@@ -101,12 +101,12 @@ void TForm1::resizeInside(int width, int height) {
     setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
-int TForm1::screenWidth() const {
+int MainWindow::screenWidth() const {
     const QScreen* shownOn = screen();
     return shownOn != nullptr ? shownOn->availableGeometry().width() : QWIDGETSIZE_MAX;
 }
 
-int TForm1::roomBelowTop() const {
+int MainWindow::roomBelowTop() const {
     const QScreen* shownOn = screen();
     if (shownOn == nullptr) {
         return QWIDGETSIZE_MAX;
@@ -117,17 +117,17 @@ int TForm1::roomBelowTop() const {
     return std::max(available.bottom() + 1 - frameGeometry().top(), available.height() / 2);
 }
 
-int TForm1::menuBarHeight() const {
+int MainWindow::menuBarHeight() const {
     // A menu bar whose menus are all hidden takes no room.
     return menuBar()->sizeHint().height();
 }
 
-void TForm1::layoutWindow() {
+void MainWindow::layoutWindow() {
     LayoutInput input;
-    input.showMenu = settings.ShowMenu;
-    input.showBirthdays = settings.ShowBirthdays;
-    input.lines = {lineOf(DatumLbl, settings.ShowDate), lineOf(CounterLbl, settings.ShowCounter),
-                   lineOf(MaanLbl, settings.ShowMoon)};
+    input.showMenu = settings.showMenuBar;
+    input.showBirthdays = settings.showBirthdays;
+    input.lines = {lineOf(DatumLbl, settings.showDate), lineOf(CounterLbl, settings.showCountdown),
+                   lineOf(MaanLbl, settings.showMoon)};
     input.lists = {listOf(FenraLst1), listOf(FenraLst2), listOf(FenraLst3)};
     input.listLineWidth = ListLineWidth;
     input.smallestWidth = minimumSizeHint().width() + frameWidth();
@@ -151,7 +151,7 @@ void TForm1::layoutWindow() {
     }
 }
 
-void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
+void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
     const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t k = 0; k < lists.size(); ++k) {
         QListWidget* list = lists[k];
@@ -162,13 +162,13 @@ void TForm1::applyListHeights(const Layout& layout, const std::array<int, 3>& he
         list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
         if (layout.listHidden[k]) {
             list->hide();
-        } else if (settings.ShowBirthdays) {
+        } else if (settings.showBirthdays) {
             list->show();
         }
     }
 }
 
-void TForm1::resetLists() {
+void MainWindow::resetLists() {
     clearDisplayBuffers();
     // Qt's layout keeps the lists in their order past, today, coming below the lines, so
     // emptying them and taking their height is all that is left to do.

@@ -59,7 +59,7 @@ QTimer* addTimer(QObject* owner, const char* name, int interval, bool enabled) {
 
 } // namespace
 
-TForm1::TForm1(Settings& appSettings, QWidget* parent)
+MainWindow::MainWindow(Settings& appSettings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(appSettings) {
@@ -96,7 +96,7 @@ TForm1::TForm1(Settings& appSettings, QWidget* parent)
     Application().setMainForm(this);
 }
 
-void TForm1::createLines() {
+void MainWindow::createLines() {
     const auto makeLine = [this](const char* name, const QColor& colour) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
@@ -111,7 +111,7 @@ void TForm1::createLines() {
     MaanLbl = makeLine("MaanLbl", Navy);
 }
 
-void TForm1::createLists() {
+void MainWindow::createLists() {
     // Screen readers tell the lists apart by name, not by colour.
     const auto makeList = [this](const char* name, const QColor& colour, const QString& title) {
         auto* list = new QListWidget(this);
@@ -134,7 +134,7 @@ void TForm1::createLists() {
     FenraLst3 = makeList("FenraLst3", Purple, QStringLiteral("Coming birthdays"));
 }
 
-void TForm1::createMainMenu() {
+void MainWindow::createMainMenu() {
     // The fixed-pitch font is the lines' and lists'; the menu bar keeps the desktop's menu font,
     // as its menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
@@ -161,7 +161,7 @@ void TForm1::createMainMenu() {
     About1 = addItem(Help1, "About1", QStringLiteral("&About"));
 }
 
-void TForm1::createPopupMenus() {
+void MainWindow::createPopupMenus() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     addItem(PopupMenu2, "About2", QStringLiteral("About"));
@@ -189,7 +189,7 @@ void TForm1::createPopupMenus() {
     connect(CloseFenra1, &QAction::triggered, this, guarded([this] { closeFenra1Click(); }));
 }
 
-void TForm1::createTimers() {
+void MainWindow::createTimers() {
     Timer1 = addTimer(this, "Timer1", 100, false);
     Timer2 = addTimer(this, "Timer2", 10000, false);
     Timer3 = addTimer(this, "Timer3", 60000, true);
@@ -197,11 +197,11 @@ void TForm1::createTimers() {
     Timer5 = addTimer(this, "Timer5", 100, false);
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu2->popup(event->globalPos());
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A failed save has shown its error box; the program still ends, and the settings file
     // keeps its previous contents.
     runGuarded([this] { formClose(); });
@@ -210,11 +210,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void TForm1::exitClick() {
+void MainWindow::exitClick() {
     close();
 }
 
-void TForm1::closeFenra1Click() {
+void MainWindow::closeFenra1Click() {
     close();
 }
 

@@ -1,10 +1,10 @@
-// TForm1, the main window: three lines, three birthday lists, menus and timers.
+// MainWindow, the main window: three lines, three birthday lists, menus and timers.
 #pragma once
 
 #include "core/clock.h"
 #include "data/display_records.h"
 #include "data/settings.h"
-#include "desktop/media_player.h"
+#include "desktop/sound_player.h"
 #include "gui/dialog_shows.h"
 
 #include <QMainWindow>
@@ -22,11 +22,11 @@ class TTrayIcon;
 struct Layout;
 struct WindowPlace;
 
-class TForm1 final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     /// Creates the controls as designed; `settings` is the program's one Settings value.
-    explicit TForm1(Settings& settings, QWidget* parent = nullptr);
+    explicit MainWindow(Settings& settings, QWidget* parent = nullptr);
 
     /// The start-up sequence, run once before the window is first shown.
     void formCreate();
@@ -95,7 +95,7 @@ public:
     void exportBirthdaysClick();
 
     /// Plays the birthday sound.
-    TMediaPlayer Player;
+    SoundPlayer Player;
     /// At start-up, when someone has a birthday today and the sound is on.
     void playBirthdaySound();
 

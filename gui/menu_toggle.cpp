@@ -7,18 +7,18 @@
 
 namespace fenra {
 
-void TForm1::toggleMenu() {
-    settings.ShowMenu = !settings.ShowMenu;
+void MainWindow::toggleMenu() {
+    settings.showMenuBar = !settings.showMenuBar;
     layoutWindow();
     applyVisibility();
     saveSettings();
 }
 
-void TForm1::dubbelClick() {
+void MainWindow::dubbelClick() {
     toggleMenu();
 }
 
-void TForm1::connectMenuToggles() {
+void MainWindow::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
     connectDblClick(centralWidget(), [this] { dubbelClick(); });
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {

@@ -21,10 +21,10 @@ namespace fenra {
 namespace {
 
 // What the scan sets before it reads the database, and so keeps when reading fails.
-void showLines(TForm1& form, const ScanResult& result) {
+void showLines(MainWindow& form, const ScanResult& result) {
     // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
     form.DatumLbl->setText(QString::fromStdString(
-        dateLineText(form.LastScanTime, form.settings.DateShort, userShownLocaleNames())));
+        dateLineText(form.LastScanTime, form.settings.shortDate, userShownLocaleNames())));
     form.CounterLbl->setText(toQt(result.counterLine));
     if (result.countdownError) {
         showError(QString::fromStdString(cp1252ToUtf8(*result.countdownError)));
@@ -53,7 +53,7 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
 
 } // namespace
 
-void TForm1::scanBirthdays() {
+void MainWindow::scanBirthdays() {
     FenraLst1->clear();
     FenraLst2->clear();
     FenraLst3->clear();
@@ -80,7 +80,7 @@ void TForm1::scanBirthdays() {
     layoutWindow();
 }
 
-void TForm1::clearDisplayBuffers() {
+void MainWindow::clearDisplayBuffers() {
     fenra::clearDisplayBuffers(DisplayBuffers);
 }
 

@@ -6,8 +6,8 @@
 #include "data/settings_file.h"
 #include "desktop/notification_area.h"
 #include "desktop/tray_icon.h"
-#include "gui/about_fenra.h"
-#include "gui/help.h"
+#include "gui/about_dialog.h"
+#include "gui/help_window.h"
 #include "widgets/color.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
@@ -41,14 +41,14 @@ int pointSizeOf(const QFont& font) {
 }
 
 void takeFont(Settings& settings, int target, const QWidget& control, QPalette::ColorRole role) {
-    settings.FontNames[target] = "Courier New";
-    settings.FontStyles[target] = styleOf(control.font());
-    settings.FontSizes[target] = pointSizeOf(control.font());
-    settings.FontColors[target] = toColorRef(control.palette().color(role));
+    settings.fontNames[target] = "Courier New";
+    settings.fontStyles[target] = styleOf(control.font());
+    settings.fontSizes[target] = pointSizeOf(control.font());
+    settings.fontColors[target] = toColorRef(control.palette().color(role));
 }
 
 /// What a first start sets, without writing it.
-void takeDefaults(TForm1& form, Settings& settings) {
+void takeDefaults(MainWindow& form, Settings& settings) {
     form.move(DefaultLeft, DefaultTop);
     takeFont(settings, DateLine, *form.DatumLbl, QPalette::WindowText);
     takeFont(settings, CounterLine, *form.CounterLbl, QPalette::WindowText);
@@ -63,7 +63,7 @@ void takeDefaults(TForm1& form, Settings& settings) {
 
 // What a damaged file cannot give keeps the first start's value, and the error is shown once:
 // start-up goes on, so the birthdays show and the next save writes a whole file.
-void TForm1::loadSettings() {
+void MainWindow::loadSettings() {
     takeDefaults(*this, settings);
     SettingsReadSteps steps;
     steps.placeWindow = [this](const WindowPlace& at) { placeFromFile(at); };
@@ -72,13 +72,13 @@ void TForm1::loadSettings() {
     runGuarded([&] { readSettingsFile(SettingsFile, SettingsScratchFile, settings, steps); });
 }
 
-void TForm1::applyStartupTrayRule() {
-    if (!settings.HideBirthdays || !settings.InTrayBar) {
+void MainWindow::applyStartupTrayRule() {
+    if (!settings.hideToTrayAtStart || !settings.showTrayIcon) {
         return;
     }
-    if (settings.TraySeconds != 0) {
+    if (settings.trayAfterSeconds != 0) {
         // A negative time never comes; beyond the timer's range it waits as long as it can.
-        const long long milliseconds = settings.TraySeconds * 1000LL;
+        const long long milliseconds = settings.trayAfterSeconds * 1000LL;
         if (milliseconds > 0) {
             Timer2->setInterval(static_cast<int>(std::min<long long>(milliseconds, INT_MAX)));
             Timer2->start();
@@ -93,28 +93,28 @@ void TForm1::applyStartupTrayRule() {
     StartsInTray = true;
     hide();
     RemovefromTraybar1->setEnabled(false);
-    settings.InTrayBar = true;
+    settings.showTrayIcon = true;
     TrayIcon->setActive(true);
     Timer2->stop();
 }
 
-void TForm1::saveSettings() {
+void MainWindow::saveSettings() {
     writeSettingsFile(SettingsFile, SettingsScratchFile, settings, outerPlace());
 }
 
-void TForm1::checkFontSizes() {
-    if (correctFontSizes(settings.FontSizes)) {
+void MainWindow::checkFontSizes() {
+    if (correctFontSizes(settings.fontSizes)) {
         showMessage(QStringLiteral(
             "The inifile containted an illegal sizefor certain items. This error is corrected"));
     }
 }
 
-void TForm1::setDefaultSettings() {
+void MainWindow::setDefaultSettings() {
     takeDefaults(*this, settings);
     saveSettings();
 }
 
-void TForm1::firstStart() {
+void MainWindow::firstStart() {
     setDefaultSettings();
     showAboutBox();
     showHelpWindow();

@@ -6,7 +6,7 @@
 
 namespace fenra {
 
-void TForm1::createTrayIcon() {
+void MainWindow::createTrayIcon() {
     TrayIcon = new TTrayIcon(this);
     TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_1"))));
     TrayIcon->SetToolTip("Fenra for Win 95/NT");

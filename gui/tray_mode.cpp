@@ -19,11 +19,11 @@ namespace {
 constexpr int NotificationAreaPollInterval = 1000;
 }
 
-void TForm1::tray1Click() {
+void MainWindow::tray1Click() {
     goToTray(false);
 }
 
-void TForm1::onAppMinimize() {
+void MainWindow::onAppMinimize() {
     // Minimised with its dialog, the window comes back with it: the tray icon is no way back
     // while a modal dialog is open.
     if (QApplication::activeModalWidget() != nullptr) {
@@ -33,7 +33,7 @@ void TForm1::onAppMinimize() {
     goToTray(true);
 }
 
-void TForm1::goToTray(bool hideTaskbarEntry) {
+void MainWindow::goToTray(bool hideTaskbarEntry) {
     Timer2->stop();
     if (!notificationAreaAvailable()) {
         minimizeInPlaceOfTray();
@@ -48,13 +48,13 @@ void TForm1::goToTray(bool hideTaskbarEntry) {
     TrayIcon->setActive(true);
 }
 
-void TForm1::minimizeInPlaceOfTray() {
+void MainWindow::minimizeInPlaceOfTray() {
     // Hidden without a tray icon, the window could never be reached again.
     Application().minimizeWithTaskbarEntry();
     NotificationAreaWatch->start();
 }
 
-void TForm1::notificationAreaWatchTimer() {
+void MainWindow::notificationAreaWatchTimer() {
     if (!isMinimized()) {
         NotificationAreaWatch->stop();
     } else if (notificationAreaAvailable()) {
@@ -62,7 +62,7 @@ void TForm1::notificationAreaWatchTimer() {
     }
 }
 
-void TForm1::viewbirthdays1Click() {
+void MainWindow::viewbirthdays1Click() {
     hide();
     Application().Restore(this);
     show();
@@ -72,12 +72,12 @@ void TForm1::viewbirthdays1Click() {
     activateWindow();
 }
 
-void TForm1::removefromTraybar1Click() {
+void MainWindow::removefromTraybar1Click() {
     TrayIcon->setActive(false);
-    settings.InTrayBar = false;
+    settings.showTrayIcon = false;
 }
 
-void TForm1::formKeyUp(int key) {
+void MainWindow::formKeyUp(int key) {
     if (EscapeArmed && key == Qt::Key_Escape) {
         onAppMinimize();
     }
@@ -86,7 +86,7 @@ void TForm1::formKeyUp(int key) {
     }
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // Seen before Qt gives Tab to the focus chain.
     if (event->type() == QEvent::KeyPress) {
         if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
@@ -98,7 +98,7 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     // A menu or dialog that closed on the key's press leaves only its release to the window.
     if (!event->isAutoRepeat() && event->key() == pressedKey) {
         pressedKey = 0;
@@ -107,32 +107,33 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
     QMainWindow::keyReleaseEvent(event);
 }
 
-void TForm1::timer4Timer() {
+void MainWindow::timer4Timer() {
     Application().HideTaskbarEntry();
     Timer4->stop();
 }
 
-void TForm1::connectTrayCommands() {
+void MainWindow::connectTrayCommands() {
     NotificationAreaWatch = new QTimer(this);
     NotificationAreaWatch->setObjectName(QStringLiteral("NotificationAreaWatch"));
     NotificationAreaWatch->setInterval(NotificationAreaPollInterval);
     connect(NotificationAreaWatch, &QTimer::timeout, this,
             guarded([this] { notificationAreaWatchTimer(); }));
 
-    const auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
+    const auto onTrigger = [this](QAction* item, void (MainWindow::*handler)()) {
         connect(item, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
     };
-    onTrigger(Gototraybar1, &TForm1::tray1Click);
+    onTrigger(Gototraybar1, &MainWindow::tray1Click);
     keepShortcut(Gototraybar1);
-    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")), &TForm1::tray1Click);
-    onTrigger(Viewbirthdays1, &TForm1::viewbirthdays1Click);
-    onTrigger(RemovefromTraybar1, &TForm1::removefromTraybar1Click);
+    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")),
+              &MainWindow::tray1Click);
+    onTrigger(Viewbirthdays1, &MainWindow::viewbirthdays1Click);
+    onTrigger(RemovefromTraybar1, &MainWindow::removefromTraybar1Click);
     connect(Timer2, &QTimer::timeout, this, guarded([this] { tray1Click(); }));
     connect(Timer4, &QTimer::timeout, this, guarded([this] { timer4Timer(); }));
 }
 
-void TForm1::installMinimizeHandler() {
-    Application().OnMinimize = [form = QPointer<TForm1>(this)] {
+void MainWindow::installMinimizeHandler() {
+    Application().OnMinimize = [form = QPointer<MainWindow>(this)] {
         if (form != nullptr) {
             runGuarded([&form] { form->onAppMinimize(); });
         }

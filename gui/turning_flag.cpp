@@ -16,7 +16,7 @@ namespace {
 constexpr int FlagFrameCount = 10;
 }
 
-void TForm1::timer1Timer() {
+void MainWindow::timer1Timer() {
     TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_%1").arg(FlagFrame))));
     FlagFrame = FlagFrame + 1;
     if (FlagFrame > FlagFrameCount) {
@@ -24,19 +24,19 @@ void TForm1::timer1Timer() {
     }
 }
 
-void TForm1::stopturning1Click() {
+void MainWindow::stopturning1Click() {
     TurningAllowed = false;
     Timer1->stop();
     Stopturning1->setEnabled(false);
 }
 
-void TForm1::fenraLst2Click() {
+void MainWindow::fenraLst2Click() {
     Timer1->stop();
     TurningAllowed = false;
     Stopturning1->setEnabled(false);
 }
 
-void TForm1::connectTurningFlag() {
+void MainWindow::connectTurningFlag() {
     connect(Timer1, &QTimer::timeout, this, guarded([this] { timer1Timer(); }));
     connect(Stopturning1, &QAction::triggered, this, guarded([this] { stopturning1Click(); }));
     connect(FenraLst2, &QListWidget::itemClicked, this, guarded([this] { fenraLst2Click(); }));

@@ -5,7 +5,7 @@
 
 namespace fenra {
 
-void TForm1::placeFromFile(const WindowPlace& at) {
+void MainWindow::placeFromFile(const WindowPlace& at) {
     // The file holds the outer size; the frame the window manager adds is taken off it.
     const QSize frame = frameGeometry().size() - size();
     move(at.left, at.top);
@@ -14,7 +14,7 @@ void TForm1::placeFromFile(const WindowPlace& at) {
     placedSize = size();
 }
 
-WindowPlace TForm1::outerPlace() const {
+WindowPlace MainWindow::outerPlace() const {
     const QRect outer = frameGeometry();
     const bool framed = outer.size() != size();
     // Unframed, the frame is unknown and the file's place is the best there is; framed but

@@ -4,9 +4,9 @@
 
 namespace fenra {
 
-TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-void TClickLabel::showAsLink() {
+void ClickLabel::showAsLink() {
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
@@ -16,12 +16,12 @@ void TClickLabel::showAsLink() {
     setCursor(Qt::PointingHandCursor);
 }
 
-void TClickLabel::mousePressEvent(QMouseEvent* event) {
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;

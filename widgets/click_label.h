@@ -5,10 +5,10 @@
 
 namespace fenra {
 
-class TClickLabel final : public QLabel {
+class ClickLabel final : public QLabel {
     Q_OBJECT
 public:
-    explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
     /// Shows the label as a link: navy, underlined, with the hand cursor.
     void showAsLink();

@@ -5,10 +5,10 @@
 #include "bench/scan_window.h"
 #include "data/birthday_scan.h"
 #include "data/database.h"
-#include "gui/edit_bday.h"
-#include "gui/search.h"
+#include "gui/edit_birthdays_dialog.h"
+#include "gui/search_dialog.h"
 #include "tests/support/english_names.h"
-#include "widgets/list_box.h"
+#include "widgets/pick_list.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,7 +42,7 @@ void BM_ScanBirthdays(benchmark::State& state) {
 void BM_EditBirthdaysOpen(benchmark::State& state) {
     int names = 0;
     for (auto _ : state) {
-        auto dialog = std::make_unique<TEditBirthdays>();
+        auto dialog = std::make_unique<EditBirthdaysDialog>();
         dialog->show();
         QCoreApplication::processEvents();
         names = dialog->NameLB->count();
@@ -57,7 +57,7 @@ void BM_EditBirthdaysOpen(benchmark::State& state) {
 // can be scrolled to its end.
 void BM_EditBirthdaysListComplete(benchmark::State& state) {
     for (auto _ : state) {
-        auto dialog = std::make_unique<TEditBirthdays>();
+        auto dialog = std::make_unique<EditBirthdaysDialog>();
         dialog->show();
         const QListWidgetItem* last = dialog->NameLB->item(dialog->NameLB->count() - 1);
         do {
@@ -69,8 +69,8 @@ void BM_EditBirthdaysListComplete(benchmark::State& state) {
     }
 }
 
-void search(benchmark::State& state, void (TSearchForm::*click)(), void (*fill)(TSearchForm&)) {
-    TSearchForm dialog;
+void search(benchmark::State& state, void (SearchDialog::*click)(), void (*fill)(SearchDialog&)) {
+    SearchDialog dialog;
     dialog.show();
     fill(dialog);
     for (auto _ : state) {
@@ -82,13 +82,13 @@ void search(benchmark::State& state, void (TSearchForm::*click)(), void (*fill)(
 
 // Part of a name, in any case: about one name in seventy holds "ab".
 void BM_SearchName(benchmark::State& state) {
-    search(state, &TSearchForm::searchNameClick,
-           [](TSearchForm& dialog) { dialog.NaamEdit->setText(QStringLiteral("ab")); });
+    search(state, &SearchDialog::searchNameClick,
+           [](SearchDialog& dialog) { dialog.NaamEdit->setText(QStringLiteral("ab")); });
 }
 
 // A day without a month: the fifteenth of every month.
 void BM_SearchDate(benchmark::State& state) {
-    search(state, &TSearchForm::searchBDClick, [](TSearchForm& dialog) {
+    search(state, &SearchDialog::searchBDClick, [](SearchDialog& dialog) {
         dialog.DayEdit->setText(QStringLiteral("15"));
         dialog.MonthCB->setEditText(QString());
     });

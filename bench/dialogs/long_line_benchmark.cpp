@@ -3,8 +3,8 @@
 // the line: many short entries, and one entry without a comma. Offscreen, in a temporary
 // data folder; prints the peak of the process's resident memory at the end.
 #include "data/database.h"
-#include "gui/edit_bday.h"
-#include "widgets/list_box.h"
+#include "gui/edit_birthdays_dialog.h"
+#include "widgets/pick_list.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,7 +58,7 @@ void writeDatabase(Shape shape) {
 void BM_EditOpen(benchmark::State& state) {
     writeDatabase(static_cast<Shape>(state.range(0)));
     for (auto _ : state) {
-        TEditBirthdays dialog;
+        EditBirthdaysDialog dialog;
         dialog.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.NameLB->count());
@@ -67,7 +67,7 @@ void BM_EditOpen(benchmark::State& state) {
 
 void BM_EditAdd(benchmark::State& state) {
     writeDatabase(static_cast<Shape>(state.range(0)));
-    TEditBirthdays dialog;
+    EditBirthdaysDialog dialog;
     dialog.show();
     QCoreApplication::processEvents();
     int added = 0;

@@ -9,11 +9,11 @@
 
 int main() {
     fenra::ScanSettings settings;
-    settings.LookBack = 1;
-    settings.LookForward = 9;
-    settings.ShowAge = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
+    settings.lookBack = 1;
+    settings.lookForward = 9;
+    settings.showAge = true;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
     fenra::ScanResult result;
     try {
         fenra::scanBirthdays("fenra.fdb", fenra::Now(), fenra::userLocaleNames(), settings, true,

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         searchAll(name, std::to_string(day), month);
         editAll(name, day, month);
-    } catch (const fenra::EInOutError&) {
+    } catch (const fenra::IoError&) {
         // A file without a header ends the read with an I/O error, as for the user.
     }
     return 0;

@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     today.day = input.ConsumeIntegralInRange(1, 28);
     today.dayOfWeek = input.ConsumeIntegralInRange(0, 6);
     fenra::ScanSettings settings;
-    settings.LookBack = input.ConsumeIntegralInRange(0, 99);
-    settings.LookForward = input.ConsumeIntegralInRange(0, 99);
-    settings.FlagDays = input.ConsumeIntegralInRange(0, 99);
-    settings.ShowAge = input.ConsumeBool();
-    settings.DateShort = input.ConsumeBool();
-    settings.MoonShort = input.ConsumeBool();
-    settings.CounterDateOn = input.ConsumeBool();
-    settings.CounterDate = input.ConsumeRandomLengthString(12);
-    settings.CounterTitle = input.ConsumeRandomLengthString(12);
+    settings.lookBack = input.ConsumeIntegralInRange(0, 99);
+    settings.lookForward = input.ConsumeIntegralInRange(0, 99);
+    settings.flagDaysBefore = input.ConsumeIntegralInRange(0, 99);
+    settings.showAge = input.ConsumeBool();
+    settings.shortDate = input.ConsumeBool();
+    settings.shortMoon = input.ConsumeBool();
+    settings.countdownDateOn = input.ConsumeBool();
+    settings.countdownDate = input.ConsumeRandomLengthString(12);
+    settings.countdownTitle = input.ConsumeRandomLengthString(12);
     const bool turningAllowed = input.ConsumeBool();
     const std::string database = input.ConsumeRemainingBytesAsString();
     fenra::fuzz::WriteInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),

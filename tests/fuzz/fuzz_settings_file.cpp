@@ -14,8 +14,8 @@ namespace {
 fenra::Settings firstStartValues() {
     fenra::Settings settings;
     for (int target = 0; target < fenra::DisplayTargetCount; ++target) {
-        settings.FontNames[target] = "Courier New";
-        settings.FontSizes[target] = 10;
+        settings.fontNames[target] = "Courier New";
+        settings.fontSizes[target] = 10;
     }
     return settings;
 }
@@ -24,7 +24,7 @@ fenra::Settings readSettings(fenra::WindowPlace& place) {
     fenra::Settings settings = firstStartValues();
     fenra::readSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, settings,
                             {[&place](const fenra::WindowPlace& at) { place = at; }, [] {},
-                             [&settings] { fenra::correctFontSizes(settings.FontSizes); }});
+                             [&settings] { fenra::correctFontSizes(settings.fontSizes); }});
     return settings;
 }
 
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fenra::Settings read;
     try {
         read = readSettings(place);
-    } catch (const fenra::EInOutError&) {
+    } catch (const fenra::IoError&) {
         return 0; // Invalid numeric input is an expected answer to bad bytes.
     }
     try {
-        (void)fenra::counterLineText(read.CounterDate, read.CounterTitle, 30000);
-    } catch (const fenra::EConvertError&) {
+        (void)fenra::counterLineText(read.countdownDate, read.countdownTitle, 30000);
+    } catch (const fenra::NumberFormatError&) {
         // A countdown date that is no date is reported, not a crash.
     }
     // Texts read from lines hold no line end, so they must survive a write unchanged.

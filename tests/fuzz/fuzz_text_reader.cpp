@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else {
                 reader.readLine();
             }
-        } catch (const fenra::EInOutError&) {
+        } catch (const fenra::IoError&) {
             // Invalid numeric input is an expected answer to bad bytes.
         }
         number = !number;

@@ -7,17 +7,17 @@ namespace fenra::test {
 
 inline Settings EverythingShown() {
     Settings settings;
-    settings.ShowMenu = true;
-    settings.ShowDate = true;
-    settings.ShowCounter = true;
-    settings.ShowMoon = true;
-    settings.ShowBirthdays = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.LookForward = 9;
-    settings.LookBack = 1;
-    settings.FontNames.fill("Courier New");
-    settings.FontSizes.fill(10);
+    settings.showMenuBar = true;
+    settings.showDate = true;
+    settings.showCountdown = true;
+    settings.showMoon = true;
+    settings.showBirthdays = true;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
+    settings.lookForward = 9;
+    settings.lookBack = 1;
+    settings.fontNames.fill("Courier New");
+    settings.fontSizes.fill(10);
     return settings;
 }
 

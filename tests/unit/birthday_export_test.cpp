@@ -77,7 +77,7 @@ std::string isoDate(int year, int month, int day) {
 std::vector<std::string> scanDays(int firstYear, int lastYear,
                                   const std::map<std::string, int>& bornIn) {
     ScanSettings settings;
-    settings.CounterDate = "01-01-2000";
+    settings.countdownDate = "01-01-2000";
     std::vector<std::string> days;
     for (int year = firstYear; year <= lastYear; ++year) {
         for (int number = DayNumber(1, 1, year); number < DayNumber(1, 1, year + 1); ++number) {

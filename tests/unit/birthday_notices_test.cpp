@@ -28,10 +28,10 @@ protected:
                                  emptyDayLine(6, 15) + "Bo Today (1980),Cy ()",
                                  emptyDayLine(6, 17) + "Dirk Soon (1970)",
                                  emptyDayLine(6, 20) + "Eva Later (2000)"});
-        settings.LookBack = 5;
-        settings.LookForward = 9;
-        settings.FlagDays = 3;
-        settings.ShowAge = true;
+        settings.lookBack = 5;
+        settings.lookForward = 9;
+        settings.flagDaysBefore = 3;
+        settings.showAge = true;
     }
 
     std::vector<BirthdayNotice> noticesOn(int day) {
@@ -51,8 +51,8 @@ TEST_F(BirthdayNoticesTest, TodayThenTheDaysTheFlagTurnsFor) {
 }
 
 TEST_F(BirthdayNoticesTest, WithoutAgesTheNamesAlone) {
-    settings.ShowAge = false;
-    settings.DateShort = true;
+    settings.showAge = false;
+    settings.shortDate = true;
     const std::vector<BirthdayNotice> notices = noticesOn(15);
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_THAT(notices[0].lines, ElementsAre("Bo Today", "Cy"));
@@ -69,8 +69,8 @@ TEST_F(BirthdayNoticesTest, TheComingDaysStayWithinTheViewAndTodayIsAlwaysTold) 
     for (const Case& c :
          {Case{"looking one day ahead", 1, 3, 1}, Case{"no flag days", 9, 0, 1},
           Case{"a negative look ahead", -5, 3, 1}, Case{"a negative flag days", 9, -5, 1}}) {
-        settings.LookForward = c.lookForward;
-        settings.FlagDays = c.flagDays;
+        settings.lookForward = c.lookForward;
+        settings.flagDaysBefore = c.flagDays;
         const std::vector<BirthdayNotice> notices = noticesOn(15);
         ASSERT_EQ(notices.size(), c.notices) << c.what;
         EXPECT_EQ(notices[0].summary, "Birthdays today") << c.what;
@@ -89,7 +89,7 @@ TEST_F(BirthdayNoticesTest, OnlyComingBirthdaysGiveTheirNoticeAlone) {
 
 TEST_F(BirthdayNoticesTest, AMissingDatabaseThrows) {
     std::remove(DatabaseFile);
-    EXPECT_THROW(noticesOn(15), EInOutError);
+    EXPECT_THROW(noticesOn(15), IoError);
 }
 
 } // namespace

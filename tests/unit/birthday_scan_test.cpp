@@ -37,10 +37,10 @@ void writeDatabase(const DayEntries& entries) {
 
 ScanSettings defaults() {
     ScanSettings settings;
-    settings.LookBack = 1;
-    settings.LookForward = 9;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
+    settings.lookBack = 1;
+    settings.lookForward = 9;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
     return settings;
 }
 
@@ -57,7 +57,7 @@ protected:
 TEST_F(BirthdayScanTest, TheDefaultDatabaseGivesTheExampleLine) {
     writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
-    settings.ShowAge = true;
+    settings.showAge = true;
     const ScanResult result = scan(dateOf(28, 11, 2000), settings);
     EXPECT_EQ(result.dateLine, "Today is Tuesday, 28 November 2000");
     EXPECT_EQ(result.counterLine, "332 days ago it became the year 2000");
@@ -104,10 +104,10 @@ TEST_F(BirthdayScanTest, FindsTheBirthdaysOfTheWindowAcrossTheYear) {
     };
     for (const auto& c : cases) {
         ScanSettings settings = defaults();
-        settings.ShowAge = true;
-        settings.DateShort = true;
-        settings.LookBack = c.lookBack;
-        settings.LookForward = c.lookForward;
+        settings.showAge = true;
+        settings.shortDate = true;
+        settings.lookBack = c.lookBack;
+        settings.lookForward = c.lookForward;
         const ScanResult result = scan(c.today, settings);
         EXPECT_EQ(result.listLines[0], c.past) << c.today.day;
         EXPECT_EQ(result.listLines[1], c.now) << c.today.day;
@@ -118,8 +118,8 @@ TEST_F(BirthdayScanTest, FindsTheBirthdaysOfTheWindowAcrossTheYear) {
 TEST_F(BirthdayScanTest, TheTwentyNinthOfFebruaryIsTheFirstOfMarchOutsideLeapYears) {
     writeDatabase({{{2, 29}, "Leap (1980)"}, {{3, 1}, "March (1980)"}});
     ScanSettings settings = defaults();
-    settings.LookBack = 1;
-    settings.LookForward = 0;
+    settings.lookBack = 1;
+    settings.lookForward = 0;
     const ScanResult common = scan(dateOf(1, 3, 2001), settings);
     EXPECT_THAT(common.listLines[0], IsEmpty());
     EXPECT_THAT(common.listLines[1], ElementsAre("February 29  Leap ", "March 1      March"));
@@ -164,8 +164,8 @@ TEST_F(BirthdayScanTest, TheFlagStartsForANearBirthdayOnlyWhileTurningIsAllowed)
     };
     for (const auto& c : cases) {
         ScanSettings settings = defaults();
-        settings.FlagDays = c.flagDays;
-        settings.LookForward = c.lookForward;
+        settings.flagDaysBefore = c.flagDays;
+        settings.lookForward = c.lookForward;
         EXPECT_EQ(scan(dateOf(15, 6, 2000), settings, c.turningAllowed).flagStarts, c.starts)
             << c.flagDays << " " << c.lookForward << " " << c.turningAllowed;
     }
@@ -174,9 +174,9 @@ TEST_F(BirthdayScanTest, TheFlagStartsForANearBirthdayOnlyWhileTurningIsAllowed)
 TEST_F(BirthdayScanTest, TheCountdownDateTodayStartsTheFlagEvenWhenTurningIsStopped) {
     writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
-    settings.CounterDate = "15-06-2000";
+    settings.countdownDate = "15-06-2000";
     for (const bool on : {false, true}) {
-        settings.CounterDateOn = on;
+        settings.countdownDateOn = on;
         const ScanResult result = scan(dateOf(15, 6, 2000), settings, false);
         EXPECT_EQ(result.flagStarts, on);
         EXPECT_EQ(result.counterLine, "Today it is the year 2000!");
@@ -186,8 +186,8 @@ TEST_F(BirthdayScanTest, TheCountdownDateTodayStartsTheFlagEvenWhenTurningIsStop
 TEST_F(BirthdayScanTest, ABadCountdownDateLeavesItsLineEmptyAndTheScanGoesOn) {
     writeDefaultDatabase(DatabaseFile);
     ScanSettings settings = defaults();
-    settings.CounterDate = "xx-12-2000";
-    settings.CounterDateOn = true;
+    settings.countdownDate = "xx-12-2000";
+    settings.countdownDateOn = true;
     const ScanResult result = scan(dateOf(1, 12, 2000), settings);
     EXPECT_EQ(result.countdownError, "'xx' is not a valid integer value");
     EXPECT_EQ(result.counterLine, "");
@@ -223,7 +223,7 @@ TEST_F(BirthdayScanTest, ADayThatIsNoNumberStopsTheScanAfterTheLines) {
     try {
         scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result);
         FAIL() << "no conversion error";
-    } catch (const EConvertError& error) {
+    } catch (const NumberFormatError& error) {
         EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
     }
     EXPECT_EQ(result.dateLine, "Today is Saturday, 1 January 2000");
@@ -234,7 +234,7 @@ TEST_F(BirthdayScanTest, AMissingDatabaseIsAnInputOutputErrorAfterTheLines) {
     ScanResult result;
     EXPECT_THROW(
         scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result),
-        EInOutError);
+        IoError);
     EXPECT_FALSE(result.dateLine.empty());
     EXPECT_FALSE(result.moonLine.empty());
     EXPECT_TRUE(result.toolTip.empty());
@@ -246,11 +246,11 @@ TEST_F(BirthdayScanTest, APassStopsThreeDaysAfterTheWindow) {
                        "Januari,  4:\r\nJanuari,  5:\r\nJanuari, zz:\r\n";
     test::WriteBytes(DatabaseFile, file);
     ScanSettings settings = defaults();
-    settings.LookBack = 0;
-    settings.LookForward = 1;
+    settings.lookBack = 0;
+    settings.lookForward = 1;
     // Last year's pass reads the whole file, so only next year's can be tested this way.
-    EXPECT_THROW(scan(dateOf(1, 1, 2000), settings), EConvertError);
-    settings.LookForward = 0;
+    EXPECT_THROW(scan(dateOf(1, 1, 2000), settings), NumberFormatError);
+    settings.lookForward = 0;
     file.erase(file.find("Januari, zz"));
     test::WriteBytes(DatabaseFile, file + "Januari,  6:Bo (1990)\r\n");
     EXPECT_THAT(scan(dateOf(1, 1, 2000), settings).listLines[1], ElementsAre("January 1  Ann"));

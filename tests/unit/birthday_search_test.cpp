@@ -85,8 +85,8 @@ TEST_F(BirthdaySearchTest, ByDateHasThreeModes) {
 
 TEST_F(BirthdaySearchTest, AMissingDatabaseIsReported) {
     std::remove(DatabaseFile);
-    EXPECT_THROW(byName("a", false), EInOutError);
-    EXPECT_THROW(byDate("", ""), EInOutError);
+    EXPECT_THROW(byName("a", false), IoError);
+    EXPECT_THROW(byDate("", ""), IoError);
 }
 
 } // namespace

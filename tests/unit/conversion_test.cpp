@@ -36,7 +36,7 @@ TEST(StrToIntTest, RefusesEverythingElseWithTheProgramsMessage) {
         try {
             strToInt(text);
             ADD_FAILURE() << text << " was accepted";
-        } catch (const EConvertError& error) {
+        } catch (const NumberFormatError& error) {
             EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid integer value");
         }
     }

@@ -55,7 +55,7 @@ TEST(CountdownTest, RefusesADateThatIsNoDate) {
         try {
             counterLineText(counterDate, "t", 0);
             ADD_FAILURE() << counterDate << " was accepted";
-        } catch (const EConvertError& error) {
+        } catch (const NumberFormatError& error) {
             EXPECT_STREQ(error.what(), message);
         }
     }

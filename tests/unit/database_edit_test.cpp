@@ -124,7 +124,7 @@ TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
     test::WriteDatabaseWith({"May,  1:Ann (1)"});
     const std::string before = test::ReadBytes(DatabaseFile);
     TextWriter::setWriteLimitForTests(100);
-    EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), EInOutError);
+    EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), IoError);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
@@ -134,14 +134,14 @@ TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNoth
     test::WriteDatabaseWith({});
     const std::string before = test::ReadBytes(DatabaseFile);
     std::filesystem::create_directory(DatabaseScratchFile);
-    EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), EInOutError);
+    EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), IoError);
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
 }
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
-    EXPECT_THROW(forEachListText(DatabaseFile, [](std::string_view) {}), EInOutError);
-    EXPECT_THROW(NameExists(DatabaseFile, "Ann"), EInOutError);
-    EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), EInOutError);
+    EXPECT_THROW(forEachListText(DatabaseFile, [](std::string_view) {}), IoError);
+    EXPECT_THROW(NameExists(DatabaseFile, "Ann"), IoError);
+    EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), IoError);
     EXPECT_FALSE(fileExists(DatabaseFile));
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }

@@ -41,7 +41,7 @@ TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
 TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
     for (const long long room : {0LL, 1LL, 4000LL}) {
         TextWriter::setWriteLimitForTests(room);
-        EXPECT_THROW(writeDefaultDatabase("fenra.fdb"), EInOutError) << room;
+        EXPECT_THROW(writeDefaultDatabase("fenra.fdb"), IoError) << room;
         TextWriter::setWriteLimitForTests(-1);
         EXPECT_FALSE(std::filesystem::exists("fenra.fdb")) << room;
         EXPECT_FALSE(std::filesystem::exists(DatabaseScratchFile)) << room;

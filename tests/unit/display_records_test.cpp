@@ -15,7 +15,7 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-Entry onlyEntryOf(const TFenralstRec& record) {
+Entry onlyEntryOf(const ListColumns& record) {
     EXPECT_EQ(record.size(), 1u);
     return record.size() == 1 ? Entry{record.dates[0], record.names[0], record.ages[0]} : Entry{};
 }

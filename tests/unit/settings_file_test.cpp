@@ -13,49 +13,49 @@ using ::testing::ElementsAre;
 
 Settings DefaultValues() {
     Settings settings;
-    settings.ShowMenu = true;
-    settings.ShowDate = true;
-    settings.ShowMoon = true;
-    settings.ShowBirthdays = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.InTrayBar = true;
-    settings.LookForward = 9;
-    settings.LookBack = 1;
+    settings.showMenuBar = true;
+    settings.showDate = true;
+    settings.showMoon = true;
+    settings.showBirthdays = true;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
+    settings.showTrayIcon = true;
+    settings.lookForward = 9;
+    settings.lookBack = 1;
     for (int target = 0; target < DisplayTargetCount; ++target) {
-        settings.FontNames[target] = "Courier New";
-        settings.FontSizes[target] = 10;
+        settings.fontNames[target] = "Courier New";
+        settings.fontSizes[target] = 10;
     }
-    settings.FontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
+    settings.fontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
     return settings;
 }
 
 Settings OtherValues() {
     Settings settings;
-    settings.ShowCounter = true;
-    settings.ShowAge = true;
-    settings.CounterDate = "24-12-2031";
-    settings.CounterDateOn = true;
-    settings.CounterTitle = "  Kerst \xe9\xe9n ";
-    settings.HideBirthdays = true;
-    settings.TraySeconds = -5;
-    settings.FlagDays = 99;
-    settings.DateShort = true;
-    settings.MoonShort = true;
-    settings.FontNames = {"Courier New",
+    settings.showCountdown = true;
+    settings.showAge = true;
+    settings.countdownDate = "24-12-2031";
+    settings.countdownDateOn = true;
+    settings.countdownTitle = "  Kerst \xe9\xe9n ";
+    settings.hideToTrayAtStart = true;
+    settings.trayAfterSeconds = -5;
+    settings.flagDaysBefore = 99;
+    settings.shortDate = true;
+    settings.shortMoon = true;
+    settings.fontNames = {"Courier New",
                           "Courier New",
                           "Courier New",
                           "Courier New",
                           "Courier New",
                           "Courier New",
                           ""};
-    settings.FontStyles = {3, 1, 2, 0, 3, 1, 0};
-    settings.FontSizes = {8, 12, 14, 10, 8, 14, 0};
-    settings.FontColors = {-1, 16777215, 0, 65280, -2147483647 - 1, 2147483647, 0};
-    settings.LookForward = 0;
-    settings.LookBack = 123456;
-    settings.PlaySound = true;
-    settings.SoundFile = "/home/user/My Sounds/birthday.wav";
+    settings.fontStyles = {3, 1, 2, 0, 3, 1, 0};
+    settings.fontSizes = {8, 12, 14, 10, 8, 14, 0};
+    settings.fontColors = {-1, 16777215, 0, 65280, -2147483647 - 1, 2147483647, 0};
+    settings.lookForward = 0;
+    settings.lookBack = 123456;
+    settings.playSound = true;
+    settings.soundFile = "/home/user/My Sounds/birthday.wav";
     return settings;
 }
 
@@ -72,15 +72,15 @@ struct Reading {
                  place = at;
                  steps.push_back("place");
              },
-             [this] { steps.push_back("tray " + std::to_string(settings.FlagDays)); },
-             [this] { steps.push_back("sizes " + std::to_string(settings.FontSizes[5])); }});
+             [this] { steps.push_back("tray " + std::to_string(settings.flagDaysBefore)); },
+             [this] { steps.push_back("sizes " + std::to_string(settings.fontSizes[5])); }});
     }
 };
 
 std::string ErrorOf(Reading& reading) {
     try {
         reading.read();
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         return error.what();
     }
     return "no error";
@@ -96,8 +96,9 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
         reading.read();
         EXPECT_EQ(reading.settings, written);
         EXPECT_EQ(reading.place, place);
-        EXPECT_THAT(reading.steps, ElementsAre("place", "tray " + std::to_string(written.FlagDays),
-                                               "sizes " + std::to_string(written.FontSizes[5])));
+        EXPECT_THAT(reading.steps,
+                    ElementsAre("place", "tray " + std::to_string(written.flagDaysBefore),
+                                "sizes " + std::to_string(written.fontSizes[5])));
         EXPECT_FALSE(fileExists(SettingsScratchFile));
     }
 }
@@ -131,17 +132,17 @@ TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
 
 TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
     Settings settings = OtherValues();
-    settings.CounterTitle = "two\rlines";
-    settings.SoundFile = "a\r\nb\nc\x1a";
-    settings.CounterDate = "\r";
+    settings.countdownTitle = "two\rlines";
+    settings.soundFile = "a\r\nb\nc\x1a";
+    settings.countdownDate = "\r";
     writeSettingsFile(SettingsFile, SettingsScratchFile, settings, {1, 2, 3, 4});
     ASSERT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
     Reading reading;
     reading.read();
-    EXPECT_EQ(reading.settings.CounterTitle, "two lines");
-    EXPECT_EQ(reading.settings.SoundFile, "a  b c ");
-    EXPECT_EQ(reading.settings.CounterDate, " ");
-    EXPECT_EQ(reading.settings.TraySeconds, -5) << "the later lines stay in their places";
+    EXPECT_EQ(reading.settings.countdownTitle, "two lines");
+    EXPECT_EQ(reading.settings.soundFile, "a  b c ");
+    EXPECT_EQ(reading.settings.countdownDate, " ");
+    EXPECT_EQ(reading.settings.trayAfterSeconds, -5) << "the later lines stay in their places";
 }
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
@@ -151,7 +152,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
     std::string message;
     try {
         writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {5, 6, 7, 8});
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         message = error.what();
     }
     TextWriter::setWriteLimitForTests(-1);
@@ -177,19 +178,19 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
     EXPECT_FALSE(fileExists(SettingsScratchFile));
     const Settings& read = reading.settings;
     EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
-    EXPECT_TRUE(read.ShowCounter);
-    EXPECT_TRUE(read.ShowAge);
-    EXPECT_FALSE(read.ShowMoon);
-    EXPECT_EQ(read.CounterDate, "01-01-2000");
-    EXPECT_TRUE(read.CounterDateOn);
-    EXPECT_EQ(read.CounterTitle, "the year 2000");
-    EXPECT_EQ(read.TraySeconds, 30);
-    EXPECT_EQ(read.FlagDays, 0);
-    EXPECT_THAT(read.FontStyles, ElementsAre(1, 1, 0, 2, 3, 0, 0));
-    EXPECT_THAT(read.FontSizes, ElementsAre(12, 12, 10, 8, 14, 10, 0));
-    EXPECT_EQ(read.FontColors[1], read.FontColors[0]) << "the countdown line takes the date's";
-    EXPECT_FALSE(read.PlaySound);
-    EXPECT_EQ(read.SoundFile, "");
+    EXPECT_TRUE(read.showCountdown);
+    EXPECT_TRUE(read.showAge);
+    EXPECT_FALSE(read.showMoon);
+    EXPECT_EQ(read.countdownDate, "01-01-2000");
+    EXPECT_TRUE(read.countdownDateOn);
+    EXPECT_EQ(read.countdownTitle, "the year 2000");
+    EXPECT_EQ(read.trayAfterSeconds, 30);
+    EXPECT_EQ(read.flagDaysBefore, 0);
+    EXPECT_THAT(read.fontStyles, ElementsAre(1, 1, 0, 2, 3, 0, 0));
+    EXPECT_THAT(read.fontSizes, ElementsAre(12, 12, 10, 8, 14, 10, 0));
+    EXPECT_EQ(read.fontColors[1], read.fontColors[0]) << "the countdown line takes the date's";
+    EXPECT_FALSE(read.playSound);
+    EXPECT_EQ(read.soundFile, "");
 }
 
 TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
@@ -230,9 +231,9 @@ TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
     reading.settings = DefaultValues();
     reading.read();
     Settings expected = DefaultValues();
-    expected.ShowCounter = true; // the sections before it are read
-    expected.ShowAge = true;
-    expected.ShowDate = expected.ShowMoon = expected.ShowBirthdays = expected.ShowMenu = false;
+    expected.showCountdown = true; // the sections before it are read
+    expected.showAge = true;
+    expected.showDate = expected.showMoon = expected.showBirthdays = expected.showMenuBar = false;
     EXPECT_EQ(reading.settings, expected);
     EXPECT_THAT(reading.steps, ElementsAre("place"));
 }
@@ -240,31 +241,31 @@ TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
 int DifferingValues(const Settings& a, const Settings& b) {
     int count = 0;
     const auto compare = [&](const auto& x, const auto& y) { count += x == y ? 0 : 1; };
-    compare(a.ShowMenu, b.ShowMenu);
-    compare(a.ShowCounter, b.ShowCounter);
-    compare(a.ShowDate, b.ShowDate);
-    compare(a.ShowMoon, b.ShowMoon);
-    compare(a.ShowBirthdays, b.ShowBirthdays);
-    compare(a.ShowAge, b.ShowAge);
-    compare(a.CounterDate, b.CounterDate);
-    compare(a.CounterDateOn, b.CounterDateOn);
-    compare(a.CounterTitle, b.CounterTitle);
-    compare(a.InTrayBar, b.InTrayBar);
-    compare(a.HideBirthdays, b.HideBirthdays);
-    compare(a.TraySeconds, b.TraySeconds);
-    compare(a.FlagDays, b.FlagDays);
-    compare(a.DateShort, b.DateShort);
-    compare(a.MoonShort, b.MoonShort);
+    compare(a.showMenuBar, b.showMenuBar);
+    compare(a.showCountdown, b.showCountdown);
+    compare(a.showDate, b.showDate);
+    compare(a.showMoon, b.showMoon);
+    compare(a.showBirthdays, b.showBirthdays);
+    compare(a.showAge, b.showAge);
+    compare(a.countdownDate, b.countdownDate);
+    compare(a.countdownDateOn, b.countdownDateOn);
+    compare(a.countdownTitle, b.countdownTitle);
+    compare(a.showTrayIcon, b.showTrayIcon);
+    compare(a.hideToTrayAtStart, b.hideToTrayAtStart);
+    compare(a.trayAfterSeconds, b.trayAfterSeconds);
+    compare(a.flagDaysBefore, b.flagDaysBefore);
+    compare(a.shortDate, b.shortDate);
+    compare(a.shortMoon, b.shortMoon);
     for (int target = 0; target < DisplayTargetCount; ++target) {
-        compare(a.FontNames[target], b.FontNames[target]);
-        compare(a.FontStyles[target], b.FontStyles[target]);
-        compare(a.FontSizes[target], b.FontSizes[target]);
-        compare(a.FontColors[target], b.FontColors[target]);
+        compare(a.fontNames[target], b.fontNames[target]);
+        compare(a.fontStyles[target], b.fontStyles[target]);
+        compare(a.fontSizes[target], b.fontSizes[target]);
+        compare(a.fontColors[target], b.fontColors[target]);
     }
-    compare(a.LookForward, b.LookForward);
-    compare(a.LookBack, b.LookBack);
-    compare(a.PlaySound, b.PlaySound);
-    compare(a.SoundFile, b.SoundFile);
+    compare(a.lookForward, b.lookForward);
+    compare(a.lookBack, b.lookBack);
+    compare(a.playSound, b.playSound);
+    compare(a.soundFile, b.soundFile);
     return count;
 }
 
@@ -299,8 +300,8 @@ TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
     test::WriteBytes(SettingsFile, bytes);
     Reading trailingBlank;
     trailingBlank.read();
-    EXPECT_EQ(trailingBlank.settings.LookBack, 0);
-    EXPECT_FALSE(trailingBlank.settings.PlaySound) << "the search never goes back";
+    EXPECT_EQ(trailingBlank.settings.lookBack, 0);
+    EXPECT_FALSE(trailingBlank.settings.playSound) << "the search never goes back";
 }
 
 TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
@@ -313,9 +314,9 @@ TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
                   "Regular \r\n");
     test::WriteBytes(SettingsFile, bytes);
     Reading reading;
-    reading.settings.FontStyles = {2, 2, 2, 2, 2, 2, 2};
+    reading.settings.fontStyles = {2, 2, 2, 2, 2, 2, 2};
     reading.read();
-    EXPECT_THAT(reading.settings.FontStyles, ElementsAre(3, 3, 2, 2, 1, 2, 2));
+    EXPECT_THAT(reading.settings.fontStyles, ElementsAre(3, 3, 2, 2, 1, 2, 2));
 }
 
 TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
@@ -325,9 +326,9 @@ TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
     test::WriteBytes(SettingsFile, bytes);
     Reading reading;
     EXPECT_EQ(ErrorOf(reading), "Invalid numeric input");
-    EXPECT_EQ(reading.settings.CounterTitle, OtherValues().CounterTitle);
-    EXPECT_EQ(reading.settings.FontStyles, OtherValues().FontStyles);
-    EXPECT_EQ(reading.settings.FontColors[0], 0) << "nothing after the error is read";
+    EXPECT_EQ(reading.settings.countdownTitle, OtherValues().countdownTitle);
+    EXPECT_EQ(reading.settings.fontStyles, OtherValues().fontStyles);
+    EXPECT_EQ(reading.settings.fontColors[0], 0) << "nothing after the error is read";
     EXPECT_THAT(reading.steps, ElementsAre("place", "tray 99"));
 }
 

@@ -80,7 +80,7 @@ TEST_F(TextReaderTest, ANumberThatIsNoIntegerIsInvalidNumericInput) {
         try {
             reader.readNumber();
             ADD_FAILURE() << token << " was read as a number";
-        } catch (const EInOutError& error) {
+        } catch (const IoError& error) {
             EXPECT_STREQ(error.what(), "Invalid numeric input") << token;
         }
     }
@@ -90,7 +90,7 @@ TEST_F(TextReaderTest, AMissingFileIsFileNotFound) {
     try {
         TextReader reader("missing.txt");
         ADD_FAILURE() << "opened a missing file";
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         EXPECT_STREQ(error.what(), "File not found");
     }
 }
@@ -112,7 +112,7 @@ TEST_F(TextReaderTest, AFailedReplacementKeepsTheOldFileWhole) {
         writer.writeLine("new contents");
         writer.commit();
         ADD_FAILURE() << "the write limit was not hit";
-    } catch (const EInOutError& error) {
+    } catch (const IoError& error) {
         EXPECT_STREQ(error.what(), "Disk full");
     }
     TextWriter::setWriteLimitForTests(-1);

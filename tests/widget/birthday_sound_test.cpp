@@ -56,7 +56,7 @@ TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
         SCOPED_TRACE(name);
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, test::FixturePath(name));
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.formCreate();
         EXPECT_TRUE(boxes.messages.empty());
         EXPECT_TRUE(form.SoundOpen);
@@ -77,7 +77,7 @@ TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
         SCOPED_TRACE(c.what);
         test::WriteDatabaseWith({c.dayLine});
         storeSettings(c.playSound, test::FixturePath("birthday.wav"));
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.formCreate();
         EXPECT_TRUE(boxes.messages.empty());
         EXPECT_FALSE(form.SoundOpen);
@@ -102,7 +102,7 @@ TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
         boxes.messages.clear();
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, c.soundFile);
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.formCreate();
         ASSERT_EQ(boxes.messages.size(), 1u);
         EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);

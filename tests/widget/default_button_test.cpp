@@ -1,17 +1,17 @@
 // The default frame marks exactly the button that Enter presses, at opening and after changes.
 #include "core/clock.h"
 #include "data/settings.h"
-#include "gui/about_fenra.h"
-#include "gui/change_color.h"
-#include "gui/choose_date.h"
-#include "gui/edit_bday.h"
-#include "gui/help.h"
-#include "gui/search.h"
-#include "gui/view_dialog.h"
+#include "gui/about_dialog.h"
+#include "gui/countdown_date_dialog.h"
+#include "gui/edit_birthdays_dialog.h"
+#include "gui/font_settings_dialog.h"
+#include "gui/help_window.h"
+#include "gui/search_dialog.h"
+#include "gui/view_settings_dialog.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "widgets/list_box.h"
 #include "widgets/messages.h"
+#include "widgets/pick_list.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +64,7 @@ QString pressEnter(QDialog& dialog) {
     return clicked;
 }
 
-void selectName(TEditBirthdays& dialog, const QString& listText) {
+void selectName(EditBirthdaysDialog& dialog, const QString& listText) {
     const auto items = dialog.NameLB->findItems(listText, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
@@ -78,7 +78,7 @@ template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> with
 std::function<std::unique_ptr<QDialog>(Settings&)> viewSettings() {
     return [](Settings& settings) {
         static DesktopChoices desktop;
-        return std::make_unique<TDays>(settings, desktop);
+        return std::make_unique<ViewSettingsDialog>(settings, desktop);
     };
 }
 
@@ -94,10 +94,10 @@ protected:
         TempFolderTest::SetUp();
         setClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
         test::WriteDatabaseWith({"May,  1:Marie (1970)"});
-        settings.CounterDate = "31-12-2005";
-        settings.CounterTitle = "New year";
-        settings.FontNames.fill("Courier New");
-        settings.FontSizes.fill(10);
+        settings.countdownDate = "31-12-2005";
+        settings.countdownTitle = "New year";
+        settings.fontNames.fill("Courier New");
+        settings.fontSizes.fill(10);
     }
     void TearDown() override {
         setClockForTests(std::nullopt);
@@ -110,33 +110,34 @@ protected:
 
 TEST_F(DefaultButtonTest, TheFramedButtonIsTheOneEnterPresses) {
     const Case cases[] = {
-        {"Edit Birthdays at opening", plain<TEditBirthdays>(), nothing, "OKButton"},
-        {"Edit Birthdays after a name is selected", plain<TEditBirthdays>(),
-         [](QDialog& d) { selectName(as<TEditBirthdays>(d), QStringLiteral("Marie ")); }, "AddB"},
-        {"Edit Birthdays with the focus on Change", plain<TEditBirthdays>(),
+        {"Edit Birthdays at opening", plain<EditBirthdaysDialog>(), nothing, "OKButton"},
+        {"Edit Birthdays after a name is selected", plain<EditBirthdaysDialog>(),
+         [](QDialog& d) { selectName(as<EditBirthdaysDialog>(d), QStringLiteral("Marie ")); },
+         "AddB"},
+        {"Edit Birthdays with the focus on Change", plain<EditBirthdaysDialog>(),
          [](QDialog& d) {
-             auto& dialog = as<TEditBirthdays>(d);
+             auto& dialog = as<EditBirthdaysDialog>(d);
              selectName(dialog, QStringLiteral("Marie "));
              dialog.ChangeB->setFocus();
          },
          "ChangeB"},
-        {"Search at opening", plain<TSearchForm>(), nothing, "CloseButton"},
-        {"Search after a name is typed", plain<TSearchForm>(),
-         [](QDialog& d) { QTest::keyClicks(as<TSearchForm>(d).NaamEdit, "Ma"); }, "SearchName"},
-        {"Search after a day is stepped", plain<TSearchForm>(),
+        {"Search at opening", plain<SearchDialog>(), nothing, "CloseButton"},
+        {"Search after a name is typed", plain<SearchDialog>(),
+         [](QDialog& d) { QTest::keyClicks(as<SearchDialog>(d).NaamEdit, "Ma"); }, "SearchName"},
+        {"Search after a day is stepped", plain<SearchDialog>(),
          [](QDialog& d) {
-             auto& dialog = as<TSearchForm>(d);
+             auto& dialog = as<SearchDialog>(d);
              QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
              dialog.NaamEdit->setFocus();
          },
          "SearchBD"},
         {"View settings at opening", viewSettings(), nothing, "OKButton"},
         {"View settings in a field", viewSettings(),
-         [](QDialog& d) { as<TDays>(d).AheadEdit->setFocus(); }, "OKButton"},
-        {"Choose date at opening", withSettings<TChooseDateForm>(), nothing, "OkButton"},
-        {"Font settings at opening", withSettings<TChangeColor>(), nothing, "CancelButton"},
-        {"About box", plain<TAboutBox>(), nothing, "OKButton"},
-        {"Help window", plain<THelpForm>(), nothing, "Button1"},
+         [](QDialog& d) { as<ViewSettingsDialog>(d).AheadEdit->setFocus(); }, "OKButton"},
+        {"Choose date at opening", withSettings<CountdownDateDialog>(), nothing, "OkButton"},
+        {"Font settings at opening", withSettings<FontSettingsDialog>(), nothing, "CancelButton"},
+        {"About box", plain<AboutDialog>(), nothing, "OKButton"},
+        {"Help window", plain<HelpWindow>(), nothing, "Button1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

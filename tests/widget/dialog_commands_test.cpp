@@ -31,7 +31,7 @@ std::function<void()> showPlainDialog() {
 }
 
 TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndFor100MsAfter) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     bool armedDuringDialog = true;
     ModalHook hook(QStringLiteral("QDialog"), [&](QDialog& dialog) {
         armedDuringDialog = form.EscapeArmed;
@@ -52,11 +52,10 @@ TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndFor100MsAfter) {
 }
 
 TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     bool followedUp = false;
     runGuarded([&] {
-        form.runDialogCommand([] { throw EInOutError("File not found"); },
-                              [&] { followedUp = true; });
+        form.runDialogCommand([] { throw IoError("File not found"); }, [&] { followedUp = true; });
     });
     ASSERT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found")});
     EXPECT_FALSE(followedUp);
@@ -65,10 +64,10 @@ TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
 
 TEST_F(DialogCommandsTest, EveryMenuItemAndShortcutOfACommandOpensItsDialog) {
     writeDefaultDatabase(DatabaseFile);
-    settings.CounterDate = "01-01-2000";
+    settings.countdownDate = "01-01-2000";
     // The shortcuts work with the menu bar hidden too.
-    settings.ShowMenu = false;
-    TForm1 form(settings);
+    settings.showMenuBar = false;
+    MainWindow form(settings);
     form.applyVisibility();
     form.show();
     form.activateWindow();

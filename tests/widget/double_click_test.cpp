@@ -45,7 +45,7 @@ TEST_F(DoubleClickTest, ADisabledControlRunsNoHandler) {
 
 TEST_F(DoubleClickTest, AFailingHandlerShowsTheErrorBox) {
     MessageRecorder recorder;
-    connectDblClick(&field, [] { throw EConvertError("'' is not a valid integer value"); });
+    connectDblClick(&field, [] { throw NumberFormatError("'' is not a valid integer value"); });
     QTest::mouseDClick(&field, Qt::LeftButton);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);

@@ -7,8 +7,8 @@
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "widgets/messages.h"
-#include "widgets/open_dialog.h"
-#include "widgets/save_dialog.h"
+#include "widgets/open_file_dialog.h"
+#include "widgets/save_file_dialog.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -37,9 +37,9 @@ protected:
         test::TempFolderTest::SetUp();
         setClockForTests(MidJune);
         setLocaleNamesForTests(test::EnglishNames);
-        settings.ShowBirthdays = true;
-        settings.LookForward = 9;
-        settings.CounterDate = "01-01-2000";
+        settings.showBirthdays = true;
+        settings.lookForward = 9;
+        settings.countdownDate = "01-01-2000";
         writeDefaultDatabase(DatabaseFile);
     }
     void TearDown() override {
@@ -48,7 +48,7 @@ protected:
         test::TempFolderTest::TearDown();
     }
 
-    QAction* item(TForm1& form, const char* name) {
+    QAction* item(MainWindow& form, const char* name) {
         return form.File1->findChild<QAction*>(QString::fromLatin1(name));
     }
 
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(ExchangeCommandsTest, TheFileMenuOffersImportAndExportBeforeExit) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     QStringList captions;
     for (const QAction* action : form.File1->actions()) {
         captions << action->text();
@@ -69,7 +69,7 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
     test::WriteBytes("friends.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Berg\r\n"
                                     "BDAY:1990-06-17\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
                                     "FN:Bo\r\nEND:VCARD\r\n");
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
     OpenDialogAnswers chooser({QStringLiteral("friends.vcf")});
@@ -88,7 +88,7 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
 TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
     test::WriteBytes("photo.vcf", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
     const std::string before = test::ReadBytes(DatabaseFile);
-    TForm1 form(settings);
+    MainWindow form(settings);
     OpenDialogAnswers chooser({QStringLiteral("photo.vcf")});
     item(form, "Importbirthdays1")->trigger();
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
 }
 
 TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     const std::string before = test::ReadBytes(DatabaseFile);
     OpenDialogAnswers chooser({std::nullopt});
     SaveDialogAnswers saver({std::nullopt});
@@ -110,7 +110,7 @@ TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
 }
 
 TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     SaveDialogAnswers saver({QStringLiteral("cards.VCF"), QStringLiteral("calendar")});
     item(form, "Exportbirthdays1")->trigger();
     item(form, "Exportbirthdays1")->trigger();

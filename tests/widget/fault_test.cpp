@@ -5,16 +5,16 @@
 #include "core/locale_names.h"
 #include "core/text_writer.h"
 #include "data/database.h"
-#include "gui/edit_bday.h"
+#include "gui/edit_birthdays_dialog.h"
 #include "gui/main_window.h"
-#include "gui/search.h"
+#include "gui/search_dialog.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
 #include "widgets/guard.h"
-#include "widgets/list_box.h"
 #include "widgets/messages.h"
+#include "widgets/pick_list.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -50,7 +50,7 @@ protected:
     }
 
     // Runs start-up as the program does; true when it ran to its end.
-    bool startUp(TForm1& form) {
+    bool startUp(MainWindow& form) {
         const bool completed = runGuarded([&form] { form.formCreate(); });
         form.show();
         return completed;
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgramRunsOn) {
     test::WriteDatabaseWith({"June, 15:Ann (1990)"});
-    TForm1 form(settings);
+    MainWindow form(settings);
     ASSERT_TRUE(startUp(form));
     ASSERT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
     deleteFile(DatabaseFile);
@@ -72,9 +72,9 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "the midnight refresh";
 
     recorder.messages.clear();
-    test::ScriptDialog<TEditBirthdays>(
-        "fenra::TEditBirthdays",
-        [](TEditBirthdays& dialog) {
+    test::ScriptDialog<EditBirthdaysDialog>(
+        "fenra::EditBirthdaysDialog",
+        [](EditBirthdaysDialog& dialog) {
             EXPECT_EQ(dialog.NameLB->count(), 0);
             dialog.OKButton->click();
         },
@@ -83,9 +83,9 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     EXPECT_TRUE(recorder.texts().contains("File not found")) << "opening Edit Birthdays";
 
     recorder.messages.clear();
-    test::ScriptDialog<TSearchForm>(
-        "fenra::TSearchForm",
-        [](TSearchForm& dialog) {
+    test::ScriptDialog<SearchDialog>(
+        "fenra::SearchDialog",
+        [](SearchDialog& dialog) {
             test::Retype(dialog.NaamEdit, "Ann");
             dialog.SearchName->click();
             dialog.CloseButton->click();
@@ -100,11 +100,11 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
 TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
     test::WriteDatabaseWith({"June, 15:Ann (1990)"});
     const std::string before = test::ReadBytes(DatabaseFile);
-    TForm1 form(settings);
+    MainWindow form(settings);
     ASSERT_TRUE(startUp(form));
-    test::ScriptDialog<TEditBirthdays>(
-        "fenra::TEditBirthdays",
-        [](TEditBirthdays& dialog) {
+    test::ScriptDialog<EditBirthdaysDialog>(
+        "fenra::EditBirthdaysDialog",
+        [](EditBirthdaysDialog& dialog) {
             test::Retype(dialog.NameEdit, "Bob");
             test::Retype(dialog.DayEdit, "16");
             dialog.MonthCB->setEditText("June");
@@ -145,7 +145,7 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
         SCOPED_TRACE(c.what);
         test::WriteDatabaseWith(c.dayLines);
         recorder.messages.clear();
-        TForm1 form(settings);
+        MainWindow form(settings);
         EXPECT_TRUE(startUp(form));
         EXPECT_EQ(form.FenraLst2->count(), c.today);
         EXPECT_EQ(form.FenraLst3->count(), c.coming);
@@ -165,7 +165,7 @@ TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
     std::string withBob = test::ReadBytes(DatabaseFile);
     withBob.insert(withBob.find("June, 16:") + 9, "Bob (1980)");
     test::WriteBytes(DatabaseFile, withBob);
-    TForm1 form(settings);
+    MainWindow form(settings);
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
     ASSERT_EQ(form.FenraLst3->count(), 1);
@@ -191,7 +191,7 @@ TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
     }
     writer.close();
     ASSERT_GE(written, 1000000);
-    TForm1 form(settings);
+    MainWindow form(settings);
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
     EXPECT_EQ(form.FenraLst1->count(), 2733) << "one day back";

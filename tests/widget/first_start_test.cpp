@@ -19,7 +19,7 @@ protected:
 
 // The defaults are written before any window shows, and the main window waits for both.
 TEST_F(FirstStartTest, ShowsTheAboutBoxThenTheHelpWindowBeforeTheMainWindow) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     QStringList shown;
     const auto note = [&](QDialog& dialog) {
         shown << QString::fromLatin1(dialog.metaObject()->className());
@@ -27,14 +27,14 @@ TEST_F(FirstStartTest, ShowsTheAboutBoxThenTheHelpWindowBeforeTheMainWindow) {
         EXPECT_FALSE(form.isVisible());
         dialog.reject();
     };
-    ModalHook about(QStringLiteral("fenra::TAboutBox"), note);
-    ModalHook help(QStringLiteral("fenra::THelpForm"), note);
+    ModalHook about(QStringLiteral("fenra::AboutDialog"), note);
+    ModalHook help(QStringLiteral("fenra::HelpWindow"), note);
     form.formCreate();
-    EXPECT_EQ(shown, (QStringList{"fenra::TAboutBox", "fenra::THelpForm"}));
+    EXPECT_EQ(shown, (QStringList{"fenra::AboutDialog", "fenra::HelpWindow"}));
     EXPECT_TRUE(recorder.messages.empty());
 
     shown.clear();
-    TForm1 again(settings);
+    MainWindow again(settings);
     again.formCreate();
     EXPECT_TRUE(shown.isEmpty()) << "a start with fenra.ini shows neither";
 }

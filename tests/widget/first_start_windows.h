@@ -10,8 +10,8 @@ namespace fenra::test {
 
 class FirstStartWindows final {
 private:
-    ModalHook about_{QStringLiteral("fenra::TAboutBox"), close};
-    ModalHook help_{QStringLiteral("fenra::THelpForm"), close};
+    ModalHook about_{QStringLiteral("fenra::AboutDialog"), close};
+    ModalHook help_{QStringLiteral("fenra::HelpWindow"), close};
 
     static void close(QDialog& dialog) { dialog.reject(); }
 };

@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(HelpCommandsTest, TheHelpAndAboutCommandsOpenTheirWindows) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     const auto popupItem = [](QMenu* menu, const char* name) {
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     };
@@ -25,10 +25,10 @@ TEST_F(HelpCommandsTest, TheHelpAndAboutCommandsOpenTheirWindows) {
         const char* windowClass;
     };
     const Case cases[] = {
-        {form.Helptextfile1, "fenra::THelpForm"},
-        {form.About1, "fenra::TAboutBox"},
-        {popupItem(form.PopupMenu2, "About2"), "fenra::TAboutBox"},
-        {popupItem(form.PopupMenu1, "About3"), "fenra::TAboutBox"},
+        {form.Helptextfile1, "fenra::HelpWindow"},
+        {form.About1, "fenra::AboutDialog"},
+        {popupItem(form.PopupMenu2, "About2"), "fenra::AboutDialog"},
+        {popupItem(form.PopupMenu1, "About3"), "fenra::AboutDialog"},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.item, nullptr);

@@ -1,4 +1,4 @@
-#include "gui/help.h"
+#include "gui/help_window.h"
 #include "gui/start_directory.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
@@ -41,11 +41,11 @@ private:
 };
 
 TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
-    for (const auto close : {+[](THelpForm& form) { form.Button1->click(); },
-                             +[](THelpForm& form) { QTest::keyClick(&form, Qt::Key_Escape); },
-                             +[](THelpForm& form) { QTest::keyClick(&form, Qt::Key_Return); }}) {
-        ModalHook hook(QStringLiteral("fenra::THelpForm"), [close](QDialog& dialog) {
-            auto& form = static_cast<THelpForm&>(dialog);
+    for (const auto close : {+[](HelpWindow& form) { form.Button1->click(); },
+                             +[](HelpWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); },
+                             +[](HelpWindow& form) { QTest::keyClick(&form, Qt::Key_Return); }}) {
+        ModalHook hook(QStringLiteral("fenra::HelpWindow"), [close](QDialog& dialog) {
+            auto& form = static_cast<HelpWindow&>(dialog);
             EXPECT_EQ(form.windowTitle(), "Fenra 2.0 Help");
             EXPECT_EQ(form.size(), QSize(244, 281));
             EXPECT_EQ(form.Label1->text(), "Fenra online help");
@@ -62,7 +62,7 @@ TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
 // The browser gets each address as one argument, blanks and all.
 TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     test::RecordingBrowser browser(folder);
-    THelpForm form;
+    HelpWindow form;
     form.show();
     QTest::mouseClick(form.Label1, Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre(std::string(OnlineHelpUrl)));
@@ -80,9 +80,9 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
 // The blank rest of a link's row is no link: no hand cursor there, and a click starts nothing.
 TEST_F(HelpWindowTest, OnlyTheTextOfALinkIsALink) {
     test::RecordingBrowser browser(folder);
-    THelpForm form;
+    HelpWindow form;
     form.show();
-    for (TClickLabel* link : {form.Label1, form.Label4}) {
+    for (ClickLabel* link : {form.Label1, form.Label4}) {
         const QRect text = link->geometry();
         EXPECT_LE(text.width(), link->sizeHint().width()) << link->text().toStdString();
         const QPoint blank(text.right() + 20, text.center().y());
@@ -108,9 +108,9 @@ TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {
         if (c.exec) {
             desktop.registerBrowser(*c.exec);
         }
-        THelpForm form;
+        HelpWindow form;
         form.show();
-        for (TClickLabel* link : {form.Label1, form.Label4}) {
+        for (ClickLabel* link : {form.Label1, form.Label4}) {
             recorder.messages.clear();
             QTest::mouseClick(link, Qt::LeftButton);
             ASSERT_EQ(recorder.messages.size(), c.warnings.size());

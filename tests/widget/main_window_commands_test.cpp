@@ -30,16 +30,16 @@ constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 Settings shownSettings() {
     Settings settings;
-    settings.ShowMenu = true;
-    settings.ShowDate = true;
-    settings.ShowBirthdays = true;
-    settings.CounterDate = "01-01-2000";
-    settings.CounterTitle = "the year 2000";
-    settings.LookForward = 9;
-    settings.LookBack = 1;
-    settings.FlagDays = 3;
-    settings.FontNames.fill("Courier New");
-    settings.FontSizes.fill(10);
+    settings.showMenuBar = true;
+    settings.showDate = true;
+    settings.showBirthdays = true;
+    settings.countdownDate = "01-01-2000";
+    settings.countdownTitle = "the year 2000";
+    settings.lookForward = 9;
+    settings.lookBack = 1;
+    settings.flagDaysBefore = 3;
+    settings.fontNames.fill("Courier New");
+    settings.fontSizes.fill(10);
     return settings;
 }
 
@@ -58,7 +58,7 @@ protected:
         test::TempFolderTest::TearDown();
     }
 
-    /// ShowMenu as fenra.ini holds it.
+    /// showMenuBar as fenra.ini holds it.
     static std::string storedShowMenu() { return test::ReadCrLfLines(SettingsFile).at(12); }
 
     Settings settings = shownSettings();
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -82,19 +82,19 @@ TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const bool before = settings.ShowMenu;
+        const bool before = settings.showMenuBar;
         const int height = form.height();
         way();
-        EXPECT_EQ(settings.ShowMenu, !before) << "once";
-        EXPECT_EQ(form.File1->menuAction()->isVisible(), settings.ShowMenu);
+        EXPECT_EQ(settings.showMenuBar, !before) << "once";
+        EXPECT_EQ(form.File1->menuAction()->isVisible(), settings.showMenuBar);
         EXPECT_NE(form.height(), height) << "the window fits the menu bar";
-        EXPECT_EQ(storedShowMenu(), settings.ShowMenu ? "1" : "0");
+        EXPECT_EQ(storedShowMenu(), settings.showMenuBar ? "1" : "0");
     }
     EXPECT_TRUE(form.isVisible()) << "Tab never goes to the tray";
 }
 
 TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     ASSERT_EQ(form.FenraLst2->count(), 1);
     form.Dialogs.EditBirthdays = [] {
@@ -106,18 +106,18 @@ TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
 }
 
 TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSettings) {
-    settings.SoundFile = test::FixturePath("birthday.wav");
-    TForm1 form(settings);
+    settings.soundFile = test::FixturePath("birthday.wav");
+    MainWindow form(settings);
     form.scanBirthdays();
-    form.Player.FileName = QString::fromStdString(settings.SoundFile);
+    form.Player.FileName = QString::fromStdString(settings.soundFile);
     form.Player.Open();
     form.Player.Play();
     form.SoundOpen = true;
     bool soundClosedBeforeDialog = false;
     form.Dialogs.View = [&] {
         soundClosedBeforeDialog = !form.Player.isOpen();
-        settings.ShowBirthdays = false;
-        settings.LookForward = 1;
+        settings.showBirthdays = false;
+        settings.lookForward = 1;
     };
     form.View2->trigger();
     EXPECT_TRUE(soundClosedBeforeDialog);
@@ -129,10 +129,10 @@ TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSetti
 }
 
 TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     const int width = form.width();
-    form.Dialogs.Fonts = [&] { settings.FontSizes.fill(14); };
+    form.Dialogs.Fonts = [&] { settings.fontSizes.fill(14); };
     form.Color2->trigger();
     EXPECT_EQ(form.FenraLst2->font().pointSize(), 14);
     EXPECT_GT(form.width(), width);
@@ -140,7 +140,7 @@ TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
 }
 
 TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     ASSERT_TRUE(form.Timer1->isActive());
     form.Stopturning1->trigger();
@@ -148,15 +148,15 @@ TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
     form.EditBirthdays1->trigger();
     EXPECT_FALSE(form.Timer1->isActive()) << "a near birthday after a stop";
 
-    settings.CounterDate = "15-06-2000";
-    settings.CounterDateOn = true;
+    settings.countdownDate = "15-06-2000";
+    settings.countdownDateOn = true;
     form.EditBirthdays1->trigger();
     EXPECT_TRUE(form.Timer1->isActive()) << "the countdown date today";
     EXPECT_TRUE(form.Stopturning1->isEnabled());
 }
 
 TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     ASSERT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     struct Case {
@@ -184,7 +184,7 @@ TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
 }
 
 TEST_F(MainWindowCommandsTest, TheMidnightMinuteRefreshesAlsoOnTheSameDay) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
     form.scanBirthdays();
     form.FenraLst1->addItem(QStringLiteral("stale"));

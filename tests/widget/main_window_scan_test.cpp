@@ -32,7 +32,7 @@ constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 Settings shownSettings() {
     Settings settings = test::EverythingShown();
-    settings.FontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
+    settings.fontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
     return settings;
 }
 
@@ -77,8 +77,8 @@ protected:
 
 TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     writeNearBirthdays();
-    settings.ShowAge = true;
-    TForm1 form(settings);
+    settings.showAge = true;
+    MainWindow form(settings);
     form.TrayIcon->setActive(true);
     form.scanBirthdays();
     EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
@@ -99,8 +99,8 @@ TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
 
 TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
     writeNearBirthdays();
-    settings.FlagDays = 3;
-    TForm1 form(settings);
+    settings.flagDaysBefore = 3;
+    MainWindow form(settings);
     form.scanBirthdays();
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_TRUE(form.Stopturning1->isEnabled());
@@ -112,19 +112,19 @@ TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
 
 TEST_F(MainWindowScanTest, AMissingDatabaseKeepsTheLinesAndLeavesTheListsEmpty) {
     writeNearBirthdays();
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     ASSERT_EQ(form.FenraLst2->count(), 2);
     std::remove(DatabaseFile);
-    EXPECT_THROW(form.scanBirthdays(), EInOutError);
+    EXPECT_THROW(form.scanBirthdays(), IoError);
     EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 0);
 }
 
 TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) {
     writeNearBirthdays();
-    settings.CounterDate = "01-13-2000";
-    TForm1 form(settings);
+    settings.countdownDate = "01-13-2000";
+    MainWindow form(settings);
     form.scanBirthdays();
     EXPECT_THAT(boxes.texts(), ElementsAre("The countdown date 01-13-2000 has no valid month "
                                            "('13'). Choose a countdown date in the View "
@@ -136,7 +136,7 @@ TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) 
 
 TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
     writeDefaultDatabase(DatabaseFile);
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
     EXPECT_EQ(form.TrayIcon->ToolTip(), "There are no birthdays near");
@@ -145,9 +145,9 @@ TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
 }
 
 TEST_F(MainWindowScanTest, FontsAndColoursReachTheLinesAndLists) {
-    settings.FontSizes = {8, 10, 12, 14, 10, 12, 10};
-    settings.FontStyles = {1, 2, 3, 0, 1, 0, 0};
-    TForm1 form(settings);
+    settings.fontSizes = {8, 10, 12, 14, 10, 12, 10};
+    settings.fontStyles = {1, 2, 3, 0, 1, 0, 0};
+    MainWindow form(settings);
     form.applyFonts();
     EXPECT_EQ(form.DatumLbl->font().pointSize(), 8);
     EXPECT_TRUE(form.DatumLbl->font().bold());
@@ -163,7 +163,7 @@ TEST_F(MainWindowScanTest, FontsAndColoursReachTheLinesAndLists) {
 
 // Every shown line and list lies wholly inside the window, and nothing but room kept for hidden
 // lists is left below the last one.
-void expectEverythingFits(TForm1& form, int keptForHiddenLists = 0) {
+void expectEverythingFits(MainWindow& form, int keptForHiddenLists = 0) {
     form.show();
     QApplication::processEvents();
     const QWidget* inside = form.centralWidget();
@@ -192,10 +192,10 @@ void expectEverythingFits(TForm1& form, int keptForHiddenLists = 0) {
 
 TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
     writeNearBirthdays();
-    settings.ShowAge = true;
+    settings.showAge = true;
     for (const int size : {8, 10, 12, 14}) {
-        settings.FontSizes.fill(size);
-        TForm1 form(settings);
+        settings.fontSizes.fill(size);
+        MainWindow form(settings);
         form.applyFonts();
         form.scanBirthdays();
         form.applyVisibility();
@@ -206,7 +206,7 @@ TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
 
 TEST_F(MainWindowScanTest, EmptyListsKeepTheirRoomUntilTheLayoutHidesThem) {
     writeDefaultDatabase(DatabaseFile);
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     form.applyVisibility();
     EXPECT_TRUE(form.FenraLst1->isVisibleTo(&form)) << "a blank strip 10 high";
@@ -218,8 +218,8 @@ TEST_F(MainWindowScanTest, EmptyListsKeepTheirRoomUntilTheLayoutHidesThem) {
 
 TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
     writeNearBirthdays();
-    settings.ShowBirthdays = false;
-    TForm1 form(settings);
+    settings.showBirthdays = false;
+    MainWindow form(settings);
     form.scanBirthdays();
     form.applyVisibility();
     for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
@@ -230,7 +230,7 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
 
 TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     writeNearBirthdays();
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     form.applyVisibility();
     form.show();
@@ -239,7 +239,7 @@ TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     const int menuBar = form.menuBar()->sizeHint().height();
     ASSERT_GT(menuBar, 0);
 
-    settings.ShowMenu = false;
+    settings.showMenuBar = false;
     form.layoutWindow();
     form.applyVisibility();
     QApplication::processEvents();
@@ -247,7 +247,7 @@ TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     EXPECT_EQ(form.height(), withMenu - menuBar);
     expectEverythingFits(form);
 
-    settings.ShowMenu = true;
+    settings.showMenuBar = true;
     form.layoutWindow();
     form.applyVisibility();
     QApplication::processEvents();
@@ -257,10 +257,10 @@ TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
 
 TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     writeDefaultDatabase(DatabaseFile);
-    settings.ShowDate = false;
-    settings.ShowMenu = false;
-    settings.InTrayBar = true;
-    TForm1 form(settings);
+    settings.showDate = false;
+    settings.showMenuBar = false;
+    settings.showTrayIcon = true;
+    MainWindow form(settings);
     form.applyVisibility();
     EXPECT_FALSE(form.DatumLbl->isVisibleTo(&form));
     EXPECT_TRUE(form.MaanLbl->isVisibleTo(&form));
@@ -268,23 +268,23 @@ TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     EXPECT_FALSE(form.Options1->menuAction()->isVisible());
     EXPECT_TRUE(form.FenraLst2->isVisibleTo(&form));
     EXPECT_TRUE(form.TrayIcon->Active());
-    settings.InTrayBar = false;
+    settings.showTrayIcon = false;
     form.applyVisibility();
     EXPECT_FALSE(form.TrayIcon->Active());
 }
 
 TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
     writeNearBirthdays();
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.show();
     form.scanBirthdays();
     form.applyVisibility();
     const int shownHeight = form.height();
-    settings.ShowMoon = false;
+    settings.showMoon = false;
     form.scanBirthdays();
     form.applyVisibility();
     EXPECT_EQ(form.height(), shownHeight - form.MaanLbl->height());
-    settings.ShowMoon = true;
+    settings.showMoon = true;
     form.scanBirthdays();
     form.applyVisibility();
     EXPECT_EQ(form.height(), shownHeight);
@@ -292,7 +292,7 @@ TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
 
 TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
     writeNearBirthdays();
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.scanBirthdays();
     form.resetLists();
     for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
@@ -304,7 +304,7 @@ TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
 
 TEST_F(MainWindowScanTest, StartUpShowsTheBirthdaysInTheWindow) {
     writeNearBirthdays();
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 4);
     EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");

@@ -56,9 +56,9 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
             SCOPED_TRACE(testing::Message()
                          << "size " << size << (ages ? " with" : " without") << " ages");
             Settings settings = test::EverythingShown();
-            settings.ShowAge = ages;
-            settings.FontSizes = {10, 10, 10, size, size, size, 10};
-            TForm1 form(settings);
+            settings.showAge = ages;
+            settings.fontSizes = {10, 10, 10, size, size, size, 10};
+            MainWindow form(settings);
             form.applyFonts();
             form.scanBirthdays();
             form.show();
@@ -85,17 +85,17 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
 
 TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
     Settings settings = test::EverythingShown();
-    settings.ShowDate = false;
-    settings.ShowCounter = false;
-    settings.ShowMoon = false;
-    settings.ShowBirthdays = false;
-    TForm1 form(settings);
+    settings.showDate = false;
+    settings.showCountdown = false;
+    settings.showMoon = false;
+    settings.showBirthdays = false;
+    MainWindow form(settings);
     form.scanBirthdays();
     form.applyVisibility();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.toggleMenu();
-    ASSERT_FALSE(settings.ShowMenu);
+    ASSERT_FALSE(settings.showMenuBar);
     EXPECT_GE(form.width(), 100) << "room for the title bar's buttons";
     EXPECT_TRUE(form.isVisible());
     form.tray1Click();

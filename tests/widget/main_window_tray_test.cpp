@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     EXPECT_EQ(form.TrayIcon->objectName(), "TrayIcon");
     EXPECT_FALSE(form.TrayIcon->Active());
     EXPECT_EQ(form.TrayIcon->ToolTip(), "Fenra for Win 95/NT");
@@ -27,7 +27,7 @@ TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu
 }
 
 TEST_F(MainWindowTrayTest, ADoubleClickOnTheIconBringsTheWindowBack) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     ASSERT_FALSE(form.isVisible());
     ASSERT_TRUE(postMessage(form.TrayIcon->Window(), TTrayIcon::CallbackMessage, 0,
                             LeftButtonDoubleClickMessage));

@@ -54,16 +54,16 @@ protected:
 // Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.
 TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
     StoreSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(form.pos(), QPoint(120, 90));
     // The layout at the end of start-up replaces the stored size.
-    TForm1 loaded(settings);
+    MainWindow loaded(settings);
     loaded.loadSettings();
     EXPECT_EQ(loaded.frameGeometry().size(), QSize(500, 210));
-    EXPECT_FALSE(settings.ShowMenu);
-    EXPECT_EQ(settings.LookForward, 21);
-    EXPECT_EQ(settings.CounterTitle, "the year 2000");
+    EXPECT_FALSE(settings.showMenuBar);
+    EXPECT_EQ(settings.lookForward, 21);
+    EXPECT_EQ(settings.countdownTitle, "the year 2000");
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_FALSE(form.Timer2->isActive());
     EXPECT_FALSE(form.StartsInTray);
@@ -81,12 +81,12 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
     };
     for (const auto& [inTrayBar, seconds, armed, interval] : cases) {
         StoreSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.formCreate();
         EXPECT_EQ(form.Timer2->isActive(), armed) << inTrayBar << " " << seconds;
         EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
         EXPECT_FALSE(form.StartsInTray);
-        // Only the visibility of start-up shows the icon, and only for InTrayBar.
+        // Only the visibility of start-up shows the icon, and only for showTrayIcon.
         EXPECT_EQ(form.TrayIcon->Active(), std::string(inTrayBar) == "1");
         EXPECT_TRUE(form.RemovefromTraybar1->isEnabled());
     }
@@ -95,21 +95,21 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
 TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) {
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(true);
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_TRUE(form.StartsInTray);
     EXPECT_TRUE(form.isHidden());
     EXPECT_TRUE(form.TrayIcon->Active());
     EXPECT_FALSE(form.RemovefromTraybar1->isEnabled());
     EXPECT_FALSE(form.Timer2->isActive());
-    EXPECT_TRUE(settings.InTrayBar);
+    EXPECT_TRUE(settings.showTrayIcon);
 }
 
 // Hidden without a tray icon, the window could never be reached.
 TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised) {
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(false);
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_FALSE(form.StartsInTray);
     EXPECT_TRUE(form.isVisible());
@@ -121,12 +121,12 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
 
 TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
     StoreSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_THAT(recorder.texts(), ElementsAre("The inifile containted an illegal sizefor "
                                               "certain items. This error is corrected"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Plain);
-    EXPECT_THAT(settings.FontSizes, ElementsAre(8, 10, 12, 14, 14, 10, 0));
+    EXPECT_THAT(settings.fontSizes, ElementsAre(8, 10, 12, 14, 14, 10, 0));
     EXPECT_EQ(test::ReadCrLfLines(SettingsFile)[45], "7") << "the file waits for the next save";
 }
 
@@ -134,15 +134,15 @@ TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
 // shows once, the birthdays are scanned, and the next save writes a whole, sensible file.
 TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheStartGoesOn) {
     StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
-    TForm1 form(settings);
+    MainWindow form(settings);
     EXPECT_TRUE(runGuarded([&] { form.formCreate(); }));
     EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(form.pos(), QPoint(60, 70));
-    EXPECT_FALSE(settings.ShowMenu) << "a value that was read stays as read";
-    EXPECT_EQ(settings.FontColors[4], 255);
-    EXPECT_EQ(settings.LookForward, 9);
-    EXPECT_EQ(settings.LookBack, 1);
+    EXPECT_FALSE(settings.showMenuBar) << "a value that was read stays as read";
+    EXPECT_EQ(settings.fontColors[4], 255);
+    EXPECT_EQ(settings.lookForward, 9);
+    EXPECT_EQ(settings.lookBack, 1);
     EXPECT_FALSE(form.DatumLbl->text().isEmpty()) << "the scan ran";
     form.saveSettings();
     const auto lines = test::ReadCrLfLines(SettingsFile);
@@ -152,26 +152,26 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
 }
 
 TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_default.ini")));
     EXPECT_EQ(form.pos(), QPoint(284, 247));
-    EXPECT_TRUE(settings.ShowMenu);
-    EXPECT_FALSE(settings.PlaySound);
-    EXPECT_THAT(settings.FontSizes, ElementsAre(10, 10, 10, 10, 10, 10, 0));
-    EXPECT_EQ(settings.FontNames[5], "Courier New");
+    EXPECT_TRUE(settings.showMenuBar);
+    EXPECT_FALSE(settings.playSound);
+    EXPECT_THAT(settings.fontSizes, ElementsAre(10, 10, 10, 10, 10, 10, 0));
+    EXPECT_EQ(settings.fontNames[5], "Courier New");
     EXPECT_FALSE(form.StartsInTray);
 }
 
 TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     form.show();
     form.move(40, 50);
     const QSize outer = form.frameGeometry().size();
     ASSERT_GT(outer.width(), form.width()) << "the file holds the size with the frame";
-    settings.CounterTitle = "my party";
+    settings.countdownTitle = "my party";
     form.close();
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
@@ -180,14 +180,14 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
         ElementsAre("40", "50", std::to_string(outer.width()), std::to_string(outer.height())));
     EXPECT_EQ(lines[24], "my party");
 
-    TForm1 again(settings);
+    MainWindow again(settings);
     again.show();
     again.loadSettings();
     EXPECT_EQ(again.frameGeometry(), QRect(QPoint(40, 50), outer)) << "placed frame and all";
 }
 
 TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillCloses) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     const std::string previous = test::ReadBytes(SettingsFile);
     form.show();

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
     EXPECT_TRUE(recorder.messages.empty());
@@ -28,7 +28,7 @@ TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
 
 TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
     test::WriteBytes("fenra.fdb", "");
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
     EXPECT_TRUE(recorder.messages.empty());
@@ -36,7 +36,7 @@ TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
 
 TEST_F(StartupChecksTest, KeepsAnExistingDatabase) {
     test::WriteBytes("fenra.fdb", "mine\r\n");
-    TForm1 form(settings);
+    MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(test::ReadBytes("fenra.fdb"), "mine\r\n");
 }
@@ -46,7 +46,7 @@ TEST_F(StartupChecksTest, AnOldListIsDeletedOnlyOnYes) {
         test::WriteBytes("fenra.lst", "old");
         recorder.messages.clear();
         recorder.answers = {yes};
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.formCreate();
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].kind, MessageKind::Question);
@@ -77,7 +77,7 @@ TEST_F(StartupChecksTest, AMissingDatabaseIsReportedAndEndsTheProgram) {
         }
         recorder.messages.clear();
         Application().clearTerminateForTests();
-        TForm1 form(settings);
+        MainWindow form(settings);
         form.startupChecks();
         ASSERT_EQ(recorder.messages.size(), c.texts.size());
         for (std::size_t i = 0; i < c.texts.size(); ++i) {

@@ -186,7 +186,7 @@ TEST_F(TrayIconTest, AHandlerErrorIsShownAndTheNextMessageStillArrives) {
     int clicks = 0;
     tray.OnClick = [&](QObject*) {
         if (++clicks == 1) {
-            throw EConvertError("'x' is not a valid integer value");
+            throw NumberFormatError("'x' is not a valid integer value");
         }
     };
     click(tray, {LeftButtonUpMessage, LeftButtonUpMessage});

@@ -44,12 +44,12 @@ protected:
     ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
     Settings settings;
-    TForm1 form{settings};
+    MainWindow form{settings};
 };
 
 TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOff) {
-    settings.InTrayBar = false;
-    settings.ShowMenu = false;
+    settings.showTrayIcon = false;
+    settings.showMenuBar = false;
     form.applyVisibility();
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(inTray());
@@ -59,7 +59,7 @@ TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOf
 }
 
 TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
-    settings.InTrayBar = true;
+    settings.showTrayIcon = true;
     form.PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1"))->trigger();
     EXPECT_TRUE(inTray());
     form.Viewbirthdays1->trigger();
@@ -68,11 +68,11 @@ TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
 }
 
 TEST_F(TrayModeTest, RemoveFromTraybarWhileShownSwitchesTheIconOffUntilTheNextTrip) {
-    settings.InTrayBar = true;
+    settings.showTrayIcon = true;
     form.TrayIcon->setActive(true);
     form.RemovefromTraybar1->trigger();
     EXPECT_FALSE(form.TrayIcon->Active());
-    EXPECT_FALSE(settings.InTrayBar);
+    EXPECT_FALSE(settings.showTrayIcon);
     form.Gototraybar1->trigger();
     EXPECT_TRUE(inTray()) << "the icon comes back as the way back";
 }

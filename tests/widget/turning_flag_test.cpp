@@ -42,7 +42,7 @@ protected:
 
     ShellNotifyRecorder shell;
     Settings settings;
-    TForm1 form{settings};
+    MainWindow form{settings};
 };
 
 TEST_F(TurningFlagTest, FramesStartAtTwoWrapAfterTenAndResumeWhereTheyStopped) {

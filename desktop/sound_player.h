@@ -1,0 +1,40 @@
+// The media player: opens one wave or MIDI file, plays it without waiting, stops and closes.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+struct _Mix_Music;
+
+namespace fenra {
+
+class SoundPlayer final {
+public:
+    SoundPlayer() = default;
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    QString FileName;
+
+    /// Opens the sound device and loads FileName; SoundError with the sound library's text
+    /// when either fails (no audio device, no such file, not a regular file or over 64 MB, not
+    /// a sound).
+    void Open();
+    /// Starts playing from the start and returns at once; SoundError when not open.
+    void Play();
+    /// Stops playing; the file stays open.
+    void Stop();
+    /// Stops and releases the file and the sound device.
+    void Close();
+
+    bool isOpen() const { return music_ != nullptr; }
+    bool Playing() const;
+
+private:
+    _Mix_Music* music_ = nullptr;
+    // The library plays from memory it does not own.
+    std::vector<char> bytes_;
+};
+
+} // namespace fenra

@@ -1,0 +1,275 @@
+#include "gui/countdown_date_dialog.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widget/dialog_script.h"
+#include "widgets/messages.h"
+#include "widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fenra {
+namespace {
+
+using User = std::function<void(CountdownDateDialog&)>;
+
+struct Shown {
+    QString day;
+    int month = -2;
+    QString year;
+    QString title;
+    bool ticked = false;
+};
+
+class ChooseDateTest : public test::TempFolderTest {
+protected:
+    ChooseDateTest() {
+        settings.countdownDate = "31-12-2005";
+        settings.countdownTitle = "New year";
+    }
+
+    /// Opens the dialog, records what it shows, lets `user` act and close it.
+    Shown open(const User& user) {
+        Shown shown;
+        const int count = test::ScriptDialog<CountdownDateDialog>(
+            "fenra::CountdownDateDialog",
+            [&](CountdownDateDialog& form) {
+                shown = {form.DayEdit->text(), form.MonthCB->currentIndex(), form.YearEdit->text(),
+                         form.TitleEdit->text(), form.CTurnOnCounterDate->isChecked()};
+                user(form);
+            },
+            [this] { showCountdownDateDialog(settings); });
+        EXPECT_EQ(count, 1);
+        return shown;
+    }
+
+    static void pickMonth(CountdownDateDialog& form, int row) {
+        form.MonthCB->setCurrentIndex(row);
+        emit form.MonthCB->activated(row);
+    }
+
+    static void ok(CountdownDateDialog& form) { QTest::mouseClick(form.OkButton, Qt::LeftButton); }
+    static void cancel(CountdownDateDialog& form) {
+        QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+    }
+
+    Settings settings;
+    MessageRecorder recorder;
+};
+
+TEST_F(ChooseDateTest, OpensOnTheStoredDate) {
+    struct Case {
+        std::string counterDate;
+        Shown expected;
+    };
+    const std::vector<Case> cases = {
+        {"01-01-2000", {"1", 0, "2000", "New year", true}},
+        {"31-12-2005", {"31", 11, "2005", "New year", true}},
+        {"31-04-2005", {"30", 3, "2005", "New year", true}},
+        {"30-02-1999", {"29", 1, "1999", "New year", true}},
+        {"05-13-2010", {"5", -1, "2010", "New year", true}},
+        {" 7-00-  99", {"7", -1, "99", "New year", true}},
+    };
+    settings.countdownDateOn = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counterDate);
+        settings.countdownDate = c.counterDate;
+        const Shown shown = open(cancel);
+        EXPECT_EQ(shown.day, c.expected.day);
+        EXPECT_EQ(shown.month, c.expected.month);
+        EXPECT_EQ(shown.year, c.expected.year);
+        EXPECT_EQ(shown.title, c.expected.title);
+        EXPECT_EQ(shown.ticked, c.expected.ticked);
+        EXPECT_EQ(settings.countdownDate, c.counterDate) << "Cancel stores nothing";
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// The day lowered at opening is only shown; Ok stores it.
+TEST_F(ChooseDateTest, OkStoresTheDayLoweredAtOpening) {
+    settings.countdownDate = "31-04-2005";
+    open(ok);
+    EXPECT_EQ(settings.countdownDate, "30-04-2005");
+}
+
+TEST_F(ChooseDateTest, AnUnreadableDateOpensTheInitialControlsAndOkStoresThem) {
+    struct Case {
+        std::string counterDate;
+        QString error;
+    };
+    const std::vector<Case> cases = {
+        {"", "'' is not a valid integer value"},
+        {"01-01-19x9", "'19x9' is not a valid integer value"},
+        {"1a-01-2000", "'1a' is not a valid integer value"},
+        {"01-Ja-2000", "'Ja' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counterDate);
+        settings.countdownDate = c.counterDate;
+        settings.countdownTitle = "New year";
+        settings.countdownDateOn = true;
+        recorder.messages.clear();
+        const Shown shown = open(ok);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(recorder.messages[0].text, c.error);
+        EXPECT_EQ(shown.day, "0");
+        EXPECT_EQ(shown.month, -1);
+        EXPECT_EQ(shown.year, "0");
+        EXPECT_EQ(shown.title, "");
+        EXPECT_FALSE(shown.ticked);
+        EXPECT_EQ(settings.countdownDate, "00-00-0");
+        EXPECT_EQ(settings.countdownTitle, "");
+        EXPECT_TRUE(settings.countdownDateOn) << "the box was not clicked";
+    }
+}
+
+TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
+    struct Case {
+        const char* what;
+        User act;
+        QString day;
+    };
+    const std::vector<Case> cases = {
+        {"31, then Februari", [](auto& f) { pickMonth(f, 1); }, "29"},
+        {"31, then April", [](auto& f) { pickMonth(f, 3); }, "30"},
+        {"31, then March", [](auto& f) { pickMonth(f, 2); }, "31"},
+        {"June, then 31 typed",
+         [](auto& f) {
+             pickMonth(f, 5);
+             test::Retype(f.DayEdit, "31");
+         },
+         "30"},
+        {"day 0, then Februari",
+         [](auto& f) {
+             test::Retype(f.DayEdit, "0");
+             pickMonth(f, 1);
+         },
+         "0"},
+        {"31 stepped up", [](auto& f) { QTest::keyClick(f.DayEdit, Qt::Key_Up); }, "31"},
+        {"31 stepped up by the arrow",
+         [](auto& f) { QTest::mouseClick(f.DayUD->upButton(), Qt::LeftButton); }, "31"},
+        {"Februari by code, then 30 typed",
+         [](auto& f) {
+             f.MonthCB->setCurrentIndex(1);
+             test::Retype(f.DayEdit, "30");
+         },
+         "29"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString day;
+        open([&](CountdownDateDialog& form) {
+            c.act(form);
+            day = form.DayEdit->text();
+            cancel(form);
+        });
+        EXPECT_EQ(day, c.day);
+    }
+}
+
+TEST_F(ChooseDateTest, OkComposesTheDateWithoutChecking) {
+    struct Case {
+        const char* what;
+        User act;
+        std::string counterDate;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](auto&) {}, "31-12-2005", "New year"},
+        {"day 0",
+         [](auto& f) {
+             test::Retype(f.DayEdit, "0");
+             pickMonth(f, 4);
+         },
+         "00-05-2005", "New year"},
+        {"year 99", [](auto& f) { test::Retype(f.YearEdit, "99"); }, "31-12-99", "New year"},
+        {"year with letters", [](auto& f) { test::Retype(f.YearEdit, "20ab"); }, "31-12-20ab",
+         "New year"},
+        {"year 0 stepped down",
+         [](auto& f) {
+             test::Retype(f.YearEdit, "0");
+             QTest::keyClick(f.YearEdit, Qt::Key_Down);
+         },
+         "31-12-0", "New year"},
+        {"day 7 in March, title emptied",
+         [](auto& f) {
+             test::Retype(f.DayEdit, "7");
+             pickMonth(f, 2);
+             f.TitleEdit->clear();
+         },
+         "07-03-2005", ""},
+        {"a new title",
+         [](auto& f) { test::Retype(f.TitleEdit, QString::fromUtf8("F\u00eate \u20ac")); },
+         "31-12-2005",
+         "F\xea"
+         "te \x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.countdownDate = "31-12-2005";
+        settings.countdownTitle = "New year";
+        open([&](CountdownDateDialog& form) {
+            c.act(form);
+            ok(form);
+        });
+        EXPECT_EQ(settings.countdownDate, c.counterDate);
+        EXPECT_EQ(settings.countdownTitle, c.title);
+    }
+}
+
+// The settings file holds one title per line, in Windows-1252.
+TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
+    QString title;
+    open([&](CountdownDateDialog& form) {
+        form.TitleEdit->clear();
+        test::TypeKeys(form.TitleEdit, QString::fromUtf8("A\u0141B"));
+        form.TitleEdit->insert(QStringLiteral("C\rD"));
+        title = form.TitleEdit->text();
+        ok(form);
+    });
+    EXPECT_EQ(title, "AB");
+    EXPECT_EQ(settings.countdownTitle, "AB");
+}
+
+TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
+    settings.countdownDateOn = false;
+    open([](CountdownDateDialog& form) {
+        test::Retype(form.DayEdit, "3");
+        test::Retype(form.TitleEdit, "Other");
+        QTest::mouseClick(form.CTurnOnCounterDate, Qt::LeftButton);
+        cancel(form);
+    });
+    EXPECT_TRUE(settings.countdownDateOn);
+    EXPECT_EQ(settings.countdownDate, "31-12-2005");
+    EXPECT_EQ(settings.countdownTitle, "New year");
+
+    open([](CountdownDateDialog& form) {
+        QTest::mouseClick(form.CTurnOnCounterDate, Qt::LeftButton);
+        ok(form);
+    });
+    EXPECT_FALSE(settings.countdownDateOn);
+}
+
+TEST_F(ChooseDateTest, EnterPressesOkAndEscapeDoesNothing) {
+    bool openAfterEscape = false;
+    QString focused;
+    open([&](CountdownDateDialog& form) {
+        focused = form.focusWidget() != nullptr ? form.focusWidget()->objectName() : QString();
+        test::Retype(form.TitleEdit, "Keys");
+        QTest::keyClick(&form, Qt::Key_Escape);
+        openAfterEscape = form.isVisible();
+        QTest::keyClick(form.TitleEdit, Qt::Key_Return);
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(settings.countdownTitle, "Keys");
+    EXPECT_EQ(focused, "DayEdit");
+}
+
+} // namespace
+} // namespace fenra

@@ -1,0 +1,66 @@
+// ColorComboBox: a drop-down list of named colours, each item drawn as a swatch and its name.
+#pragma once
+
+#include <QComboBox>
+#include <cstdint>
+#include <string>
+
+namespace fenra {
+
+class ColorComboBox final : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int colorWidth READ colorWidth WRITE setColorWidth)
+    Q_PROPERTY(SortOrder SortBy READ SortBy WRITE setSortBy)
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+public:
+    /// The order kept among the items.
+    enum SortOrder { ccsUnsorted, ccsColor, ccsText };
+    Q_ENUM(SortOrder)
+
+    explicit ColorComboBox(QWidget* parent = nullptr);
+
+    /// Adds a colour ($00BBGGRR) named in Windows-1252 at the place the sort order asks for.
+    void addColor(const std::string& name, std::int32_t color);
+    /// The colour of the selected item, -1 when none is selected.
+    std::int32_t getSelectedColor() const;
+    /// Selects the first item of this colour without raising `activated`; an unknown colour
+    /// leaves the selection.
+    void setSelectedColor(std::int32_t color);
+
+    int colorWidth() const { return colorWidth_; }
+    /// Widths below 5 are ignored.
+    void setColorWidth(int width);
+    SortOrder SortBy() const { return sortBy_; }
+    /// Sorts the items at once (stable), keeping the selected colour; ccsUnsorted keeps the order.
+    void setSortBy(SortOrder sortBy);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+    QString Version() const { return QStringLiteral("1.00.00"); }
+
+    /// Draws one item into `rect` with the background and text colours the caller chose for its
+    /// state: the swatch in the item's colour, then its name.
+    void DrawItem(QPainter& painter, int index, const QRect& rect, const QColor& background,
+                  const QColor& textColor) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Item {
+        QString text;
+        std::string name;
+        std::int32_t color;
+    };
+
+    Item itemAt(int index) const;
+    void setItemAt(int index, const Item& item);
+    int placeFor(const Item& item) const;
+    bool less(const Item& a, const Item& b) const;
+
+    int colorWidth_ = 18;
+    SortOrder sortBy_ = ccsUnsorted;
+    int itemHeight_ = 16;
+};
+
+} // namespace fenra

@@ -1,0 +1,29 @@
+// A single-selection list whose Click comes from the user only, as a VCL list box's OnClick.
+#pragma once
+
+#include <QListWidget>
+
+namespace fenra {
+
+class PickList final : public QListWidget {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget* parent = nullptr);
+
+    /// The selected row, -1 when none is.
+    int itemIndex() const;
+    /// Selects a row (-1: none) without raising Click.
+    void setItemIndex(int row);
+
+signals:
+    /// The user selected a row with the mouse (also the row already selected) or the keyboard.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};
+
+} // namespace fenra

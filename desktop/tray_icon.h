@@ -1,76 +1,44 @@
-// TTrayIcon: one icon with a tooltip in the notification area, its mouse actions turned into
-// events and a pop-up menu.
+// The program's icon in the desktop's tray: picture, tooltip, menu and the user's activation.
 #pragma once
 
-#include "desktop/icon.h"
-#include "desktop/message_window.h"
-#include "desktop/shell_notify_icon.h"
-
+#include <QIcon>
+#include <QMenu>
 #include <QObject>
-#include <functional>
-#include <string>
-#include <string_view>
-
-class QMenu;
+#include <QPointer>
+#include <QString>
 
 namespace fenra {
 
-class TTrayIcon final : public QObject {
+class TTrayIcon;
+
+class TrayIcon final : public QObject {
     Q_OBJECT
 public:
-    using NotifyEvent = std::function<void(QObject* sender)>;
-    using MouseEvent = std::function<void(QObject* sender, Qt::MouseButton button,
-                                          Qt::KeyboardModifiers shift, int x, int y)>;
+    explicit TrayIcon(QObject* parent = nullptr);
+    ~TrayIcon() override;
 
-    /// The shell's callback message, and the message that applies the tooltip again.
-    static constexpr std::uint32_t CallbackMessage = UserMessage + 1;
-    static constexpr std::uint32_t ReapplyToolTipMessage = UserMessage + 2;
-    static constexpr std::size_t MaxToolTipLength = 62;
+    void setIcon(const QIcon& icon);
+    QIcon icon() const { return m_icon; }
+    /// Kept to the first 62 characters, as the tray shows them.
+    void setToolTip(const QString& text);
+    QString toolTip() const { return m_toolTip; }
+    /// Not owned; shown by the host or at the icon on a right click.
+    void setMenu(QMenu* menu);
+    QMenu* menu() const { return m_menu; }
+    void setVisible(bool visible);
+    bool isVisible() const { return m_visible; }
 
-    explicit TTrayIcon(QObject* owner);
-    ~TTrayIcon() override;
-    TTrayIcon(const TTrayIcon&) = delete;
-    TTrayIcon& operator=(const TTrayIcon&) = delete;
-
-    bool Active() const { return active_; }
-    void setActive(bool value);
-
-    /// Fenra has no form designer, so the component is never in design mode: the value is
-    /// always false and writing it is ignored.
-    bool showDesigning() const { return false; }
-    void setShowDesigning(bool value);
-
-    const TIcon& Icon() const { return icon_; }
-    /// Copies the picture: the caller may discard its own right after.
-    void SetIcon(const TIcon& picture);
-
-    /// Windows-1252.
-    const std::string& ToolTip() const { return toolTip_; }
-    void SetToolTip(std::string_view text);
-
-    NotifyEvent OnClick;
-    NotifyEvent OnDblClick;
-    MouseEvent OnRightClick;
-    /// Not owned. Given to the tray host with the icon, for hosts that draw the menu themselves.
-    QMenu* PopupMenu = nullptr;
-
-    /// The hidden window that receives the shell's messages.
-    WindowHandle Window() const { return window_; }
+signals:
+    /// The user asked for the window: a double click on an XEmbed tray, Activate from a
+    /// StatusNotifierItem host.
+    void activated();
 
 private:
-    void fillNotifyData();
-    bool addToTray();
-    bool updateInTray();
-    bool removeFromTray();
-    void trayWindowProc(WindowMessage& message);
-    /// `popUp` false: the host shows the menu itself.
-    void handleRightClick(bool popUp);
-
-    NotifyIconData notifyData_{};
-    TIcon icon_;
-    std::string toolTip_;
-    WindowHandle window_ = 0;
-    bool active_ = false;
+    TTrayIcon* m_backend;
+    QIcon m_icon;
+    QString m_toolTip;
+    QPointer<QMenu> m_menu;
+    bool m_visible = false;
 };
 
 } // namespace fenra

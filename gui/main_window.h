@@ -18,7 +18,7 @@ class QTimer;
 namespace fenra {
 
 class DesktopNotifications;
-class TTrayIcon;
+class TrayIcon;
 struct Layout;
 struct WindowPlace;
 
@@ -71,7 +71,7 @@ public:
     QTimer* Timer4;
     QTimer* Timer5;
 
-    TTrayIcon* TrayIcon;
+    fenra::TrayIcon* TrayIcon;
 
     /// The dialogs the commands open.
     DialogShows Dialogs;

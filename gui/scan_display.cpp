@@ -76,7 +76,7 @@ void MainWindow::scanBirthdays() {
     fillList(FenraLst1, result.listLines[0]);
     fillList(FenraLst2, result.listLines[1]);
     fillList(FenraLst3, result.listLines[2]);
-    TrayIcon->SetToolTip(result.toolTip);
+    TrayIcon->setToolTip(toQt(result.toolTip));
     layoutWindow();
 }
 

@@ -94,7 +94,7 @@ void MainWindow::applyStartupTrayRule() {
     hide();
     RemovefromTraybar1->setEnabled(false);
     settings.showTrayIcon = true;
-    TrayIcon->setActive(true);
+    TrayIcon->setVisible(true);
     Timer2->stop();
 }
 

@@ -7,11 +7,11 @@
 namespace fenra {
 
 void MainWindow::createTrayIcon() {
-    TrayIcon = new TTrayIcon(this);
-    TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_1"))));
-    TrayIcon->SetToolTip("Fenra for Win 95/NT");
-    TrayIcon->PopupMenu = PopupMenu1;
-    TrayIcon->OnDblClick = [this](QObject*) { viewbirthdays1Click(); };
+    TrayIcon = new fenra::TrayIcon(this);
+    TrayIcon->setIcon(loadIconResource(QStringLiteral("ICON_1")));
+    TrayIcon->setToolTip(QStringLiteral("Fenra for Win 95/NT"));
+    TrayIcon->setMenu(PopupMenu1);
+    connect(TrayIcon, &TrayIcon::activated, this, [this] { viewbirthdays1Click(); });
 }
 
 } // namespace fenra

@@ -45,7 +45,7 @@ void MainWindow::goToTray(bool hideTaskbarEntry) {
         Application().HideTaskbarEntry();
     }
     RemovefromTraybar1->setEnabled(false);
-    TrayIcon->setActive(true);
+    TrayIcon->setVisible(true);
 }
 
 void MainWindow::minimizeInPlaceOfTray() {
@@ -73,7 +73,7 @@ void MainWindow::viewbirthdays1Click() {
 }
 
 void MainWindow::removefromTraybar1Click() {
-    TrayIcon->setActive(false);
+    TrayIcon->setVisible(false);
     settings.showTrayIcon = false;
 }
 

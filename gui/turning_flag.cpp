@@ -17,7 +17,7 @@ constexpr int FlagFrameCount = 10;
 }
 
 void MainWindow::timer1Timer() {
-    TrayIcon->SetIcon(TIcon(loadIconResource(QStringLiteral("ICON_%1").arg(FlagFrame))));
+    TrayIcon->setIcon(loadIconResource(QStringLiteral("ICON_%1").arg(FlagFrame)));
     FlagFrame = FlagFrame + 1;
     if (FlagFrame > FlagFrameCount) {
         FlagFrame = 1;

@@ -27,7 +27,7 @@ void MainWindow::applyVisibility() {
     const QSize inside = laidOutSize.isValid() ? laidOutSize : size();
     resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
     Application().HideTaskbarEntry();
-    TrayIcon->setActive(settings.showTrayIcon);
+    TrayIcon->setVisible(settings.showTrayIcon);
 }
 
 } // namespace fenra

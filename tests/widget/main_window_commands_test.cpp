@@ -4,7 +4,7 @@
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
-#include "desktop/tray_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"

@@ -3,6 +3,7 @@
 #include "core/locale_names.h"
 #include "data/database.h"
 #include "desktop/shell_notify_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/english_names.h"
@@ -79,7 +80,7 @@ TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     writeNearBirthdays();
     settings.showAge = true;
     MainWindow form(settings);
-    form.TrayIcon->setActive(true);
+    form.TrayIcon->setVisible(true);
     form.scanBirthdays();
     EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
     EXPECT_EQ(form.CounterLbl->text(), "166 days ago it became the year 2000");
@@ -90,7 +91,7 @@ TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("June 18  Di   30 years old"));
     EXPECT_EQ(form.ListLineWidth, 9u + 5u + 12u);
     EXPECT_EQ(form.DisplayBuffers.today.size(), 2u);
-    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
     ASSERT_FALSE(shell.calls.empty());
     EXPECT_STREQ(shell.calls.back().data.tip.data(), "There are 4 birthdays near");
     EXPECT_TRUE(form.Timer1->isActive()) << "a birthday today, FlagDays 0";
@@ -131,7 +132,7 @@ TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) 
                                            "settings."));
     EXPECT_EQ(form.CounterLbl->text(), "");
     EXPECT_EQ(form.FenraLst2->count(), 2);
-    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
 }
 
 TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
@@ -139,7 +140,7 @@ TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
     MainWindow form(settings);
     form.scanBirthdays();
     EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
-    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are no birthdays near");
+    EXPECT_EQ(form.TrayIcon->toolTip(), "There are no birthdays near");
     EXPECT_TRUE(form.FenraLst1->isHidden());
     EXPECT_TRUE(form.FenraLst2->isHidden());
 }
@@ -267,10 +268,10 @@ TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     EXPECT_TRUE(form.CounterLbl->isVisibleTo(&form));
     EXPECT_FALSE(form.Options1->menuAction()->isVisible());
     EXPECT_TRUE(form.FenraLst2->isVisibleTo(&form));
-    EXPECT_TRUE(form.TrayIcon->Active());
+    EXPECT_TRUE(form.TrayIcon->isVisible());
     settings.showTrayIcon = false;
     form.applyVisibility();
-    EXPECT_FALSE(form.TrayIcon->Active());
+    EXPECT_FALSE(form.TrayIcon->isVisible());
 }
 
 TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
@@ -307,7 +308,7 @@ TEST_F(MainWindowScanTest, StartUpShowsTheBirthdaysInTheWindow) {
     MainWindow form(settings);
     form.formCreate();
     EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 4);
-    EXPECT_EQ(form.TrayIcon->ToolTip(), "There are 4 birthdays near");
+    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
     expectEverythingFits(form);
 }
 

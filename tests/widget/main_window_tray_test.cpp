@@ -1,4 +1,5 @@
 #include "desktop/shell_notify_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -18,20 +19,17 @@ protected:
 
 TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu) {
     MainWindow form(settings);
-    EXPECT_EQ(form.TrayIcon->objectName(), "TrayIcon");
-    EXPECT_FALSE(form.TrayIcon->Active());
-    EXPECT_EQ(form.TrayIcon->ToolTip(), "Fenra for Win 95/NT");
-    EXPECT_FALSE(form.TrayIcon->Icon().Empty());
-    EXPECT_EQ(form.TrayIcon->PopupMenu, form.PopupMenu1);
+    EXPECT_FALSE(form.TrayIcon->isVisible());
+    EXPECT_EQ(form.TrayIcon->toolTip(), "Fenra for Win 95/NT");
+    EXPECT_FALSE(form.TrayIcon->icon().isNull());
+    EXPECT_EQ(form.TrayIcon->menu(), form.PopupMenu1);
     EXPECT_TRUE(shell.calls.empty());
 }
 
-TEST_F(MainWindowTrayTest, ADoubleClickOnTheIconBringsTheWindowBack) {
+TEST_F(MainWindowTrayTest, ActivatingTheIconBringsTheWindowBack) {
     MainWindow form(settings);
     ASSERT_FALSE(form.isVisible());
-    ASSERT_TRUE(postMessage(form.TrayIcon->Window(), TTrayIcon::CallbackMessage, 0,
-                            LeftButtonDoubleClickMessage));
-    QApplication::processEvents();
+    emit form.TrayIcon->activated();
     EXPECT_TRUE(form.isVisible());
 }
 

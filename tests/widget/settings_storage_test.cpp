@@ -5,6 +5,7 @@
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -87,7 +88,7 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
         EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
         EXPECT_FALSE(form.StartsInTray);
         // Only the visibility of start-up shows the icon, and only for showTrayIcon.
-        EXPECT_EQ(form.TrayIcon->Active(), std::string(inTrayBar) == "1");
+        EXPECT_EQ(form.TrayIcon->isVisible(), std::string(inTrayBar) == "1");
         EXPECT_TRUE(form.RemovefromTraybar1->isEnabled());
     }
 }
@@ -99,7 +100,7 @@ TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) 
     form.formCreate();
     EXPECT_TRUE(form.StartsInTray);
     EXPECT_TRUE(form.isHidden());
-    EXPECT_TRUE(form.TrayIcon->Active());
+    EXPECT_TRUE(form.TrayIcon->isVisible());
     EXPECT_FALSE(form.RemovefromTraybar1->isEnabled());
     EXPECT_FALSE(form.Timer2->isActive());
     EXPECT_TRUE(settings.showTrayIcon);

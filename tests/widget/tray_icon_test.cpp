@@ -1,6 +1,6 @@
 #include "core/errors.h"
 #include "desktop/shell_notify_icon.h"
-#include "desktop/tray_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "tests/support/temp_folder.h"
 #include "widgets/messages.h"
 

@@ -1,6 +1,7 @@
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
 #include "desktop/shell_notify_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     bool inTray() const {
-        return !form.isVisible() && form.TrayIcon->Active() &&
+        return !form.isVisible() && form.TrayIcon->isVisible() &&
                !form.RemovefromTraybar1->isEnabled();
     }
     bool shown() const { return form.isVisible() && form.RemovefromTraybar1->isEnabled(); }
@@ -55,7 +56,7 @@ TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOf
     EXPECT_TRUE(inTray());
     form.Viewbirthdays1->trigger();
     EXPECT_TRUE(shown());
-    EXPECT_FALSE(form.TrayIcon->Active());
+    EXPECT_FALSE(form.TrayIcon->isVisible());
 }
 
 TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
@@ -64,14 +65,14 @@ TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
     EXPECT_TRUE(inTray());
     form.Viewbirthdays1->trigger();
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(form.TrayIcon->Active());
+    EXPECT_TRUE(form.TrayIcon->isVisible());
 }
 
 TEST_F(TrayModeTest, RemoveFromTraybarWhileShownSwitchesTheIconOffUntilTheNextTrip) {
     settings.showTrayIcon = true;
-    form.TrayIcon->setActive(true);
+    form.TrayIcon->setVisible(true);
     form.RemovefromTraybar1->trigger();
-    EXPECT_FALSE(form.TrayIcon->Active());
+    EXPECT_FALSE(form.TrayIcon->isVisible());
     EXPECT_FALSE(settings.showTrayIcon);
     form.Gototraybar1->trigger();
     EXPECT_TRUE(inTray()) << "the icon comes back as the way back";
@@ -164,7 +165,7 @@ TEST_F(TrayModeTest, WithoutANotificationAreaEveryWayToTheTrayMinimisesInstead) 
         QTest::qWait(20);
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isMinimized());
-        EXPECT_FALSE(form.TrayIcon->Active());
+        EXPECT_FALSE(form.TrayIcon->isVisible());
         EXPECT_FALSE(Application().taskbarEntryHidden());
         EXPECT_FALSE(form.Timer2->isActive());
 

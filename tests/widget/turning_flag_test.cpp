@@ -1,5 +1,6 @@
 #include "desktop/icon_resource.h"
 #include "desktop/shell_notify_icon.h"
+#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -21,7 +22,7 @@ class TurningFlagTest : public test::TempFolderTest {
 protected:
     /// The frame number the tray icon shows, 0 when it is none of the ten.
     int shownFrame() const {
-        const QImage shown = pictureOf(form.TrayIcon->Icon().Picture());
+        const QImage shown = pictureOf(form.TrayIcon->icon());
         for (int number = 1; number <= 10; ++number) {
             if (shown == pictureOf(loadIconResource(QStringLiteral("ICON_%1").arg(number)))) {
                 return number;

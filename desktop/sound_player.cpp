@@ -105,20 +105,20 @@ Mix_MusicType typeOf(const QString& name) {
 } // namespace
 
 SoundPlayer::~SoundPlayer() {
-    Close();
+    close();
 }
 
-void SoundPlayer::Open() {
-    Close();
+void SoundPlayer::open() {
+    close();
     openDevice();
     try {
-        bytes_ = readSoundFile(FileName);
+        bytes_ = readSoundFile(m_fileName);
     } catch (const SoundError&) {
         closeDevice();
         throw;
     }
     SDL_RWops* source = Sound().RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    music_ = source == nullptr ? nullptr : Sound().LoadMUSType_RW(source, typeOf(FileName), 1);
+    music_ = source == nullptr ? nullptr : Sound().LoadMUSType_RW(source, typeOf(m_fileName), 1);
     if (music_ == nullptr) {
         const std::string text = Sound().GetError();
         bytes_.clear();
@@ -127,7 +127,7 @@ void SoundPlayer::Open() {
     }
 }
 
-void SoundPlayer::Play() {
+void SoundPlayer::play() {
     if (music_ == nullptr) {
         throwDeviceError("The media player is not open");
     }
@@ -136,13 +136,13 @@ void SoundPlayer::Play() {
     }
 }
 
-void SoundPlayer::Stop() {
+void SoundPlayer::stop() {
     if (music_ != nullptr) {
         Sound().HaltMusic();
     }
 }
 
-void SoundPlayer::Close() {
+void SoundPlayer::close() {
     if (music_ == nullptr) {
         return;
     }
@@ -153,7 +153,7 @@ void SoundPlayer::Close() {
     closeDevice();
 }
 
-bool SoundPlayer::Playing() const {
+bool SoundPlayer::isPlaying() const {
     return music_ != nullptr && Sound().PlayingMusic() != 0;
 }
 

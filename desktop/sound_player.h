@@ -15,26 +15,28 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    QString FileName;
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    const QString& fileName() const { return m_fileName; }
 
-    /// Opens the sound device and loads FileName; SoundError with the sound library's text
+    /// Opens the sound device and loads the file; SoundError with the sound library's text
     /// when either fails (no audio device, no such file, not a regular file or over 64 MB, not
     /// a sound).
-    void Open();
+    void open();
     /// Starts playing from the start and returns at once; SoundError when not open.
-    void Play();
+    void play();
     /// Stops playing; the file stays open.
-    void Stop();
+    void stop();
     /// Stops and releases the file and the sound device.
-    void Close();
+    void close();
 
     bool isOpen() const { return music_ != nullptr; }
-    bool Playing() const;
+    bool isPlaying() const;
 
 private:
     _Mix_Music* music_ = nullptr;
     // The library plays from memory it does not own.
     std::vector<char> bytes_;
+    QString m_fileName;
 };
 
 } // namespace fenra

@@ -14,14 +14,14 @@ void MainWindow::playBirthdaySound() {
         return;
     }
     if (!settings.soundFile.empty()) {
-        Player.FileName = toQt(settings.soundFile);
+        Player.setFileName(toQt(settings.soundFile));
     }
     // A sound that cannot be played shows its error and start-up goes on, so that the menu
     // and tray settings are still applied.
     runGuarded([this] {
-        Player.Open();
+        Player.open();
         SoundOpen = true;
-        Player.Play();
+        Player.play();
     });
 }
 

@@ -73,8 +73,8 @@ void MainWindow::view2Click() {
     runDialogCommand(
         [this] {
             if (SoundOpen) {
-                Player.Stop();
-                Player.Close();
+                Player.stop();
+                Player.close();
                 SoundOpen = false;
             }
             Dialogs.View();

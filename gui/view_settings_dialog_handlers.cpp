@@ -136,9 +136,9 @@ void ViewSettingsDialog::testbutClick() {
         showMessage(QStringLiteral("No file selected. Please select a file first"));
         return;
     }
-    Player.FileName = toQt(settings_.soundFile);
-    Player.Open();
-    Player.Play();
+    Player.setFileName(toQt(settings_.soundFile));
+    Player.open();
+    Player.play();
 }
 
 void ViewSettingsDialog::runtil2000Click() {

@@ -60,7 +60,7 @@ TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
         form.formCreate();
         EXPECT_TRUE(boxes.messages.empty());
         EXPECT_TRUE(form.SoundOpen);
-        EXPECT_TRUE(form.Player.Playing()) << "start-up does not wait for the sound";
+        EXPECT_TRUE(form.Player.isPlaying()) << "start-up does not wait for the sound";
     }
 }
 

@@ -109,9 +109,9 @@ TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSetti
     settings.soundFile = test::FixturePath("birthday.wav");
     MainWindow form(settings);
     form.scanBirthdays();
-    form.Player.FileName = QString::fromStdString(settings.soundFile);
-    form.Player.Open();
-    form.Player.Play();
+    form.Player.setFileName(QString::fromStdString(settings.soundFile));
+    form.Player.open();
+    form.Player.play();
     form.SoundOpen = true;
     bool soundClosedBeforeDialog = false;
     form.Dialogs.View = [&] {

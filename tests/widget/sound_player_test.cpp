@@ -19,7 +19,7 @@ protected:
     /// The device error text of Open, or nothing when it opened.
     static std::optional<std::string> openError(SoundPlayer& player) {
         try {
-            player.Open();
+            player.open();
         } catch (const SoundError& error) {
             return error.what();
         }
@@ -34,16 +34,16 @@ TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
     for (const char* name : {"birthday.wav", "birthday.mid"}) {
         SCOPED_TRACE(name);
         SoundPlayer player;
-        player.FileName = QString::fromStdString(test::FixturePath(name));
+        player.setFileName(QString::fromStdString(test::FixturePath(name)));
         ASSERT_EQ(openError(player), std::nullopt);
         EXPECT_TRUE(player.isOpen());
-        EXPECT_FALSE(player.Playing());
-        player.Play();
-        EXPECT_TRUE(player.Playing()) << "Play returns while the sound goes on";
-        player.Stop();
-        EXPECT_FALSE(player.Playing());
+        EXPECT_FALSE(player.isPlaying());
+        player.play();
+        EXPECT_TRUE(player.isPlaying()) << "Play returns while the sound goes on";
+        player.stop();
+        EXPECT_FALSE(player.isPlaying());
         EXPECT_TRUE(player.isOpen());
-        player.Close();
+        player.close();
         EXPECT_FALSE(player.isOpen());
     }
 }
@@ -71,18 +71,18 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName.toStdString());
         SoundPlayer player;
-        player.FileName = c.fileName;
+        player.setFileName(c.fileName);
         const auto error = openError(player);
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find(c.textPart), std::string::npos) << *error;
         EXPECT_FALSE(player.isOpen());
-        EXPECT_THROW(player.Play(), SoundError);
+        EXPECT_THROW(player.play(), SoundError);
     }
 }
 
 TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
     SoundPlayer player;
-    player.FileName = QString::fromStdString(test::FixturePath("birthday.wav"));
+    player.setFileName(QString::fromStdString(test::FixturePath("birthday.wav")));
     useDriver("no-such-device");
     const auto error = openError(player);
     ASSERT_TRUE(error.has_value());
@@ -91,20 +91,20 @@ TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
 
     useDriver("dummy");
     EXPECT_EQ(openError(player), std::nullopt);
-    player.Play();
-    EXPECT_TRUE(player.Playing());
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
 }
 
 TEST_F(MediaPlayerTest, OpeningAgainReplacesTheFile) {
     SoundPlayer player;
-    player.FileName = QString::fromStdString(test::FixturePath("birthday.wav"));
+    player.setFileName(QString::fromStdString(test::FixturePath("birthday.wav")));
     ASSERT_EQ(openError(player), std::nullopt);
-    player.Play();
-    player.FileName = QString::fromStdString(test::FixturePath("birthday.mid"));
+    player.play();
+    player.setFileName(QString::fromStdString(test::FixturePath("birthday.mid")));
     ASSERT_EQ(openError(player), std::nullopt);
-    EXPECT_FALSE(player.Playing()) << "the first sound stopped with its file";
-    player.Play();
-    EXPECT_TRUE(player.Playing());
+    EXPECT_FALSE(player.isPlaying()) << "the first sound stopped with its file";
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
 }
 
 } // namespace

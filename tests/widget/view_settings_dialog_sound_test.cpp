@@ -118,7 +118,7 @@ TEST_F(ViewDialogSoundTest, TheTestButtonPlaysTheSoundFile) {
         bool playing = false;
         open([&](ViewSettingsDialog& form) {
             click(form.testbut);
-            playing = form.Player.Playing();
+            playing = form.Player.isPlaying();
             click(form.CancelButton);
         });
         EXPECT_TRUE(playing);
@@ -134,8 +134,8 @@ TEST_F(ViewDialogSoundTest, TestingAgainRestartsWithTheNewChoice) {
         click(form.testbut);
         click(form.selectbut);
         click(form.testbut);
-        playingFile = form.Player.FileName;
-        EXPECT_TRUE(form.Player.Playing());
+        playingFile = form.Player.fileName();
+        EXPECT_TRUE(form.Player.isPlaying());
         click(form.CancelButton);
     });
     EXPECT_TRUE(playingFile.endsWith("birthday.mid"));

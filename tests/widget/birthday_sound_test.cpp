@@ -3,6 +3,7 @@
 #include "desktop/application.h"
 #include "desktop/shell_notify_icon.h"
 #include "gui/main_window.h"
+#include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
@@ -18,13 +19,12 @@ namespace fenra {
 namespace {
 
 // Thursday 15 June 2000.
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 class BirthdaySoundTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        setClockForTests(MidJune);
+        setClockForTests(test::MidJune);
     }
     void TearDown() override {
         Application().OnMinimize = nullptr;

@@ -3,6 +3,7 @@
 #include "core/locale_names.h"
 #include "data/database.h"
 #include "gui/main_window.h"
+#include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -21,7 +22,6 @@ namespace {
 using ::testing::ElementsAre;
 
 // Thursday 15 June 2000.
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 QStringList linesOf(const QListWidget* list) {
     QStringList lines;
@@ -35,7 +35,7 @@ class ExchangeCommandsTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        setClockForTests(MidJune);
+        setClockForTests(test::MidJune);
         setLocaleNamesForTests(test::EnglishNames);
         settings.showBirthdays = true;
         settings.lookForward = 9;

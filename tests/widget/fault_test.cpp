@@ -8,6 +8,7 @@
 #include "gui/edit_birthdays_dialog.h"
 #include "gui/main_window.h"
 #include "gui/search_dialog.h"
+#include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -29,7 +30,6 @@ namespace {
 using ::testing::ElementsAre;
 
 // Thursday 15 June 2000.
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 constexpr LocalDateTime NextDay{2000, 6, 16, 0, 0, 30, 5};
 
 using test::EnglishNames;
@@ -38,7 +38,7 @@ class FaultTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        setClockForTests(MidJune);
+        setClockForTests(test::MidJune);
         setLocaleNamesForTests(EnglishNames);
         std::filesystem::copy_file(test::FixturePath("fenra_default.ini"), "fenra.ini");
     }

@@ -6,6 +6,7 @@
 #include "desktop/shell_notify_icon.h"
 #include "desktop/shell_tray_icon.h"
 #include "gui/main_window.h"
+#include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
@@ -26,7 +27,6 @@ namespace {
 using test::EnglishNames;
 
 // Thursday 15 June 2000, noon.
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 Settings shownSettings() {
     Settings settings;
@@ -47,7 +47,7 @@ class MainWindowCommandsTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        setClockForTests(MidJune);
+        setClockForTests(test::MidJune);
         setLocaleNamesForTests(EnglishNames);
         test::WriteDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
     }

@@ -6,6 +6,7 @@
 #include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
+#include "tests/support/clocks.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
@@ -29,7 +30,6 @@ using ::testing::IsEmpty;
 using test::EnglishNames;
 
 // Thursday 15 June 2000.
-constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
 Settings shownSettings() {
     Settings settings = test::EverythingShown();
@@ -49,7 +49,7 @@ class MainWindowScanTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        setClockForTests(MidJune);
+        setClockForTests(test::MidJune);
         setLocaleNamesForTests(EnglishNames);
     }
     void TearDown() override {

@@ -1,6 +1,5 @@
-// Program entry: the application object, the main window and the event loop.
+// Program entry: the command line, the single instance, the main window and the event loop.
 #include "cli/command_line_options.h"
-#include "desktop/application.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
@@ -20,11 +19,10 @@ int main(int argc, char** argv) {
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     fenra::preferX11Platform();
-    QApplication qtApplication(argc, argv);
+    QApplication application(argc, argv);
     fenra::forgetPlatformChoice();
     // The installed desktop entry: Wayland compositors and docks find the icon and name there.
     QGuiApplication::setDesktopFileName(QStringLiteral("fenra"));
-    fenra::Application().Title = QStringLiteral("Fenra for Win 95/NT");
     fenra::SingleInstance instance(QDir::currentPath());
     if (!instance.isFirst()) {
         if (!instance.reachedRunningInstance()) {
@@ -37,21 +35,21 @@ int main(int argc, char** argv) {
     fenra::MainWindow mainWindow(settings);
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
-                     fenra::guarded([&mainWindow] { mainWindow.viewbirthdays1Click(); }));
+                     fenra::guarded([&mainWindow] { mainWindow.showFromTray(); }));
     // Ending the session saves as closing the window does.
     fenra::TerminationSignals termination;
     QObject::connect(&termination, &fenra::TerminationSignals::received, &mainWindow,
                      [&mainWindow] {
                          mainWindow.close();
-                         fenra::Application().Terminate();
+                         QCoreApplication::exit(0);
                      });
-    QObject::connect(&qtApplication, &QGuiApplication::commitDataRequest, &mainWindow,
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      fenra::guarded([&mainWindow] { mainWindow.saveSettings(); }));
-    fenra::runGuarded([&] { mainWindow.formCreate(); });
-    if (!mainWindow.StartsInTray) {
+    fenra::runGuarded([&] { mainWindow.startUp(); });
+    if (!mainWindow.startsInTray()) {
         mainWindow.show();
         // Window managers map a window started without a user's time inactive.
         mainWindow.activateWindow();
     }
-    return fenra::Application().Run();
+    return mainWindow.endsAtStartUp() ? 0 : QApplication::exec();
 }

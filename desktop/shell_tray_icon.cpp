@@ -1,8 +1,8 @@
 #include "desktop/shell_tray_icon.h"
 
-#include "desktop/application.h"
 #include "desktop/desktop.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
@@ -119,7 +119,7 @@ void TTrayIcon::handleRightClick(bool popUp) {
     const QPoint cursor = getCursorPos();
     if (PopupMenu != nullptr) {
         setForegroundWindow(qobject_cast<QWidget*>(parent()));
-        Application().processMessages();
+        QCoreApplication::processEvents();
         if (popUp) {
             PopupMenu->popup(cursor);
         }

@@ -1,8 +1,8 @@
 #include "gui/about_dialog.h"
 
-#include "desktop/application.h"
 #include "desktop/browser.h"
 #include "desktop/icon_resource.h"
+#include "desktop/program_title.h"
 #include "gui/web_addresses.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
@@ -145,7 +145,7 @@ void AboutDialog::layOut() {
 }
 
 void AboutDialog::formCreate() {
-    setWindowTitle(QStringLiteral("About %1").arg(Application().Title));
+    setWindowTitle(QStringLiteral("About %1").arg(programTitle()));
     Timer1->start();
 }
 

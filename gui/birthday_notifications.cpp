@@ -35,24 +35,24 @@ DesktopNotification desktopNotificationOf(const BirthdayNotice& notice) {
 } // namespace
 
 void MainWindow::createNotifications() {
-    Notifications = new DesktopNotifications(this);
-    connect(Notifications, &DesktopNotifications::defaultActionInvoked, this,
-            guarded([this] { viewbirthdays1Click(); }));
+    m_notifications = new DesktopNotifications(this);
+    connect(m_notifications, &DesktopNotifications::defaultActionInvoked, this,
+            guarded([this] { showFromTray(); }));
 }
 
 void MainWindow::notifyBirthdays() {
-    const QDate day(LastScanTime.year, LastScanTime.month, LastScanTime.day);
+    const QDate day(m_lastScanTime.year, m_lastScanTime.month, m_lastScanTime.day);
     const QString folder = QFile::decodeName(StartDirectory.c_str());
     if (!notificationsOn() || lastNotifiedDay(folder) == day) {
         return;
     }
-    const std::vector<BirthdayNotice> notices =
-        birthdayNoticesOf(DatabaseFile, LastScanTime, userLocaleNames(), scanSettingsOf(settings));
+    const std::vector<BirthdayNotice> notices = birthdayNoticesOf(
+        DatabaseFile, m_lastScanTime, userLocaleNames(), scanSettingsOf(m_settings));
     for (const BirthdayNotice& notice : notices) {
         // Remembered only once a server has shown it, so that a desktop whose notifications
         // come up late still hears of the day at the next start.
-        Notifications->Send(desktopNotificationOf(notice),
-                            [folder, day] { setLastNotifiedDay(folder, day); });
+        m_notifications->Send(desktopNotificationOf(notice),
+                              [folder, day] { setLastNotifiedDay(folder, day); });
     }
 }
 

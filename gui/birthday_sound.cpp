@@ -1,28 +1,22 @@
-// The birthday sound, played once at start-up when someone has a birthday today.
-#include "gui/main_window.h"
+#include "gui/birthday_sound.h"
 
-#include "widgets/guard.h"
 #include "widgets/text.h"
-
-#include <QListWidget>
 
 namespace fenra {
 
-void MainWindow::playBirthdaySound() {
-    if (FenraLst2->count() == 0 || !settings.playSound) {
-        SoundOpen = false;
-        return;
+void BirthdaySound::play(const std::string& soundFile) {
+    if (!soundFile.empty()) {
+        m_player.setFileName(toQt(soundFile));
     }
-    if (!settings.soundFile.empty()) {
-        Player.setFileName(toQt(settings.soundFile));
+    m_player.open();
+    m_player.play();
+}
+
+void BirthdaySound::stop() {
+    if (m_player.isOpen()) {
+        m_player.stop();
+        m_player.close();
     }
-    // A sound that cannot be played shows its error and start-up goes on, so that the menu
-    // and tray settings are still applied.
-    runGuarded([this] {
-        Player.open();
-        SoundOpen = true;
-        Player.play();
-    });
 }
 
 } // namespace fenra

@@ -1,16 +1,12 @@
-// The commands that open a dialog: Esc is disarmed while the dialog is open and for 100 ms
+// The commands that open a dialog: Esc is disarmed while the dialog is open and for a moment
 // after, so the Esc that closes a dialog does not send the main window to the tray.
 #include "gui/main_window.h"
 
 #include "core/file_system.h"
-#include "desktop/application.h"
+#include "desktop/task_bar_entry.h"
+#include "gui/birthday_sound.h"
 #include "gui/start_directory.h"
-#include "widgets/guard.h"
-
-#include <QAction>
-#include <QListWidget>
-#include <QMenu>
-#include <QTimer>
+#include "gui/tray_mode.h"
 
 namespace fenra {
 
@@ -19,111 +15,66 @@ namespace {
 /// Runs its action when the scope ends, also by an exception.
 class AtScopeEnd final {
 public:
-    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
-    ~AtScopeEnd() { action_(); }
+    explicit AtScopeEnd(std::function<void()> action) : m_action(std::move(action)) {}
+    ~AtScopeEnd() { m_action(); }
     AtScopeEnd(const AtScopeEnd&) = delete;
     AtScopeEnd& operator=(const AtScopeEnd&) = delete;
 
 private:
-    std::function<void()> action_;
+    std::function<void()> m_action;
 };
 
 } // namespace
 
 void MainWindow::runDialogCommand(const std::function<void()>& showDialog,
                                   const std::function<void()>& followUp) {
-    EscapeArmed = false;
+    m_trayMode->disarmEscape();
     // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
-    const AtScopeEnd rearm([this] { Timer5->start(); });
+    const AtScopeEnd rearm([this] { m_trayMode->rearmEscapeSoon(); });
     showDialog();
-    Application().HideTaskbarEntry();
+    m_taskBarEntry->hideEntry();
     if (followUp) {
         followUp();
     }
 }
 
-void MainWindow::about1Click() {
-    runDialogCommand(Dialogs.About);
+void MainWindow::showAbout() {
+    runDialogCommand(m_dialogs.about);
 }
 
-void MainWindow::searchClick() {
-    runDialogCommand(Dialogs.Search);
+void MainWindow::showSearch() {
+    runDialogCommand(m_dialogs.search);
 }
 
-void MainWindow::editBirthdays1Click() {
-    runDialogCommand(Dialogs.EditBirthdays, [this] {
-        resetLists();
-        scanBirthdays();
-    });
+void MainWindow::showHelp() {
+    runDialogCommand(m_dialogs.help);
 }
 
-void MainWindow::helptextfile1Click() {
-    runDialogCommand(Dialogs.Help);
+void MainWindow::editBirthdays() {
+    runDialogCommand(m_dialogs.editBirthdays, [this] { rescan(); });
 }
 
-void MainWindow::fontsClick() {
-    runDialogCommand(Dialogs.Fonts, [this] {
+void MainWindow::showFontSettings() {
+    runDialogCommand(m_dialogs.fonts, [this] {
         applyFonts();
         layoutWindow();
         saveSettings();
     });
 }
 
-void MainWindow::view2Click() {
+void MainWindow::showViewSettings() {
     runDialogCommand(
         [this] {
-            if (SoundOpen) {
-                Player.stop();
-                Player.close();
-                SoundOpen = false;
-            }
-            Dialogs.View();
+            m_sound->stop();
+            m_dialogs.view();
         },
         [this] {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
             setCurrentDirectory(StartDirectory);
-            clearDisplayBuffers();
-            for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
-                list->clear();
-            }
             scanBirthdays();
             applyVisibility();
             saveSettings();
         });
-}
-
-void MainWindow::timer5Timer() {
-    Timer5->stop();
-    EscapeArmed = true;
-}
-
-void MainWindow::keepShortcut(QAction* item) {
-    // Qt drops the shortcuts of a hidden menu; the window holds them while the menu bar is off.
-    if (!item->shortcut().isEmpty()) {
-        addAction(item);
-    }
-}
-
-void MainWindow::connectDialogCommands() {
-    Dialogs = makeDialogShows(settings, this);
-    const auto bind = [this](void (MainWindow::*handler)(), std::initializer_list<QAction*> items) {
-        for (QAction* item : items) {
-            connect(item, &QAction::triggered, this,
-                    guarded([this, handler] { (this->*handler)(); }));
-            keepShortcut(item);
-        }
-    };
-    const auto popupItem = [](QMenu* menu, const char* name) {
-        return menu->findChild<QAction*>(QString::fromLatin1(name));
-    };
-    bind(&MainWindow::about1Click,
-         {About1, popupItem(PopupMenu2, "About2"), popupItem(PopupMenu1, "About3")});
-    bind(&MainWindow::searchClick, {Search2, popupItem(PopupMenu2, "Search1")});
-    bind(&MainWindow::helptextfile1Click, {Helptextfile1});
-    bind(&MainWindow::fontsClick, {Color2, popupItem(PopupMenu2, "Fonts1")});
-    bind(&MainWindow::view2Click, {View2, popupItem(PopupMenu2, "View1")});
-    bind(&MainWindow::editBirthdays1Click, {EditBirthdays1, popupItem(PopupMenu2, "Edit1")});
-    connect(Timer5, &QTimer::timeout, this, guarded([this] { timer5Timer(); }));
 }
 
 } // namespace fenra

@@ -13,12 +13,12 @@ namespace fenra {
 
 DialogShows makeDialogShows(Settings& settings, QWidget* parent) {
     DialogShows shows;
-    shows.About = showAboutBox;
-    shows.Help = showHelpWindow;
-    shows.Fonts = [&settings, parent] { showFontDialog(settings, parent); };
-    shows.Search = [parent] { showSearchDialog(parent); };
-    shows.EditBirthdays = [parent] { showEditBirthdaysDialog(parent); };
-    shows.View = [&settings, parent] {
+    shows.about = showAboutBox;
+    shows.help = showHelpWindow;
+    shows.fonts = [&settings, parent] { showFontDialog(settings, parent); };
+    shows.search = [parent] { showSearchDialog(parent); };
+    shows.editBirthdays = [parent] { showEditBirthdaysDialog(parent); };
+    shows.view = [&settings, parent] {
         DesktopChoices desktop = storedDesktopChoices();
         const DesktopChoices before = desktop;
         showViewDialog(settings, desktop, parent);

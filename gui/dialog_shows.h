@@ -11,12 +11,12 @@ namespace fenra {
 
 /// Each shows its dialog modally.
 struct DialogShows {
-    std::function<void()> About;
-    std::function<void()> Search;
-    std::function<void()> Help;
-    std::function<void()> Fonts;
-    std::function<void()> View;
-    std::function<void()> EditBirthdays;
+    std::function<void()> about;
+    std::function<void()> search;
+    std::function<void()> help;
+    std::function<void()> fonts;
+    std::function<void()> view;
+    std::function<void()> editBirthdays;
 };
 
 /// The program's dialogs, editing `settings` in place and owned by `parent` while open.

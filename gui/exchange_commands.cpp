@@ -48,20 +48,16 @@ void reportingFailures(const std::function<void()>& step) {
 
 } // namespace
 
-void MainWindow::createExchangeItems() {
-    Importbirthdays1 = new QAction(QStringLiteral("&Import birthdays..."), File1);
-    Importbirthdays1->setObjectName(QStringLiteral("Importbirthdays1"));
-    Exportbirthdays1 = new QAction(QStringLiteral("&Export birthdays..."), File1);
-    Exportbirthdays1->setObjectName(QStringLiteral("Exportbirthdays1"));
-    File1->insertActions(Exit1, {Importbirthdays1, Exportbirthdays1});
-    File1->insertSeparator(Exit1)->setObjectName(QStringLiteral("N7"));
-    connect(Importbirthdays1, &QAction::triggered, this,
-            guarded([this] { importBirthdaysClick(); }));
-    connect(Exportbirthdays1, &QAction::triggered, this,
-            guarded([this] { exportBirthdaysClick(); }));
+void MainWindow::createExchangeItems(QMenu* fileMenu, QAction* exitItem) {
+    auto* importItem = new QAction(QStringLiteral("&Import birthdays..."), fileMenu);
+    auto* exportItem = new QAction(QStringLiteral("&Export birthdays..."), fileMenu);
+    fileMenu->insertActions(exitItem, {importItem, exportItem});
+    fileMenu->insertSeparator(exitItem);
+    connect(importItem, &QAction::triggered, this, guarded([this] { importBirthdays(); }));
+    connect(exportItem, &QAction::triggered, this, guarded([this] { exportBirthdays(); }));
 }
 
-void MainWindow::importBirthdaysClick() {
+void MainWindow::importBirthdays() {
     runDialogCommand(
         [this] {
             OpenFileDialog dialog(this);
@@ -74,13 +70,10 @@ void MainWindow::importBirthdaysClick() {
                 });
             }
         },
-        [this] {
-            resetLists();
-            scanBirthdays();
-        });
+        [this] { rescan(); });
 }
 
-void MainWindow::exportBirthdaysClick() {
+void MainWindow::exportBirthdays() {
     runDialogCommand([this] {
         SaveFileDialog dialog(this);
         dialog.Filters = {QStringLiteral("iCalendar, for calendars (*.ics)"),
@@ -89,7 +82,7 @@ void MainWindow::exportBirthdaysClick() {
             return;
         }
         const std::string file = localPath(dialog.FileName);
-        const std::size_t count = exportBirthdays(
+        const std::size_t count = fenra::exportBirthdays(
             DatabaseFile, file, exportFormatOf(file).value_or(ExportFormat::Calendar));
         showInformation(
             QStringLiteral("Exported %1 %2 to %3")

@@ -43,19 +43,18 @@ void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colo
 } // namespace
 
 void MainWindow::applyFonts() {
-    const std::array<QLabel*, 3> lines = {DatumLbl, CounterLbl, MaanLbl};
+    const std::array<QLabel*, 3> lines = {m_dateLine, m_countdownLine, m_moonLine};
     for (std::size_t target = DateLine; target <= MoonLine; ++target) {
         QLabel* label = lines[target];
-        label->setFont(fontOf(settings, target, label->font()));
-        setTextColour(label, QPalette::WindowText, settings.fontColors[target]);
+        label->setFont(fontOf(m_settings, target, label->font()));
+        setTextColour(label, QPalette::WindowText, m_settings.fontColors[target]);
         // A label is one line of its font high.
         label->setFixedHeight(QFontMetrics(label->font()).height());
     }
-    const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
     for (std::size_t target = PastList; target <= ComingList; ++target) {
-        QListWidget* list = lists[target - PastList];
-        list->setFont(fontOf(settings, target, list->font()));
-        setTextColour(list, QPalette::Text, settings.fontColors[target]);
+        QListWidget* list = lists()[target - PastList];
+        list->setFont(fontOf(m_settings, target, list->font()));
+        setTextColour(list, QPalette::Text, m_settings.fontColors[target]);
     }
 }
 

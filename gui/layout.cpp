@@ -84,14 +84,14 @@ int MainWindow::frameWidth() const {
 
 int MainWindow::frameHeight() const {
     // Before the window manager has framed the window, its frame is taken to be as high as the
-    // original's title bar and borders, which no common frame exceeds.
+    // title bar and borders of Fenra for Windows, which no common frame exceeds.
     const int known = frameGeometry().height() - geometry().height();
     return known > 0 ? known : FrameWithoutMenuHeight;
 }
 
 void MainWindow::resizeInside(int width, int height) {
     width = std::max(width, SmallestInsideWidth);
-    laidOutSize = QSize(width, height);
+    m_laidOutSize = QSize(width, height);
     // The window's smallest size follows its contents only once its layouts, the inner one
     // first, have seen them.
     centralWidget()->layout()->activate();
@@ -124,15 +124,16 @@ int MainWindow::menuBarHeight() const {
 
 void MainWindow::layoutWindow() {
     LayoutInput input;
-    input.showMenu = settings.showMenuBar;
-    input.showBirthdays = settings.showBirthdays;
-    input.lines = {lineOf(DatumLbl, settings.showDate), lineOf(CounterLbl, settings.showCountdown),
-                   lineOf(MaanLbl, settings.showMoon)};
-    input.lists = {listOf(FenraLst1), listOf(FenraLst2), listOf(FenraLst3)};
-    input.listLineWidth = ListLineWidth;
+    input.showMenu = m_settings.showMenuBar;
+    input.showBirthdays = m_settings.showBirthdays;
+    input.lines = {lineOf(m_dateLine, m_settings.showDate),
+                   lineOf(m_countdownLine, m_settings.showCountdown),
+                   lineOf(m_moonLine, m_settings.showMoon)};
+    input.lists = {listOf(m_pastList), listOf(m_todayList), listOf(m_comingList)};
+    input.listLineWidth = m_listLineWidth;
     input.smallestWidth = minimumSizeHint().width() + frameWidth();
     const Layout layout = layoutWindowFor(input);
-    // The original's sizes hold its frame and menu bar; ours are the window manager's and Qt's.
+    // Fenra for Windows' sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
     const int listsHeight = layout.listHeights[0] + layout.listHeights[1] + layout.listHeights[2];
     const int screenRoom = roomBelowTop() - frameHeight();
@@ -152,9 +153,8 @@ void MainWindow::layoutWindow() {
 }
 
 void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
-    const std::array<QListWidget*, 3> lists = {FenraLst1, FenraLst2, FenraLst3};
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        QListWidget* list = lists[k];
+    for (std::size_t k = 0; k < lists().size(); ++k) {
+        QListWidget* list = lists()[k];
         const bool scrolls = heights[k] < layout.listHeights[k];
         list->setFixedHeight(heights[k]);
         list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -162,17 +162,16 @@ void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>
         list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
         if (layout.listHidden[k]) {
             list->hide();
-        } else if (settings.showBirthdays) {
+        } else if (m_settings.showBirthdays) {
             list->show();
         }
     }
 }
 
 void MainWindow::resetLists() {
-    clearDisplayBuffers();
     // Qt's layout keeps the lists in their order past, today, coming below the lines, so
     // emptying them and taking their height is all that is left to do.
-    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
+    for (QListWidget* list : lists()) {
         list->clear();
         list->setFixedHeight(0);
     }

@@ -1,18 +1,25 @@
 #include "gui/main_window.h"
 
-#include "desktop/application.h"
+#include "desktop/desktop_notifications.h"
+#include "desktop/icon_resource.h"
+#include "desktop/program_title.h"
+#include "desktop/task_bar_entry.h"
+#include "desktop/tray_icon.h"
+#include "gui/birthday_sound.h"
+#include "gui/day_change_watch.h"
+#include "gui/flag_animation.h"
+#include "gui/tray_mode.h"
 #include "widgets/guard.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace fenra {
@@ -35,87 +42,77 @@ QFont designFont() {
     return font;
 }
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-void addSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
-QTimer* addTimer(QObject* owner, const char* name, int interval, bool enabled) {
-    auto* timer = new QTimer(owner);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    if (enabled) {
-        timer->start();
-    }
-    return timer;
-}
-
 } // namespace
 
-MainWindow::MainWindow(Settings& appSettings, QWidget* parent)
+MainWindow::MainWindow(Settings& settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      settings(appSettings) {
-    setObjectName(QStringLiteral("Form1"));
+      m_settings(settings) {
     setWindowTitle(QStringLiteral("Fenra"));
     setFont(designFont());
     // The window itself holds the keyboard focus, so a menu bar left by Esc gives it back.
     setFocusPolicy(Qt::StrongFocus);
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
     auto* stack = new QVBoxLayout(central);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     createLines();
     createLists();
-    for (QWidget* target : {static_cast<QWidget*>(DatumLbl), static_cast<QWidget*>(CounterLbl),
-                            static_cast<QWidget*>(MaanLbl), static_cast<QWidget*>(FenraLst1),
-                            static_cast<QWidget*>(FenraLst2), static_cast<QWidget*>(FenraLst3)}) {
-        stack->addWidget(target);
+    for (QWidget* part : {static_cast<QWidget*>(m_dateLine), static_cast<QWidget*>(m_countdownLine),
+                          static_cast<QWidget*>(m_moonLine)}) {
+        stack->addWidget(part);
+    }
+    for (QListWidget* list : lists()) {
+        stack->addWidget(list);
     }
     stack->addStretch(1);
+    m_dialogs = makeDialogShows(m_settings, this);
+    m_trayIcon = new TrayIcon(this);
+    m_flag = new FlagAnimation(*m_trayIcon, this);
+    m_taskBarEntry = new TaskBarEntry(*this);
+    m_sound = new BirthdaySound(this);
     createMainMenu();
-    createPopupMenus();
-    createTimers();
+    createWindowMenu();
+    createTrayMenu();
+    m_trayMode =
+        new TrayMode(*this, *m_trayIcon, *m_taskBarEntry, m_settings, *m_removeTrayIconItem);
     createTrayIcon();
     createNotifications();
-    connectDialogCommands();
-    connectTrayCommands();
-    connectTurningFlag();
     connectMenuToggles();
-    connectDailyRefresh();
+    connect(m_todayList, &QListWidget::itemClicked, m_flag, &FlagAnimation::stopForGood);
+    m_dayChangeWatch = new DayChangeWatch(this);
+    connect(m_dayChangeWatch, &DayChangeWatch::dayChanged, this,
+            guarded([this] { moveToNewDay(); }));
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
-    Application().setMainForm(this);
+}
+
+bool MainWindow::startsInTray() const {
+    return m_trayMode->startsInTray();
+}
+
+std::array<QListWidget*, 3> MainWindow::lists() const {
+    return {m_pastList, m_todayList, m_comingList};
 }
 
 void MainWindow::createLines() {
-    const auto makeLine = [this](const char* name, const QColor& colour) {
+    const auto makeLine = [this](const QColor& colour) {
         auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
         label->setFixedHeight(16);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
         return label;
     };
-    DatumLbl = makeLine("DatumLbl", Navy);
-    CounterLbl = makeLine("CounterLbl", Qt::black);
-    MaanLbl = makeLine("MaanLbl", Navy);
+    m_dateLine = makeLine(Navy);
+    m_countdownLine = makeLine(Qt::black);
+    m_moonLine = makeLine(Navy);
 }
 
 void MainWindow::createLists() {
     // Screen readers tell the lists apart by name, not by colour.
-    const auto makeList = [this](const char* name, const QColor& colour, const QString& title) {
+    const auto makeList = [this](const QColor& colour, const QString& title) {
         auto* list = new QListWidget(this);
-        list->setObjectName(QString::fromLatin1(name));
         list->setAccessibleName(title);
         list->setFrameShape(QFrame::NoFrame);
         list->setFocusPolicy(Qt::NoFocus);
@@ -129,93 +126,131 @@ void MainWindow::createLists() {
         list->setFixedHeight(0);
         return list;
     };
-    FenraLst1 = makeList("FenraLst1", Grey, QStringLiteral("Past birthdays"));
-    FenraLst2 = makeList("FenraLst2", Qt::red, QStringLiteral("Birthdays today"));
-    FenraLst3 = makeList("FenraLst3", Purple, QStringLiteral("Coming birthdays"));
+    m_pastList = makeList(Grey, QStringLiteral("Past birthdays"));
+    m_todayList = makeList(Qt::red, QStringLiteral("Birthdays today"));
+    m_comingList = makeList(Purple, QStringLiteral("Coming birthdays"));
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& caption,
+                                const std::function<void()>& command,
+                                const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, guarded(command));
+    // Qt drops the shortcuts of a hidden menu; the window holds them while the menu bar is off.
+    if (!shortcut.isEmpty()) {
+        addAction(item);
+    }
+    return item;
 }
 
 void MainWindow::createMainMenu() {
     // The fixed-pitch font is the lines' and lists'; the menu bar keeps the desktop's menu font,
     // as its menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
-    connect(Exit1, &QAction::triggered, this, guarded([this] { exitClick(); }));
-    createExchangeItems();
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* exit = addCommand(file, QStringLiteral("E&xit"), [this] { close(); });
+    createExchangeItems(file, exit);
 
-    Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
-    Options1->setObjectName(QStringLiteral("Options1"));
-    Color2 = addItem(Options1, "Color2", QStringLiteral("&Font settings"), Qt::Key_F10);
-    View2 = addItem(Options1, "View2", QStringLiteral("&View settings"), Qt::Key_F11);
-    Search2 = addItem(Options1, "Search2", QStringLiteral("Search"), Qt::Key_F3);
-    EditBirthdays1 =
-        addItem(Options1, "EditBirthdays1", QStringLiteral("&Edit Birthdays"), Qt::Key_F12);
-    Gototraybar1 = addItem(Options1, "Gototraybar1", QStringLiteral("Go to &traybar"),
-                           QKeySequence(Qt::CTRL | Qt::Key_T));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    addCommand(
+        options, QStringLiteral("&Font settings"), [this] { showFontSettings(); }, Qt::Key_F10);
+    addCommand(
+        options, QStringLiteral("&View settings"), [this] { showViewSettings(); }, Qt::Key_F11);
+    addCommand(
+        options, QStringLiteral("Search"), [this] { showSearch(); }, Qt::Key_F3);
+    addCommand(
+        options, QStringLiteral("&Edit Birthdays"), [this] { editBirthdays(); }, Qt::Key_F12);
+    addCommand(
+        options, QStringLiteral("Go to &traybar"), [this] { m_trayMode->goToTray(); },
+        QKeySequence(Qt::CTRL | Qt::Key_T));
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    Helptextfile1 = addItem(Help1, "Helptextfile1", QStringLiteral("Fenra 2.1 Help"), Qt::Key_F1);
-    addSeparator(Help1, "N6");
-    About1 = addItem(Help1, "About1", QStringLiteral("&About"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addCommand(
+        help, QStringLiteral("Fenra 2.1 Help"), [this] { showHelp(); }, Qt::Key_F1);
+    help->addSeparator();
+    addCommand(help, QStringLiteral("&About"), [this] { showAbout(); });
+    m_mainMenus = {file, options, help};
 }
 
-void MainWindow::createPopupMenus() {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    addItem(PopupMenu2, "About2", QStringLiteral("About"));
-    addSeparator(PopupMenu2, "N4");
-    addItem(PopupMenu2, "Fonts1", QStringLiteral("Font settings"));
-    addItem(PopupMenu2, "View1", QStringLiteral("View settings"));
-    addItem(PopupMenu2, "Search1", QStringLiteral("Search"));
-    addItem(PopupMenu2, "Edit1", QStringLiteral("Edit birthdays"));
-    addSeparator(PopupMenu2, "N2");
-    addItem(PopupMenu2, "Gototray1", QStringLiteral("Go to tray"));
-    addSeparator(PopupMenu2, "N1");
-    QAction* quit = addItem(PopupMenu2, "Exit", QStringLiteral("Quit"));
-    connect(quit, &QAction::triggered, this, guarded([this] { exitClick(); }));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem(PopupMenu1, "About3", QStringLiteral("About Fenra 2.0"));
-    addSeparator(PopupMenu1, "N5");
-    Viewbirthdays1 = addItem(PopupMenu1, "Viewbirthdays1", QStringLiteral("View birthdays"));
-    addSeparator(PopupMenu1, "N3");
-    Stopturning1 = addItem(PopupMenu1, "Stopturning1", QStringLiteral("Stop turning"));
-    RemovefromTraybar1 =
-        addItem(PopupMenu1, "RemovefromTraybar1", QStringLiteral("Remove from Traybar"));
-    CloseFenra1 = addItem(PopupMenu1, "CloseFenra1", QStringLiteral("Quit"));
-    connect(CloseFenra1, &QAction::triggered, this, guarded([this] { closeFenra1Click(); }));
+void MainWindow::createWindowMenu() {
+    m_windowMenu = new QMenu(this);
+    addCommand(m_windowMenu, QStringLiteral("About"), [this] { showAbout(); });
+    m_windowMenu->addSeparator();
+    addCommand(m_windowMenu, QStringLiteral("Font settings"), [this] { showFontSettings(); });
+    addCommand(m_windowMenu, QStringLiteral("View settings"), [this] { showViewSettings(); });
+    addCommand(m_windowMenu, QStringLiteral("Search"), [this] { showSearch(); });
+    addCommand(m_windowMenu, QStringLiteral("Edit birthdays"), [this] { editBirthdays(); });
+    m_windowMenu->addSeparator();
+    addCommand(m_windowMenu, QStringLiteral("Go to tray"), [this] { m_trayMode->goToTray(); });
+    m_windowMenu->addSeparator();
+    addCommand(m_windowMenu, QStringLiteral("Quit"), [this] { close(); });
 }
 
-void MainWindow::createTimers() {
-    Timer1 = addTimer(this, "Timer1", 100, false);
-    Timer2 = addTimer(this, "Timer2", 10000, false);
-    Timer3 = addTimer(this, "Timer3", 60000, true);
-    Timer4 = addTimer(this, "Timer4", 1, true);
-    Timer5 = addTimer(this, "Timer5", 100, false);
+void MainWindow::createTrayMenu() {
+    m_trayMenu = new QMenu(this);
+    addCommand(m_trayMenu, QStringLiteral("About Fenra 2.0"), [this] { showAbout(); });
+    m_trayMenu->addSeparator();
+    addCommand(m_trayMenu, QStringLiteral("View birthdays"), [this] { showFromTray(); });
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_flag->stopAction());
+    m_removeTrayIconItem = addCommand(m_trayMenu, QStringLiteral("Remove from Traybar"),
+                                      [this] { m_trayMode->removeTrayIcon(); });
+    addCommand(m_trayMenu, QStringLiteral("Quit"), [this] { close(); });
+}
+
+void MainWindow::createTrayIcon() {
+    m_trayIcon->setIcon(loadIconResource(QStringLiteral("ICON_1")));
+    m_trayIcon->setToolTip(programTitle());
+    m_trayIcon->setMenu(m_trayMenu);
+    connect(m_trayIcon, &TrayIcon::activated, this, &MainWindow::showFromTray);
+}
+
+void MainWindow::showFromTray() {
+    m_trayMode->leaveTray();
+    applyVisibility();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu2->popup(event->globalPos());
+    m_windowMenu->popup(event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A failed save has shown its error box; the program still ends, and the settings file
     // keeps its previous contents.
-    runGuarded([this] { formClose(); });
+    runGuarded([this] { saveSettings(); });
     event->accept();
     // The program ends with its main window, also when that closes hidden in the tray.
     QCoreApplication::quit();
 }
 
-void MainWindow::exitClick() {
-    close();
+bool MainWindow::event(QEvent* event) {
+    // Seen before Qt gives Tab to the focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
+            m_pressedKey = key->key();
+        }
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        m_pressedKey = 0;
+    }
+    return QMainWindow::event(event);
 }
 
-void MainWindow::closeFenra1Click() {
-    close();
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // A menu or dialog that closed on the key's press leaves only its release to the window.
+    if (!event->isAutoRepeat() && event->key() == m_pressedKey) {
+        m_pressedKey = 0;
+        const int key = event->key();
+        if (key == Qt::Key_Escape && m_trayMode->isEscapeArmed()) {
+            runGuarded([this] { m_trayMode->minimizeToTray(); });
+        }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            runGuarded([this] { toggleMenuBar(); });
+        }
+    }
+    QMainWindow::keyReleaseEvent(event);
 }
 
 } // namespace fenra

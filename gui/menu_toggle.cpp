@@ -7,22 +7,18 @@
 
 namespace fenra {
 
-void MainWindow::toggleMenu() {
-    settings.showMenuBar = !settings.showMenuBar;
+void MainWindow::toggleMenuBar() {
+    m_settings.showMenuBar = !m_settings.showMenuBar;
     layoutWindow();
     applyVisibility();
     saveSettings();
 }
 
-void MainWindow::dubbelClick() {
-    toggleMenu();
-}
-
 void MainWindow::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
-    connectDblClick(centralWidget(), [this] { dubbelClick(); });
-    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
-        connectDblClick(list->viewport(), [this] { dubbelClick(); });
+    connectDblClick(centralWidget(), [this] { toggleMenuBar(); });
+    for (QListWidget* list : lists()) {
+        connectDblClick(list->viewport(), [this] { toggleMenuBar(); });
     }
 }
 

@@ -8,33 +8,17 @@
 #include "data/database.h"
 #include "data/date_line.h"
 #include "desktop/tray_icon.h"
+#include "gui/day_change_watch.h"
+#include "gui/flag_animation.h"
 #include "widgets/messages.h"
 #include "widgets/text.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QTimer>
 
 namespace fenra {
 
 namespace {
-
-// What the scan sets before it reads the database, and so keeps when reading fails.
-void showLines(MainWindow& form, const ScanResult& result) {
-    // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
-    form.DatumLbl->setText(QString::fromStdString(
-        dateLineText(form.LastScanTime, form.settings.shortDate, userShownLocaleNames())));
-    form.CounterLbl->setText(toQt(result.counterLine));
-    if (result.countdownError) {
-        showError(QString::fromStdString(cp1252ToUtf8(*result.countdownError)));
-    }
-    form.MaanLbl->setText(toQt(result.moonLine));
-    if (result.flagStarts) {
-        form.Timer1->start();
-        form.Stopturning1->setEnabled(true);
-    }
-}
 
 // A line longer than any screen is cut for display only, so that laying it out and drawing
 // it stay quick; the file keeps it whole.
@@ -54,34 +38,51 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
 } // namespace
 
 void MainWindow::scanBirthdays() {
-    FenraLst1->clear();
-    FenraLst2->clear();
-    FenraLst3->clear();
-    clearDisplayBuffers();
-    Timer1->stop();
-    Stopturning1->setEnabled(false);
-
-    LastScanTime = Now();
+    for (QListWidget* list : lists()) {
+        list->clear();
+    }
+    m_flag->stop();
+    m_lastScanTime = Now();
+    m_dayChangeWatch->setShownDay(m_lastScanTime);
+    // What the scan sets before it reads the database stays when reading fails.
+    const auto showLines = [this](const ScanResult& result) {
+        // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
+        m_dateLine->setText(QString::fromStdString(
+            dateLineText(m_lastScanTime, m_settings.shortDate, userShownLocaleNames())));
+        m_countdownLine->setText(toQt(result.counterLine));
+        if (result.countdownError) {
+            showError(QString::fromStdString(cp1252ToUtf8(*result.countdownError)));
+        }
+        m_moonLine->setText(toQt(result.moonLine));
+        if (result.flagStarts) {
+            m_flag->start();
+        }
+    };
     ScanResult result;
     try {
-        fenra::scanBirthdays(DatabaseFile, LastScanTime, userLocaleNames(),
-                             scanSettingsOf(settings), TurningAllowed, result);
+        fenra::scanBirthdays(DatabaseFile, m_lastScanTime, userLocaleNames(),
+                             scanSettingsOf(m_settings), m_flag->isAllowed(), result);
     } catch (...) {
-        showLines(*this, result);
+        showLines(result);
         throw;
     }
-    showLines(*this, result);
-    DisplayBuffers = std::move(result.records);
-    ListLineWidth = result.widths.ListLineWidth();
-    fillList(FenraLst1, result.listLines[0]);
-    fillList(FenraLst2, result.listLines[1]);
-    fillList(FenraLst3, result.listLines[2]);
-    TrayIcon->setToolTip(toQt(result.toolTip));
+    showLines(result);
+    m_listLineWidth = result.widths.ListLineWidth();
+    fillList(m_pastList, result.listLines[0]);
+    fillList(m_todayList, result.listLines[1]);
+    fillList(m_comingList, result.listLines[2]);
+    m_trayIcon->setToolTip(toQt(result.toolTip));
     layoutWindow();
 }
 
-void MainWindow::clearDisplayBuffers() {
-    fenra::clearDisplayBuffers(DisplayBuffers);
+void MainWindow::rescan() {
+    resetLists();
+    scanBirthdays();
+}
+
+void MainWindow::moveToNewDay() {
+    rescan();
+    notifyBirthdays();
 }
 
 } // namespace fenra

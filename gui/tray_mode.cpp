@@ -1,143 +1,110 @@
-// The main window goes to the tray and comes back; Esc and the minimise button send it there.
-#include "gui/main_window.h"
+#include "gui/tray_mode.h"
 
-#include "desktop/application.h"
+#include "data/settings.h"
 #include "desktop/notification_area.h"
+#include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
 #include "widgets/guard.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QPointer>
-#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
 
 namespace fenra {
 
 namespace {
+constexpr int DesignHideDelay = 10000;
+constexpr int EscapeRearmDelay = 100;
 constexpr int NotificationAreaPollInterval = 1000;
+} // namespace
+
+TrayMode::TrayMode(QWidget& window, TrayIcon& icon, TaskBarEntry& entry, Settings& settings,
+                   QAction& removeItem)
+    : QObject(&window), m_window(window), m_icon(icon), m_entry(entry), m_settings(settings),
+      m_removeItem(removeItem) {
+    m_hideTimer.setInterval(DesignHideDelay);
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, guarded([this] { goToTray(); }));
+    m_escapeRearm.setInterval(EscapeRearmDelay);
+    m_escapeRearm.setSingleShot(true);
+    connect(&m_escapeRearm, &QTimer::timeout, this, [this] { m_escapeArmed = true; });
+    m_areaWatch.setInterval(NotificationAreaPollInterval);
+    connect(&m_areaWatch, &QTimer::timeout, this, guarded([this] { watchForNotificationArea(); }));
+    connect(&entry, &TaskBarEntry::minimized, this, guarded([this] { minimizeToTray(); }));
 }
 
-void MainWindow::tray1Click() {
-    goToTray(false);
-}
-
-void MainWindow::onAppMinimize() {
-    // Minimised with its dialog, the window comes back with it: the tray icon is no way back
-    // while a modal dialog is open.
-    if (QApplication::activeModalWidget() != nullptr) {
-        Application().Restore(this);
+void TrayMode::applyStartupRule() {
+    if (!m_settings.hideToTrayAtStart || !m_settings.showTrayIcon) {
         return;
     }
-    goToTray(true);
+    if (m_settings.trayAfterSeconds != 0) {
+        // A negative time never comes; beyond the timer's range it waits as long as it can.
+        const long long milliseconds = m_settings.trayAfterSeconds * 1000LL;
+        if (milliseconds > 0) {
+            m_hideTimer.start(static_cast<int>(std::min<long long>(milliseconds, INT_MAX)));
+        }
+        return;
+    }
+    m_startsInTray = notificationAreaAvailable();
+    goToTray();
 }
 
-void MainWindow::goToTray(bool hideTaskbarEntry) {
-    Timer2->stop();
+void TrayMode::disarmEscape() {
+    m_escapeArmed = false;
+}
+
+void TrayMode::rearmEscapeSoon() {
+    m_escapeRearm.start();
+}
+
+void TrayMode::goToTray() {
+    m_hideTimer.stop();
     if (!notificationAreaAvailable()) {
         minimizeInPlaceOfTray();
         return;
     }
-    NotificationAreaWatch->stop();
-    hide();
-    if (hideTaskbarEntry) {
-        Application().HideTaskbarEntry();
-    }
-    RemovefromTraybar1->setEnabled(false);
-    TrayIcon->setVisible(true);
+    m_areaWatch.stop();
+    m_window.hide();
+    m_removeItem.setEnabled(false);
+    m_icon.setVisible(true);
 }
 
-void MainWindow::minimizeInPlaceOfTray() {
+void TrayMode::minimizeToTray() {
+    // Minimised with its dialog, the window comes back with it: the tray icon is no way back
+    // while a modal dialog is open.
+    if (QApplication::activeModalWidget() != nullptr) {
+        m_entry.restoreWindow();
+        return;
+    }
+    goToTray();
+}
+
+void TrayMode::leaveTray() {
+    m_window.hide();
+    m_entry.restoreWindow();
+    m_window.show();
+    m_removeItem.setEnabled(true);
+}
+
+void TrayMode::removeTrayIcon() {
+    m_icon.setVisible(false);
+    m_settings.showTrayIcon = false;
+}
+
+void TrayMode::minimizeInPlaceOfTray() {
     // Hidden without a tray icon, the window could never be reached again.
-    Application().minimizeWithTaskbarEntry();
-    NotificationAreaWatch->start();
+    m_entry.minimizeWithEntry();
+    m_areaWatch.start();
 }
 
-void MainWindow::notificationAreaWatchTimer() {
-    if (!isMinimized()) {
-        NotificationAreaWatch->stop();
+void TrayMode::watchForNotificationArea() {
+    if (!m_window.isMinimized()) {
+        m_areaWatch.stop();
     } else if (notificationAreaAvailable()) {
-        goToTray(true);
+        goToTray();
     }
-}
-
-void MainWindow::viewbirthdays1Click() {
-    hide();
-    Application().Restore(this);
-    show();
-    RemovefromTraybar1->setEnabled(true);
-    applyVisibility();
-    raise();
-    activateWindow();
-}
-
-void MainWindow::removefromTraybar1Click() {
-    TrayIcon->setVisible(false);
-    settings.showTrayIcon = false;
-}
-
-void MainWindow::formKeyUp(int key) {
-    if (EscapeArmed && key == Qt::Key_Escape) {
-        onAppMinimize();
-    }
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        toggleMenu();
-    }
-}
-
-bool MainWindow::event(QEvent* event) {
-    // Seen before Qt gives Tab to the focus chain.
-    if (event->type() == QEvent::KeyPress) {
-        if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
-            pressedKey = key->key();
-        }
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        pressedKey = 0;
-    }
-    return QMainWindow::event(event);
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    // A menu or dialog that closed on the key's press leaves only its release to the window.
-    if (!event->isAutoRepeat() && event->key() == pressedKey) {
-        pressedKey = 0;
-        runGuarded([this, key = event->key()] { formKeyUp(key); });
-    }
-    QMainWindow::keyReleaseEvent(event);
-}
-
-void MainWindow::timer4Timer() {
-    Application().HideTaskbarEntry();
-    Timer4->stop();
-}
-
-void MainWindow::connectTrayCommands() {
-    NotificationAreaWatch = new QTimer(this);
-    NotificationAreaWatch->setObjectName(QStringLiteral("NotificationAreaWatch"));
-    NotificationAreaWatch->setInterval(NotificationAreaPollInterval);
-    connect(NotificationAreaWatch, &QTimer::timeout, this,
-            guarded([this] { notificationAreaWatchTimer(); }));
-
-    const auto onTrigger = [this](QAction* item, void (MainWindow::*handler)()) {
-        connect(item, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
-    };
-    onTrigger(Gototraybar1, &MainWindow::tray1Click);
-    keepShortcut(Gototraybar1);
-    onTrigger(PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1")),
-              &MainWindow::tray1Click);
-    onTrigger(Viewbirthdays1, &MainWindow::viewbirthdays1Click);
-    onTrigger(RemovefromTraybar1, &MainWindow::removefromTraybar1Click);
-    connect(Timer2, &QTimer::timeout, this, guarded([this] { tray1Click(); }));
-    connect(Timer4, &QTimer::timeout, this, guarded([this] { timer4Timer(); }));
-}
-
-void MainWindow::installMinimizeHandler() {
-    Application().OnMinimize = [form = QPointer<MainWindow>(this)] {
-        if (form != nullptr) {
-            runGuarded([&form] { form->onAppMinimize(); });
-        }
-    };
 }
 
 } // namespace fenra

@@ -1,7 +1,7 @@
-// Which parts of the main window are shown, after the settings.
+// Which parts of the main window are shown, after the m_settings.
 #include "gui/main_window.h"
 
-#include "desktop/application.h"
+#include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
 
 #include <QLabel>
@@ -11,23 +11,24 @@
 namespace fenra {
 
 void MainWindow::applyVisibility() {
-    // A menu bar without visible menus takes no room, and its shortcuts still work. The
-    // original's menu bar lay outside the window's inside, so the inside keeps its height.
+    // A menu bar without visible menus takes no room, and its shortcuts still work. In
+    // Fenra for Windows the menu bar lay outside the window's inside, so the inside keeps its
+    // height.
     const int menuBefore = menuBarHeight();
-    for (QMenu* menu : {File1, Options1, Help1}) {
-        menu->menuAction()->setVisible(settings.showMenuBar);
+    for (QMenu* menu : m_mainMenus) {
+        menu->menuAction()->setVisible(m_settings.showMenuBar);
     }
-    MaanLbl->setVisible(settings.showMoon);
-    DatumLbl->setVisible(settings.showDate);
-    CounterLbl->setVisible(settings.showCountdown);
-    for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
-        list->setVisible(settings.showBirthdays);
+    m_moonLine->setVisible(m_settings.showMoon);
+    m_dateLine->setVisible(m_settings.showDate);
+    m_countdownLine->setVisible(m_settings.showCountdown);
+    for (QListWidget* list : lists()) {
+        list->setVisible(m_settings.showBirthdays);
     }
     // The size the layout asked for may have been held up by lines that were still shown.
-    const QSize inside = laidOutSize.isValid() ? laidOutSize : size();
+    const QSize inside = m_laidOutSize.isValid() ? m_laidOutSize : size();
     resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
-    Application().HideTaskbarEntry();
-    TrayIcon->setVisible(settings.showTrayIcon);
+    m_taskBarEntry->hideEntry();
+    m_trayIcon->setVisible(m_settings.showTrayIcon);
 }
 
 } // namespace fenra

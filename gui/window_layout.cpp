@@ -14,7 +14,7 @@ struct SizeFactor {
 constexpr std::array<SizeFactor, 4> Factors = {
     {{8, 0.912f}, {10, 0.835f}, {12, 0.86f}, {14, 0.818f}}};
 
-// Rounded to single precision before it is compared, as the original did.
+// Rounded to single precision before it is compared, as Fenra for Windows did.
 float neededWidth(double product) {
     return static_cast<float>(product);
 }

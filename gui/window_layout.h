@@ -1,5 +1,5 @@
 // The arithmetic that sizes the main window to its lines and lists, in the outer sizes of the
-// original window (title bar, borders and menu bar included).
+// window of Fenra for Windows (title bar, borders and menu bar included).
 #pragma once
 
 #include <array>

@@ -10,8 +10,8 @@ void MainWindow::placeFromFile(const WindowPlace& at) {
     const QSize frame = frameGeometry().size() - size();
     move(at.left, at.top);
     resize(at.width - frame.width(), at.height - frame.height());
-    loadedPlace = QRect(at.left, at.top, at.width, at.height);
-    placedSize = size();
+    m_loadedPlace = QRect(at.left, at.top, at.width, at.height);
+    m_placedSize = size();
 }
 
 WindowPlace MainWindow::outerPlace() const {
@@ -20,9 +20,9 @@ WindowPlace MainWindow::outerPlace() const {
     // Unframed, the frame is unknown and the file's place is the best there is; framed but
     // never laid out since, the inside still holds the file's outer size. Either way the
     // file gets back what it held rather than a size that grows by the frame at every start.
-    if (loadedPlace.isValid() && (!framed || size() == placedSize)) {
-        const QPoint at = framed ? outer.topLeft() : loadedPlace.topLeft();
-        return {at.x(), at.y(), loadedPlace.width(), loadedPlace.height()};
+    if (m_loadedPlace.isValid() && (!framed || size() == m_placedSize)) {
+        const QPoint at = framed ? outer.topLeft() : m_loadedPlace.topLeft();
+        return {at.x(), at.y(), m_loadedPlace.width(), m_loadedPlace.height()};
     }
     return {outer.x(), outer.y(), outer.width(), outer.height()};
 }

@@ -1,6 +1,6 @@
 #include "widgets/messages.h"
 
-#include "desktop/application.h"
+#include "desktop/program_title.h"
 #include "widgets/modal.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ bool present(MessageKind kind, const QString& caption, const QString& text) {
 } // namespace
 
 void showMessage(const QString& text) {
-    present(MessageKind::Plain, Application().Title, text);
+    present(MessageKind::Plain, programTitle(), text);
 }
 
 void showMessageBox(const QString& text, const QString& caption) {
@@ -94,7 +94,7 @@ bool askYesNo(const QString& text) {
 }
 
 void showError(const QString& text) {
-    present(MessageKind::Error, Application().Title, text);
+    present(MessageKind::Error, programTitle(), text);
 }
 
 MessageRecorder::MessageRecorder() {

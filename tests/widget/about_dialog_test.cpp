@@ -1,4 +1,3 @@
-#include "desktop/application.h"
 #include "desktop/icon_resource.h"
 #include "gui/about_dialog.h"
 #include "gui/web_addresses.h"
@@ -23,13 +22,7 @@ class AboutBoxTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        previousTitle_ = Application().Title;
-        Application().Title = QStringLiteral("Fenra for Win 95/NT");
         AboutIconFrame = 2;
-    }
-    void TearDown() override {
-        Application().Title = previousTitle_;
-        TempFolderTest::TearDown();
     }
 
     // The number of the flag picture the box shows, 0 for none of them.
@@ -45,9 +38,6 @@ protected:
     }
 
     MessageRecorder recorder;
-
-private:
-    QString previousTitle_;
 };
 
 TEST_F(AboutBoxTest, NamesTheProgramAndStartsTurning) {

@@ -1,18 +1,16 @@
 #include "core/clock.h"
 #include "data/settings_file.h"
-#include "desktop/application.h"
-#include "desktop/shell_notify_icon.h"
+#include "gui/birthday_sound.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -27,7 +25,6 @@ protected:
         setClockForTests(test::MidJune);
     }
     void TearDown() override {
-        Application().OnMinimize = nullptr;
         setClockForTests(std::nullopt);
         test::TempFolderTest::TearDown();
     }
@@ -47,7 +44,6 @@ protected:
 
     Settings settings;
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
     test::DummyAudio audio;
 };
 
@@ -57,10 +53,10 @@ TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, test::FixturePath(name));
         MainWindow form(settings);
-        form.formCreate();
+        form.startUp();
         EXPECT_TRUE(boxes.messages.empty());
-        EXPECT_TRUE(form.SoundOpen);
-        EXPECT_TRUE(form.Player.isPlaying()) << "start-up does not wait for the sound";
+        EXPECT_TRUE(form.findChild<BirthdaySound*>()->isPlaying())
+            << "start-up does not wait for the sound";
     }
 }
 
@@ -78,10 +74,9 @@ TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
         test::WriteDatabaseWith({c.dayLine});
         storeSettings(c.playSound, test::FixturePath("birthday.wav"));
         MainWindow form(settings);
-        form.formCreate();
+        form.startUp();
         EXPECT_TRUE(boxes.messages.empty());
-        EXPECT_FALSE(form.SoundOpen);
-        EXPECT_FALSE(form.Player.isOpen());
+        EXPECT_FALSE(form.findChild<BirthdaySound*>()->isOpen());
     }
 }
 
@@ -103,13 +98,13 @@ TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
         test::WriteDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, c.soundFile);
         MainWindow form(settings);
-        form.formCreate();
+        form.startUp();
         ASSERT_EQ(boxes.messages.size(), 1u);
         EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
         EXPECT_EQ(boxes.messages[0].text.toStdString(), c.text);
-        EXPECT_FALSE(form.SoundOpen);
-        EXPECT_FALSE(form.File1->menuAction()->isVisible()) << "visibility applied";
-        EXPECT_TRUE(form.Timer4->isActive());
+        EXPECT_FALSE(form.findChild<BirthdaySound*>()->isOpen());
+        EXPECT_FALSE(test::MainWindowView(form).mainMenu("&File")->menuAction()->isVisible())
+            << "visibility applied";
     }
 }
 

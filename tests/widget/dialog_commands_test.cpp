@@ -1,8 +1,10 @@
 #include "core/errors.h"
+#include "core/file_system.h"
 #include "data/database.h"
 #include "gui/main_window.h"
+#include "gui/tray_mode.h"
 #include "tests/support/temp_folder.h"
-#include "widgets/guard.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 
@@ -10,7 +12,6 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -20,91 +21,86 @@ class DialogCommandsTest : public test::TempFolderTest {
 protected:
     Settings settings;
     MessageRecorder recorder;
+    MainWindow form{settings};
+    test::MainWindowView view{form};
+    const TrayMode& trayMode = *form.findChild<TrayMode*>();
 };
 
-/// A show operation that opens a plain dialog the way the program's dialogs open.
-std::function<void()> showPlainDialog() {
-    return [] {
-        QDialog dialog;
-        showModal(dialog);
-    };
-}
-
-TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndFor100MsAfter) {
-    MainWindow form(settings);
+TEST_F(DialogCommandsTest, EscIsDisarmedWhileTheDialogIsOpenAndAMomentAfter) {
     bool armedDuringDialog = true;
-    ModalHook hook(QStringLiteral("QDialog"), [&](QDialog& dialog) {
-        armedDuringDialog = form.EscapeArmed;
+    ModalHook hook(QStringLiteral("fenra::AboutDialog"), [&](QDialog& dialog) {
+        armedDuringDialog = trayMode.isEscapeArmed();
         dialog.reject();
     });
-    bool armedInFollowUp = true;
-    form.runDialogCommand(showPlainDialog(), [&] { armedInFollowUp = form.EscapeArmed; });
+    view.mainItem("&Help", "&About")->trigger();
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_FALSE(armedDuringDialog);
-    EXPECT_FALSE(armedInFollowUp);
-    EXPECT_FALSE(form.EscapeArmed) << "still disarmed right after the dialog";
-    EXPECT_TRUE(form.Timer5->isActive());
-    EXPECT_EQ(form.Timer5->interval(), 100);
-    QTest::qWait(50);
-    EXPECT_FALSE(form.EscapeArmed);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.EscapeArmed; }, 1000));
-    EXPECT_FALSE(form.Timer5->isActive()) << "Timer5 fires once";
+    EXPECT_FALSE(trayMode.isEscapeArmed()) << "still disarmed right after the dialog";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMode.isEscapeArmed(); }, 2000));
 }
 
-TEST_F(DialogCommandsTest, AFailingDialogEndsTheCommandButStillRearmsEsc) {
-    MainWindow form(settings);
-    bool followedUp = false;
-    runGuarded([&] {
-        form.runDialogCommand([] { throw IoError("File not found"); }, [&] { followedUp = true; });
-    });
-    ASSERT_EQ(recorder.texts(), QStringList{QStringLiteral("File not found")});
-    EXPECT_FALSE(followedUp);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.EscapeArmed; }, 1000));
+TEST_F(DialogCommandsTest, AFailingFollowUpEndsTheCommandButStillRearmsEsc) {
+    form.startUp();
+    deleteFile(DatabaseFile);
+    ModalHook hook(QStringLiteral("fenra::EditBirthdaysDialog"),
+                   [](QDialog& dialog) { dialog.reject(); });
+    recorder.messages.clear();
+    view.mainItem("&Options", "&Edit Birthdays")->trigger();
+    EXPECT_TRUE(recorder.texts().contains(QStringLiteral("File not found")))
+        << "the new scan fails";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMode.isEscapeArmed(); }, 2000));
 }
 
 TEST_F(DialogCommandsTest, EveryMenuItemAndShortcutOfACommandOpensItsDialog) {
     writeDefaultDatabase(DatabaseFile);
-    settings.countdownDate = "01-01-2000";
-    // The shortcuts work with the menu bar hidden too.
-    settings.showMenuBar = false;
-    MainWindow form(settings);
-    form.applyVisibility();
+    form.startUp();
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The shortcuts work with the menu bar hidden too.
+    QTest::keyClick(&form, Qt::Key_Tab);
+    ASSERT_FALSE(view.mainMenu("&Options")->menuAction()->isVisible());
+    recorder.messages.clear();
     struct Case {
-        std::function<void()>& show;
+        const char* dialogClass;
         std::vector<QAction*> items;
         QKeySequence shortcut;
     };
-    const auto popupItem = [](QMenu* menu, const char* name) {
-        return menu->findChild<QAction*>(QString::fromLatin1(name));
-    };
     const std::vector<Case> cases = {
-        {form.Dialogs.About,
-         {form.About1, popupItem(form.PopupMenu2, "About2"), popupItem(form.PopupMenu1, "About3")},
+        {"fenra::AboutDialog",
+         {view.mainItem("&Help", "&About"), view.windowItem("About"),
+          view.trayItem("About Fenra 2.0")},
          {}},
-        {form.Dialogs.Search, {form.Search2, popupItem(form.PopupMenu2, "Search1")}, Qt::Key_F3},
-        {form.Dialogs.Help, {form.Helptextfile1}, Qt::Key_F1},
-        {form.Dialogs.Fonts, {form.Color2, popupItem(form.PopupMenu2, "Fonts1")}, Qt::Key_F10},
-        {form.Dialogs.View, {form.View2, popupItem(form.PopupMenu2, "View1")}, Qt::Key_F11},
-        {form.Dialogs.EditBirthdays,
-         {form.EditBirthdays1, popupItem(form.PopupMenu2, "Edit1")},
+        {"fenra::SearchDialog",
+         {view.mainItem("&Options", "Search"), view.windowItem("Search")},
+         Qt::Key_F3},
+        {"fenra::HelpWindow", {view.mainItem("&Help", "Fenra 2.1 Help")}, Qt::Key_F1},
+        {"fenra::FontSettingsDialog",
+         {view.mainItem("&Options", "&Font settings"), view.windowItem("Font settings")},
+         Qt::Key_F10},
+        {"fenra::ViewSettingsDialog",
+         {view.mainItem("&Options", "&View settings"), view.windowItem("View settings")},
+         Qt::Key_F11},
+        {"fenra::EditBirthdaysDialog",
+         {view.mainItem("&Options", "&Edit Birthdays"), view.windowItem("Edit birthdays")},
          Qt::Key_F12},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(c.show) << "every command has its dialog";
-        int shown = 0;
-        c.show = [&shown] { ++shown; };
+        SCOPED_TRACE(c.dialogClass);
+        ModalHook hook(QString::fromLatin1(c.dialogClass),
+                       [](QDialog& dialog) { dialog.reject(); });
+        int expected = 0;
         for (QAction* item : c.items) {
             ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(item->isEnabled());
             item->trigger();
-            EXPECT_EQ(shown, 1) << item->objectName().toStdString();
-            shown = 0;
+            EXPECT_EQ(hook.shownCount(), ++expected) << item->text().toStdString();
         }
         if (!c.shortcut.isEmpty()) {
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
             QTest::keySequence(&form, c.shortcut);
-            EXPECT_EQ(shown, 1) << c.shortcut.toString().toStdString();
+            EXPECT_EQ(hook.shownCount(), ++expected) << c.shortcut.toString().toStdString();
         }
     }
     EXPECT_TRUE(recorder.messages.empty())

@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 #include "widgets/name_collator.h"
@@ -505,12 +506,14 @@ TEST_F(EditBirthdaysTest, TheEditCommandShowsTheNewBirthdayInTheMainWindow) {
         QTest::mouseClick(dialog.AddB, Qt::LeftButton);
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
     });
-    EXPECT_EQ(form.EditBirthdays1->shortcut(), QKeySequence(Qt::Key_F12));
-    form.EditBirthdays1->trigger();
+    const test::MainWindowView view(form);
+    QAction* edit = view.mainItem("&Options", "&Edit Birthdays");
+    EXPECT_EQ(edit->shortcut(), QKeySequence(Qt::Key_F12));
+    edit->trigger();
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_THAT(recorder.texts(), IsEmpty());
-    ASSERT_EQ(form.FenraLst3->count(), 1);
-    EXPECT_THAT(form.FenraLst3->item(0)->text().toStdString(), ::testing::HasSubstr("Ann"));
+    ASSERT_EQ(view.comingList()->count(), 1);
+    EXPECT_THAT(view.comingList()->item(0)->text().toStdString(), ::testing::HasSubstr("Ann"));
 }
 
 } // namespace

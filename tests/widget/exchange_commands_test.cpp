@@ -7,6 +7,7 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/open_file_dialog.h"
 #include "widgets/save_file_dialog.h"
@@ -22,14 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 
 // Thursday 15 June 2000.
-
-QStringList linesOf(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines << list->item(row)->text();
-    }
-    return lines;
-}
 
 class ExchangeCommandsTest : public test::TempFolderTest {
 protected:
@@ -48,9 +41,11 @@ protected:
         test::TempFolderTest::TearDown();
     }
 
-    QAction* item(MainWindow& form, const char* name) {
-        return form.File1->findChild<QAction*>(QString::fromLatin1(name));
+    static QAction* item(MainWindow& form, const char* caption) {
+        return test::MainWindowView(form).mainItem(QStringLiteral("&File"), caption);
     }
+    static constexpr const char* Import = "&Import birthdays...";
+    static constexpr const char* Export = "&Export birthdays...";
 
     Settings settings;
     MessageRecorder boxes;
@@ -59,7 +54,7 @@ protected:
 TEST_F(ExchangeCommandsTest, TheFileMenuOffersImportAndExportBeforeExit) {
     MainWindow form(settings);
     QStringList captions;
-    for (const QAction* action : form.File1->actions()) {
+    for (const QAction* action : test::MainWindowView(form).mainMenu("&File")->actions()) {
         captions << action->text();
     }
     EXPECT_THAT(captions, ElementsAre("&Import birthdays...", "&Export birthdays...", "", "E&xit"));
@@ -70,10 +65,11 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
                                     "BDAY:1990-06-17\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
                                     "FN:Bo\r\nEND:VCARD\r\n");
     MainWindow form(settings);
-    form.scanBirthdays();
-    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
+    const test::MainWindowView view(form);
+    view.rescan();
+    EXPECT_THAT(view.linesOf(view.comingList()), ElementsAre("No birthdays near ...."));
     OpenDialogAnswers chooser({QStringLiteral("friends.vcf")});
-    item(form, "Importbirthdays1")->trigger();
+    item(form, Import)->trigger();
     ASSERT_EQ(chooser.shown.size(), 1u);
     EXPECT_THAT(chooser.shown[0], ElementsAre("Address books (*.vcf; *.vcard) (*.vcf *.vcard)",
                                               "All files (*.*) (*)"));
@@ -82,7 +78,7 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
                                          "birthday: 1\nNot storable: 0\nUnreadable cards: 0")});
     EXPECT_EQ(boxes.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(test::DayLineOf("June, 17"), "June, 17:Ann Berg (1990)");
-    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("June 17  Ann Berg"));
+    EXPECT_THAT(view.linesOf(view.comingList()), ElementsAre("June 17  Ann Berg"));
 }
 
 TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
@@ -90,7 +86,7 @@ TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
     const std::string before = test::ReadBytes(DatabaseFile);
     MainWindow form(settings);
     OpenDialogAnswers chooser({QStringLiteral("photo.vcf")});
-    item(form, "Importbirthdays1")->trigger();
+    item(form, Import)->trigger();
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.messages[0].text,
@@ -103,8 +99,8 @@ TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
     const std::string before = test::ReadBytes(DatabaseFile);
     OpenDialogAnswers chooser({std::nullopt});
     SaveDialogAnswers saver({std::nullopt});
-    item(form, "Importbirthdays1")->trigger();
-    item(form, "Exportbirthdays1")->trigger();
+    item(form, Import)->trigger();
+    item(form, Export)->trigger();
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
 }
@@ -112,8 +108,8 @@ TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
 TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
     MainWindow form(settings);
     SaveDialogAnswers saver({QStringLiteral("cards.VCF"), QStringLiteral("calendar")});
-    item(form, "Exportbirthdays1")->trigger();
-    item(form, "Exportbirthdays1")->trigger();
+    item(form, Export)->trigger();
+    item(form, Export)->trigger();
     ASSERT_EQ(saver.shown.size(), 2u);
     EXPECT_THAT(saver.shown[0], ElementsAre("iCalendar, for calendars (*.ics)",
                                             "vCard 4.0, for address books (*.vcf)"));

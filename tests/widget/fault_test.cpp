@@ -5,6 +5,7 @@
 #include "core/locale_names.h"
 #include "core/text_writer.h"
 #include "data/database.h"
+#include "gui/day_change_watch.h"
 #include "gui/edit_birthdays_dialog.h"
 #include "gui/main_window.h"
 #include "gui/search_dialog.h"
@@ -13,6 +14,7 @@
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dialog_script.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
 #include "widgets/pick_list.h"
@@ -51,7 +53,7 @@ protected:
 
     // Runs start-up as the program does; true when it ran to its end.
     bool startUp(MainWindow& form) {
-        const bool completed = runGuarded([&form] { form.formCreate(); });
+        const bool completed = runGuarded([&form] { form.startUp(); });
         form.show();
         return completed;
     }
@@ -68,7 +70,7 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     deleteFile(DatabaseFile);
 
     setClockForTests(NextDay);
-    runGuarded([&form] { form.timer3Timer(); });
+    form.findChild<DayChangeWatch*>()->check();
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "the midnight refresh";
 
     recorder.messages.clear();
@@ -78,7 +80,7 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
             EXPECT_EQ(dialog.NameLB->count(), 0);
             dialog.OKButton->click();
         },
-        [&form] { runGuarded([&form] { form.editBirthdays1Click(); }); });
+        [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_GE(recorder.messages.size(), 1u);
     EXPECT_TRUE(recorder.texts().contains("File not found")) << "opening Edit Birthdays";
 
@@ -90,7 +92,7 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
             dialog.SearchName->click();
             dialog.CloseButton->click();
         },
-        [&form] { runGuarded([&form] { form.searchClick(); }); });
+        [&form] { test::MainWindowView(form).mainItem("&Options", "Search")->trigger(); });
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "searching";
 
     EXPECT_TRUE(form.isVisible());
@@ -115,11 +117,12 @@ TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after the error";
             dialog.OKButton->click();
         },
-        [&form] { runGuarded([&form] { form.editBirthdays1Click(); }); });
+        [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_TRUE(recorder.texts().contains("Disk full"));
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
-    EXPECT_EQ(form.FenraLst2->count(), 1) << "the lists still show the old birthdays";
+    EXPECT_EQ(test::MainWindowView(form).todayList()->count(), 1)
+        << "the lists still show the old birthdays";
 }
 
 TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
@@ -147,13 +150,14 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
         recorder.messages.clear();
         MainWindow form(settings);
         EXPECT_TRUE(startUp(form));
-        EXPECT_EQ(form.FenraLst2->count(), c.today);
-        EXPECT_EQ(form.FenraLst3->count(), c.coming);
+        EXPECT_EQ(test::MainWindowView(form).todayList()->count(), c.today);
+        EXPECT_EQ(test::MainWindowView(form).comingList()->count(), c.coming);
         EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
         EXPECT_LE(form.width(), form.screen()->availableGeometry().width());
         EXPECT_LE(form.height(), form.screen()->availableGeometry().height())
             << "a list that would reach below the screen scrolls instead";
-        EXPECT_LE(form.FenraLst2->item(0)->text().size(), 1000) << "shown cut, kept whole";
+        EXPECT_LE(test::MainWindowView(form).todayList()->item(0)->text().size(), 1000)
+            << "shown cut, kept whole";
     }
 }
 
@@ -168,8 +172,8 @@ TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
     MainWindow form(settings);
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
-    ASSERT_EQ(form.FenraLst3->count(), 1);
-    EXPECT_TRUE(form.FenraLst3->item(0)->text().contains("Bob"));
+    ASSERT_EQ(test::MainWindowView(form).comingList()->count(), 1);
+    EXPECT_TRUE(test::MainWindowView(form).comingList()->item(0)->text().contains("Bob"));
 }
 
 TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
@@ -194,9 +198,9 @@ TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
     MainWindow form(settings);
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
-    EXPECT_EQ(form.FenraLst1->count(), 2733) << "one day back";
-    EXPECT_EQ(form.FenraLst2->count(), 2733);
-    EXPECT_EQ(form.FenraLst3->count(), 9 * 2733) << "nine days ahead";
+    EXPECT_EQ(test::MainWindowView(form).pastList()->count(), 2733) << "one day back";
+    EXPECT_EQ(test::MainWindowView(form).todayList()->count(), 2733);
+    EXPECT_EQ(test::MainWindowView(form).comingList()->count(), 9 * 2733) << "nine days ahead";
 }
 
 } // namespace

@@ -29,13 +29,13 @@ TEST_F(FirstStartTest, ShowsTheAboutBoxThenTheHelpWindowBeforeTheMainWindow) {
     };
     ModalHook about(QStringLiteral("fenra::AboutDialog"), note);
     ModalHook help(QStringLiteral("fenra::HelpWindow"), note);
-    form.formCreate();
+    form.startUp();
     EXPECT_EQ(shown, (QStringList{"fenra::AboutDialog", "fenra::HelpWindow"}));
     EXPECT_TRUE(recorder.messages.empty());
 
     shown.clear();
     MainWindow again(settings);
-    again.formCreate();
+    again.startUp();
     EXPECT_TRUE(shown.isEmpty()) << "a start with fenra.ini shows neither";
 }
 

@@ -1,24 +1,26 @@
 #include "core/clock.h"
 #include "core/locale_names.h"
 #include "data/settings_file.h"
-#include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
+#include "gui/birthday_sound.h"
+#include "gui/day_change_watch.h"
+#include "gui/flag_animation.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/dummy_audio.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
+#include "widgets/modal.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -52,7 +54,6 @@ protected:
         test::WriteDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
     }
     void TearDown() override {
-        Application().OnMinimize = nullptr;
         setClockForTests(std::nullopt);
         setLocaleNamesForTests(std::nullopt);
         test::TempFolderTest::TearDown();
@@ -61,23 +62,27 @@ protected:
     /// showMenuBar as fenra.ini holds it.
     static std::string storedShowMenu() { return test::ReadCrLfLines(SettingsFile).at(12); }
 
+    /// The window after a scan with the fixture's settings.
+    void scanned(MainWindow& form) { test::MainWindowView(form).rescan(); }
+    void checkDay(MainWindow& form) { form.findChild<DayChangeWatch*>()->check(); }
+
     Settings settings = shownSettings();
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
     test::DummyAudio audio;
 };
 
 TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
     MainWindow form(settings);
-    form.scanBirthdays();
+    const test::MainWindowView view(form);
+    view.rescan();
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.EscapeArmed = false;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"Tab", [&] { QTest::keyClick(&form, Qt::Key_Tab); }},
-        {"a line", [&] { QTest::mouseDClick(form.DatumLbl, Qt::LeftButton); }},
-        {"a list", [&] { QTest::mouseDClick(form.FenraLst2->viewport(), Qt::LeftButton); }},
+        {"a line", [&] { QTest::mouseDClick(view.dateLine(), Qt::LeftButton); }},
+        {"a list", [&] { QTest::mouseDClick(view.todayList()->viewport(), Qt::LeftButton); }},
         {"the window", [&] { QTest::mouseDClick(form.centralWidget(), Qt::LeftButton); }},
     };
     for (const auto& [name, way] : ways) {
@@ -86,7 +91,7 @@ TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
         const int height = form.height();
         way();
         EXPECT_EQ(settings.showMenuBar, !before) << "once";
-        EXPECT_EQ(form.File1->menuAction()->isVisible(), settings.showMenuBar);
+        EXPECT_EQ(view.mainMenu("&File")->menuAction()->isVisible(), settings.showMenuBar);
         EXPECT_NE(form.height(), height) << "the window fits the menu bar";
         EXPECT_EQ(storedShowMenu(), settings.showMenuBar ? "1" : "0");
     }
@@ -95,70 +100,86 @@ TEST_F(MainWindowCommandsTest, TabAndDoubleClicksToggleTheMenuAndSaveIt) {
 
 TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
     MainWindow form(settings);
-    form.scanBirthdays();
-    ASSERT_EQ(form.FenraLst2->count(), 1);
-    form.Dialogs.EditBirthdays = [] {
+    const test::MainWindowView view(form);
+    view.rescan();
+    ASSERT_EQ(view.todayList()->count(), 1);
+    ModalHook hook(QStringLiteral("fenra::EditBirthdaysDialog"), [](QDialog& dialog) {
         test::WriteDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
-    };
-    form.EditBirthdays1->trigger();
-    EXPECT_EQ(form.FenraLst2->count(), 2);
-    EXPECT_EQ(form.FenraLst3->count(), 1);
+        dialog.reject();
+    });
+    view.mainItem("&Options", "&Edit Birthdays")->trigger();
+    EXPECT_EQ(view.todayList()->count(), 2);
+    EXPECT_EQ(view.comingList()->count(), 1);
 }
 
 TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSettings) {
-    settings.soundFile = test::FixturePath("birthday.wav");
+    auto stored = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+    stored.at(67) = "yes";
+    stored.at(68) = test::FixturePath("birthday.wav");
+    std::string bytes;
+    for (const std::string& line : stored) {
+        bytes += line + "\r\n";
+    }
+    test::WriteBytes(SettingsFile, bytes);
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.Player.setFileName(QString::fromStdString(settings.soundFile));
-    form.Player.open();
-    form.Player.play();
-    form.SoundOpen = true;
+    const test::MainWindowView view(form);
+    form.startUp();
+    const auto* sound = form.findChild<BirthdaySound*>();
+    ASSERT_TRUE(sound->isOpen()) << boxes.texts().join("|").toStdString();
     bool soundClosedBeforeDialog = false;
-    form.Dialogs.View = [&] {
-        soundClosedBeforeDialog = !form.Player.isOpen();
+    ModalHook hook(QStringLiteral("fenra::ViewSettingsDialog"), [&](QDialog& dialog) {
+        soundClosedBeforeDialog = !sound->isOpen();
         settings.showBirthdays = false;
         settings.lookForward = 1;
-    };
-    form.View2->trigger();
+        dialog.reject();
+    });
+    view.mainItem("&Options", "&View settings")->trigger();
     EXPECT_TRUE(soundClosedBeforeDialog);
-    EXPECT_FALSE(form.SoundOpen);
-    EXPECT_EQ(form.FenraLst3->count(), 0) << "rescanned with one day ahead";
-    EXPECT_EQ(form.FenraLst2->count(), 1);
-    EXPECT_TRUE(form.FenraLst2->isHidden());
-    EXPECT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+    EXPECT_EQ(view.comingList()->count(), 0) << "rescanned with one day ahead";
+    EXPECT_EQ(view.todayList()->count(), 1);
+    EXPECT_TRUE(view.todayList()->isHidden());
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_EQ(lines[61], "1") << "saved";
 }
 
 TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
     MainWindow form(settings);
-    form.scanBirthdays();
+    const test::MainWindowView view(form);
+    view.rescan();
     const int width = form.width();
-    form.Dialogs.Fonts = [&] { settings.fontSizes.fill(14); };
-    form.Color2->trigger();
-    EXPECT_EQ(form.FenraLst2->font().pointSize(), 14);
+    ModalHook hook(QStringLiteral("fenra::FontSettingsDialog"), [&](QDialog& dialog) {
+        settings.fontSizes.fill(14);
+        dialog.reject();
+    });
+    view.mainItem("&Options", "&Font settings")->trigger();
+    EXPECT_EQ(view.todayList()->font().pointSize(), 14);
     EXPECT_GT(form.width(), width);
     EXPECT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
 }
 
 TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {
     MainWindow form(settings);
-    form.scanBirthdays();
-    ASSERT_TRUE(form.Timer1->isActive());
-    form.Stopturning1->trigger();
-    form.Dialogs.EditBirthdays = [] {};
-    form.EditBirthdays1->trigger();
-    EXPECT_FALSE(form.Timer1->isActive()) << "a near birthday after a stop";
+    const test::MainWindowView view(form);
+    view.rescan();
+    const auto* flag = form.findChild<FlagAnimation*>();
+    ASSERT_TRUE(flag->isTurning());
+    view.trayItem("Stop turning")->trigger();
+    view.rescan();
+    EXPECT_FALSE(flag->isTurning()) << "a near birthday after a stop";
 
     settings.countdownDate = "15-06-2000";
     settings.countdownDateOn = true;
-    form.EditBirthdays1->trigger();
-    EXPECT_TRUE(form.Timer1->isActive()) << "the countdown date today";
-    EXPECT_TRUE(form.Stopturning1->isEnabled());
+    view.rescan();
+    EXPECT_TRUE(flag->isTurning()) << "the countdown date today";
+    EXPECT_TRUE(view.trayItem("Stop turning")->isEnabled());
 }
 
-TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
+TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDay) {
     MainWindow form(settings);
-    form.scanBirthdays();
-    ASSERT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
+    const test::MainWindowView view(form);
+    view.rescan();
+    ASSERT_EQ(view.dateLine()->text(), "Today is Thursday, 15 June 2000");
     struct Case {
         const char* what;
         LocalDateTime now;
@@ -175,26 +196,25 @@ TEST_F(MainWindowCommandsTest, TheDisplayMovesToANewDayWithinAMinute) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setClockForTests(c.now);
-        form.timer3Timer();
-        EXPECT_EQ(form.DatumLbl->text(), c.dateLine);
+        checkDay(form);
+        EXPECT_EQ(view.dateLine()->text(), c.dateLine);
     }
-    EXPECT_EQ(form.FenraLst1->count(), 1) << "the 15th is now past";
-    EXPECT_EQ(form.Timer3->interval(), 60000);
-    EXPECT_TRUE(form.Timer3->isActive());
+    EXPECT_EQ(view.pastList()->count(), 1) << "the 15th is now past";
 }
 
 TEST_F(MainWindowCommandsTest, TheMidnightMinuteRefreshesAlsoOnTheSameDay) {
     MainWindow form(settings);
+    const test::MainWindowView view(form);
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
-    form.scanBirthdays();
-    form.FenraLst1->addItem(QStringLiteral("stale"));
+    view.rescan();
+    view.pastList()->addItem(QStringLiteral("stale"));
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 55, 4});
-    form.timer3Timer();
-    EXPECT_EQ(form.FenraLst1->count(), 0);
-    form.FenraLst1->addItem(QStringLiteral("stale"));
+    checkDay(form);
+    EXPECT_EQ(view.pastList()->count(), 0);
+    view.pastList()->addItem(QStringLiteral("stale"));
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 1, 55, 4});
-    form.timer3Timer();
-    EXPECT_EQ(form.FenraLst1->count(), 1) << "nothing to do after that minute";
+    checkDay(form);
+    EXPECT_EQ(view.pastList()->count(), 1) << "nothing to do after that minute";
 }
 
 } // namespace

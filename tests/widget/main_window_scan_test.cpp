@@ -2,14 +2,14 @@
 #include "core/errors.h"
 #include "core/locale_names.h"
 #include "data/database.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
+#include "gui/flag_animation.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
+#include <QTest>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -37,13 +37,7 @@ Settings shownSettings() {
     return settings;
 }
 
-QStringList linesOf(const QListWidget* list) {
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row) {
-        lines << list->item(row)->text();
-    }
-    return lines;
-}
+using View = test::MainWindowView;
 
 class MainWindowScanTest : public test::TempFolderTest {
 protected:
@@ -73,28 +67,23 @@ protected:
 
     Settings settings = shownSettings();
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
 };
 
 TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     writeNearBirthdays();
     settings.showAge = true;
     MainWindow form(settings);
-    form.TrayIcon->setVisible(true);
-    form.scanBirthdays();
-    EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
-    EXPECT_EQ(form.CounterLbl->text(), "166 days ago it became the year 2000");
-    EXPECT_FALSE(form.MaanLbl->text().isEmpty());
-    EXPECT_THAT(linesOf(form.FenraLst1), ElementsAre("June 14  Ann  10 years old"));
-    EXPECT_THAT(linesOf(form.FenraLst2),
+    const View view(form);
+    view.rescan();
+    EXPECT_EQ(view.dateLine()->text(), "Today is Thursday, 15 June 2000");
+    EXPECT_EQ(view.countdownLine()->text(), "166 days ago it became the year 2000");
+    EXPECT_FALSE(view.moonLine()->text().isEmpty());
+    EXPECT_THAT(View::linesOf(view.pastList()), ElementsAre("June 14  Ann  10 years old"));
+    EXPECT_THAT(View::linesOf(view.todayList()),
                 ElementsAre("June 15  Bo   20 years old", "June 15  Cy   "));
-    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("June 18  Di   30 years old"));
-    EXPECT_EQ(form.ListLineWidth, 9u + 5u + 12u);
-    EXPECT_EQ(form.DisplayBuffers.today.size(), 2u);
-    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
-    ASSERT_FALSE(shell.calls.empty());
-    EXPECT_STREQ(shell.calls.back().data.tip.data(), "There are 4 birthdays near");
-    EXPECT_TRUE(form.Timer1->isActive()) << "a birthday today, FlagDays 0";
+    EXPECT_THAT(View::linesOf(view.comingList()), ElementsAre("June 18  Di   30 years old"));
+    EXPECT_EQ(view.trayIcon()->toolTip(), "There are 4 birthdays near");
+    EXPECT_TRUE(form.findChild<FlagAnimation*>()->isTurning()) << "a birthday today, FlagDays 0";
     EXPECT_TRUE(boxes.messages.empty());
 }
 
@@ -102,64 +91,73 @@ TEST_F(MainWindowScanTest, ANearBirthdayStartsTheFlagWhileTurningIsAllowed) {
     writeNearBirthdays();
     settings.flagDaysBefore = 3;
     MainWindow form(settings);
-    form.scanBirthdays();
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_TRUE(form.Stopturning1->isEnabled());
-    form.TurningAllowed = false;
-    form.scanBirthdays();
-    EXPECT_FALSE(form.Timer1->isActive()) << "every scan stops the flag first";
-    EXPECT_FALSE(form.Stopturning1->isEnabled());
+    const View view(form);
+    view.rescan();
+    auto* flag = form.findChild<FlagAnimation*>();
+    EXPECT_TRUE(flag->isTurning());
+    EXPECT_TRUE(view.trayItem("Stop turning")->isEnabled());
+    flag->stopForGood();
+    flag->start();
+    view.rescan();
+    EXPECT_FALSE(flag->isTurning()) << "every scan stops the flag first";
+    EXPECT_FALSE(view.trayItem("Stop turning")->isEnabled());
 }
 
 TEST_F(MainWindowScanTest, AMissingDatabaseKeepsTheLinesAndLeavesTheListsEmpty) {
     writeNearBirthdays();
     MainWindow form(settings);
-    form.scanBirthdays();
-    ASSERT_EQ(form.FenraLst2->count(), 2);
+    const View view(form);
+    view.rescan();
+    ASSERT_EQ(view.todayList()->count(), 2);
     std::remove(DatabaseFile);
-    EXPECT_THROW(form.scanBirthdays(), IoError);
-    EXPECT_EQ(form.DatumLbl->text(), "Today is Thursday, 15 June 2000");
-    EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 0);
+    boxes.messages.clear();
+    view.rescan();
+    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("File not found")));
+    EXPECT_EQ(view.dateLine()->text(), "Today is Thursday, 15 June 2000");
+    EXPECT_EQ(view.listedCount(), 0);
 }
 
 TEST_F(MainWindowScanTest, ABadCountdownDateIsReportedOnceAndTheListsStillCome) {
     writeNearBirthdays();
     settings.countdownDate = "01-13-2000";
     MainWindow form(settings);
-    form.scanBirthdays();
+    const View view(form);
+    view.rescan();
     EXPECT_THAT(boxes.texts(), ElementsAre("The countdown date 01-13-2000 has no valid month "
                                            "('13'). Choose a countdown date in the View "
                                            "settings."));
-    EXPECT_EQ(form.CounterLbl->text(), "");
-    EXPECT_EQ(form.FenraLst2->count(), 2);
-    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
+    EXPECT_EQ(view.countdownLine()->text(), "");
+    EXPECT_EQ(view.todayList()->count(), 2);
+    EXPECT_EQ(view.trayIcon()->toolTip(), "There are 4 birthdays near");
 }
 
 TEST_F(MainWindowScanTest, NoBirthdaysNearShowOneLineInTheComingList) {
     writeDefaultDatabase(DatabaseFile);
     MainWindow form(settings);
-    form.scanBirthdays();
-    EXPECT_THAT(linesOf(form.FenraLst3), ElementsAre("No birthdays near ...."));
-    EXPECT_EQ(form.TrayIcon->toolTip(), "There are no birthdays near");
-    EXPECT_TRUE(form.FenraLst1->isHidden());
-    EXPECT_TRUE(form.FenraLst2->isHidden());
+    const View view(form);
+    view.rescan();
+    EXPECT_THAT(View::linesOf(view.comingList()), ElementsAre("No birthdays near ...."));
+    EXPECT_EQ(view.trayIcon()->toolTip(), "There are no birthdays near");
+    EXPECT_TRUE(view.pastList()->isHidden());
+    EXPECT_TRUE(view.todayList()->isHidden());
 }
 
 TEST_F(MainWindowScanTest, FontsAndColoursReachTheLinesAndLists) {
     settings.fontSizes = {8, 10, 12, 14, 10, 12, 10};
     settings.fontStyles = {1, 2, 3, 0, 1, 0, 0};
     MainWindow form(settings);
-    form.applyFonts();
-    EXPECT_EQ(form.DatumLbl->font().pointSize(), 8);
-    EXPECT_TRUE(form.DatumLbl->font().bold());
-    EXPECT_TRUE(form.CounterLbl->font().italic());
-    EXPECT_TRUE(form.MaanLbl->font().bold() && form.MaanLbl->font().italic());
-    EXPECT_EQ(form.FenraLst1->font().pointSize(), 14);
-    EXPECT_EQ(form.FenraLst1->font().family(), "Courier New");
-    EXPECT_EQ(form.DatumLbl->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_EQ(form.FenraLst2->palette().color(QPalette::Text), QColor(255, 0, 0));
-    EXPECT_EQ(form.FenraLst3->palette().color(QPalette::Text), QColor(128, 0, 128));
-    EXPECT_LT(form.DatumLbl->height(), form.MaanLbl->height()) << "a label is one line high";
+    const View view(form);
+    view.applyFontSettings();
+    EXPECT_EQ(view.dateLine()->font().pointSize(), 8);
+    EXPECT_TRUE(view.dateLine()->font().bold());
+    EXPECT_TRUE(view.countdownLine()->font().italic());
+    EXPECT_TRUE(view.moonLine()->font().bold() && view.moonLine()->font().italic());
+    EXPECT_EQ(view.pastList()->font().pointSize(), 14);
+    EXPECT_EQ(view.pastList()->font().family(), "Courier New");
+    EXPECT_EQ(view.dateLine()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(view.todayList()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(view.comingList()->palette().color(QPalette::Text), QColor(128, 0, 128));
+    EXPECT_LT(view.dateLine()->height(), view.moonLine()->height()) << "a label is one line high";
 }
 
 // Every shown line and list lies wholly inside the window, and nothing but room kept for hidden
@@ -169,16 +167,17 @@ void expectEverythingFits(MainWindow& form, int keptForHiddenLists = 0) {
     QApplication::processEvents();
     const QWidget* inside = form.centralWidget();
     int bottom = 0;
+    const View view(form);
     for (QWidget* part :
-         {static_cast<QWidget*>(form.DatumLbl), static_cast<QWidget*>(form.CounterLbl),
-          static_cast<QWidget*>(form.MaanLbl), static_cast<QWidget*>(form.FenraLst1),
-          static_cast<QWidget*>(form.FenraLst2), static_cast<QWidget*>(form.FenraLst3)}) {
+         {static_cast<QWidget*>(view.dateLine()), static_cast<QWidget*>(view.countdownLine()),
+          static_cast<QWidget*>(view.moonLine()), static_cast<QWidget*>(view.pastList()),
+          static_cast<QWidget*>(view.todayList()), static_cast<QWidget*>(view.comingList())}) {
         if (!part->isVisible()) {
             continue;
         }
         const QRect place = part->geometry();
-        EXPECT_GE(place.top(), bottom) << part->objectName().toStdString();
-        EXPECT_LE(place.bottom() + 1, inside->height()) << part->objectName().toStdString();
+        EXPECT_GE(place.top(), bottom) << part->accessibleName().toStdString();
+        EXPECT_LE(place.bottom() + 1, inside->height()) << part->accessibleName().toStdString();
         bottom = place.bottom() + 1;
         if (const auto* list = qobject_cast<QListWidget*>(part)) {
             EXPECT_LE(list->sizeHintForColumn(0), list->width()) << "no line is cut";
@@ -197,9 +196,9 @@ TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
     for (const int size : {8, 10, 12, 14}) {
         settings.fontSizes.fill(size);
         MainWindow form(settings);
-        form.applyFonts();
-        form.scanBirthdays();
-        form.applyVisibility();
+        const View view(form);
+        view.applyFontSettings();
+        view.applyViewSettings();
         SCOPED_TRACE(size);
         expectEverythingFits(form);
     }
@@ -208,12 +207,12 @@ TEST_F(MainWindowScanTest, TheWindowFitsItsLinesAndListsInEveryFontSize) {
 TEST_F(MainWindowScanTest, EmptyListsKeepTheirRoomUntilTheLayoutHidesThem) {
     writeDefaultDatabase(DatabaseFile);
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.applyVisibility();
-    EXPECT_TRUE(form.FenraLst1->isVisibleTo(&form)) << "a blank strip 10 high";
-    EXPECT_EQ(form.FenraLst1->height(), 10);
-    form.layoutWindow();
-    EXPECT_FALSE(form.FenraLst1->isVisibleTo(&form));
+    const View view(form);
+    view.applyViewSettings();
+    EXPECT_TRUE(view.pastList()->isVisibleTo(&form)) << "a blank strip 10 high";
+    EXPECT_EQ(view.pastList()->height(), 10);
+    view.applyFontSettings();
+    EXPECT_FALSE(view.pastList()->isVisibleTo(&form));
     expectEverythingFits(form, 20);
 }
 
@@ -221,9 +220,9 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
     writeNearBirthdays();
     settings.showBirthdays = false;
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.applyVisibility();
-    for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+    const View view(form);
+    view.applyViewSettings();
+    for (QListWidget* list : view.lists()) {
         EXPECT_FALSE(list->isVisibleTo(&form));
     }
     expectEverythingFits(form, 17 + 35 + 17);
@@ -232,25 +231,22 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
 TEST_F(MainWindowScanTest, TogglingTheMenuChangesTheHeightByTheMenuBar) {
     writeNearBirthdays();
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.applyVisibility();
+    const View view(form);
+    view.applyViewSettings();
     form.show();
-    QApplication::processEvents();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const int withMenu = form.height();
     const int menuBar = form.menuBar()->sizeHint().height();
     ASSERT_GT(menuBar, 0);
 
-    settings.showMenuBar = false;
-    form.layoutWindow();
-    form.applyVisibility();
+    QTest::keyClick(&form, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_FALSE(form.File1->menuAction()->isVisible());
+    EXPECT_FALSE(view.mainMenu("&File")->menuAction()->isVisible());
     EXPECT_EQ(form.height(), withMenu - menuBar);
     expectEverythingFits(form);
 
-    settings.showMenuBar = true;
-    form.layoutWindow();
-    form.applyVisibility();
+    QTest::keyClick(&form, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(form.height(), withMenu);
     expectEverythingFits(form);
@@ -262,53 +258,56 @@ TEST_F(MainWindowScanTest, VisibilityFollowsTheSettings) {
     settings.showMenuBar = false;
     settings.showTrayIcon = true;
     MainWindow form(settings);
-    form.applyVisibility();
-    EXPECT_FALSE(form.DatumLbl->isVisibleTo(&form));
-    EXPECT_TRUE(form.MaanLbl->isVisibleTo(&form));
-    EXPECT_TRUE(form.CounterLbl->isVisibleTo(&form));
-    EXPECT_FALSE(form.Options1->menuAction()->isVisible());
-    EXPECT_TRUE(form.FenraLst2->isVisibleTo(&form));
-    EXPECT_TRUE(form.TrayIcon->isVisible());
+    const View view(form);
+    view.applyViewSettings();
+    EXPECT_FALSE(view.dateLine()->isVisibleTo(&form));
+    EXPECT_TRUE(view.moonLine()->isVisibleTo(&form));
+    EXPECT_TRUE(view.countdownLine()->isVisibleTo(&form));
+    EXPECT_FALSE(view.mainMenu("&Options")->menuAction()->isVisible());
+    EXPECT_TRUE(view.comingList()->isVisibleTo(&form));
+    EXPECT_TRUE(view.trayIcon()->isVisible());
     settings.showTrayIcon = false;
-    form.applyVisibility();
-    EXPECT_FALSE(form.TrayIcon->isVisible());
+    view.applyViewSettings();
+    EXPECT_FALSE(view.trayIcon()->isVisible());
 }
 
 TEST_F(MainWindowScanTest, ALineSwitchedOffLeavesNoEmptyBand) {
     writeNearBirthdays();
     MainWindow form(settings);
+    const View view(form);
     form.show();
-    form.scanBirthdays();
-    form.applyVisibility();
+    view.applyViewSettings();
     const int shownHeight = form.height();
     settings.showMoon = false;
-    form.scanBirthdays();
-    form.applyVisibility();
-    EXPECT_EQ(form.height(), shownHeight - form.MaanLbl->height());
+    view.applyViewSettings();
+    EXPECT_EQ(form.height(), shownHeight - view.moonLine()->height());
     settings.showMoon = true;
-    form.scanBirthdays();
-    form.applyVisibility();
+    view.applyViewSettings();
     EXPECT_EQ(form.height(), shownHeight);
 }
 
-TEST_F(MainWindowScanTest, ResetListsEmptiesListsAndRecords) {
+TEST_F(MainWindowScanTest, EveryRescanShowsTheDatabaseOnceAndAnEmptyListTakesNoRoom) {
     writeNearBirthdays();
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.resetLists();
-    for (QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+    const View view(form);
+    view.rescan();
+    view.rescan();
+    EXPECT_EQ(view.listedCount(), 4) << "nothing left over from the scan before";
+    writeDefaultDatabase(DatabaseFile);
+    view.rescan();
+    for (QListWidget* list : {view.pastList(), view.todayList()}) {
         EXPECT_EQ(list->count(), 0);
-        EXPECT_EQ(list->maximumHeight(), 0);
+        EXPECT_TRUE(list->isHidden());
     }
-    EXPECT_EQ(form.DisplayBuffers.today.size(), 0u);
 }
 
 TEST_F(MainWindowScanTest, StartUpShowsTheBirthdaysInTheWindow) {
     writeNearBirthdays();
     MainWindow form(settings);
-    form.formCreate();
-    EXPECT_EQ(form.FenraLst1->count() + form.FenraLst2->count() + form.FenraLst3->count(), 4);
-    EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
+    form.startUp();
+    const View view(form);
+    EXPECT_EQ(view.listedCount(), 4);
+    EXPECT_EQ(view.trayIcon()->toolTip(), "There are 4 birthdays near");
     expectEverythingFits(form);
 }
 

@@ -3,12 +3,12 @@
 #include "core/clock.h"
 #include "core/locale_names.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/shown_settings.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 
 #include <QAction>
@@ -45,7 +45,6 @@ protected:
     }
 
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
 };
 
@@ -59,14 +58,15 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
             settings.showAge = ages;
             settings.fontSizes = {10, 10, 10, size, size, size, 10};
             MainWindow form(settings);
-            form.applyFonts();
-            form.scanBirthdays();
+            const test::MainWindowView view(form);
+            view.applyFontSettings();
+            view.rescan();
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
             // A window whose smallest and largest sizes are its size offers no maximise.
             EXPECT_EQ(form.minimumSize(), form.size());
             EXPECT_EQ(form.maximumSize(), form.size());
-            for (const QListWidget* list : {form.FenraLst1, form.FenraLst2, form.FenraLst3}) {
+            for (const QListWidget* list : view.lists()) {
                 ASSERT_GT(list->count(), 0);
                 const QFontMetricsF metrics(list->font());
                 // The style draws an item's text inside this margin on either side.
@@ -90,16 +90,18 @@ TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
     settings.showMoon = false;
     settings.showBirthdays = false;
     MainWindow form(settings);
-    form.scanBirthdays();
-    form.applyVisibility();
+    const test::MainWindowView view(form);
+    view.applyViewSettings();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.toggleMenu();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Tab);
     ASSERT_FALSE(settings.showMenuBar);
     EXPECT_GE(form.width(), 100) << "room for the title bar's buttons";
     EXPECT_TRUE(form.isVisible());
-    form.tray1Click();
-    form.Viewbirthdays1->trigger();
+    view.windowItem("Go to tray")->trigger();
+    view.trayItem("View birthdays")->trigger();
     EXPECT_TRUE(form.isVisible());
     EXPECT_GE(form.width(), 100);
 }

@@ -4,6 +4,7 @@
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 
@@ -144,8 +145,9 @@ TEST_F(SearchTest, TheSearchCommandOpensTheDialog) {
     Settings settings;
     MainWindow form(settings);
     ModalHook hook(QStringLiteral("fenra::SearchDialog"), [](QDialog& dialog) { dialog.accept(); });
-    EXPECT_EQ(form.Search2->shortcut(), QKeySequence(Qt::Key_F3));
-    form.Search2->trigger();
+    QAction* search = test::MainWindowView(form).mainItem("&Options", "Search");
+    EXPECT_EQ(search->shortcut(), QKeySequence(Qt::Key_F3));
+    search->trigger();
     EXPECT_EQ(hook.shownCount(), 1);
 }
 

@@ -2,19 +2,18 @@
 #include "core/file_system.h"
 #include "core/text_writer.h"
 #include "data/settings_file.h"
-#include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
+#include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
+#include "gui/tray_mode.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -27,10 +26,6 @@ protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
         WriteDefaultDatabaseIfMissing();
-    }
-    void TearDown() override {
-        Application().clearTerminateForTests();
-        test::TempFolderTest::TearDown();
     }
     static void WriteDefaultDatabaseIfMissing() { test::WriteBytes("fenra.fdb", "\r\n"); }
 
@@ -47,49 +42,57 @@ protected:
         test::WriteBytes(SettingsFile, bytes);
     }
 
+    static const TrayMode& trayModeOf(const MainWindow& form) {
+        return *form.findChild<TrayMode*>();
+    }
+
     Settings settings;
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
 };
 
 // Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.
 TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
     StoreSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     EXPECT_EQ(form.pos(), QPoint(120, 90));
-    // The layout at the end of start-up replaces the stored size.
-    MainWindow loaded(settings);
-    loaded.loadSettings();
-    EXPECT_EQ(loaded.frameGeometry().size(), QSize(500, 210));
+    // A window never framed gives the file back the place and size it held.
+    form.saveSettings();
+    const auto lines = test::ReadCrLfLines(SettingsFile);
+    EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
+                ElementsAre("120", "90", "500", "210"));
     EXPECT_FALSE(settings.showMenuBar);
     EXPECT_EQ(settings.lookForward, 21);
     EXPECT_EQ(settings.countdownTitle, "the year 2000");
     EXPECT_TRUE(recorder.messages.empty());
-    EXPECT_FALSE(form.Timer2->isActive());
-    EXPECT_FALSE(form.StartsInTray);
+    EXPECT_FALSE(trayModeOf(form).hideIsPending());
+    EXPECT_FALSE(form.startsInTray());
 }
 
-TEST_F(SettingsStorageTest, HidingAfterSomeSecondsArmsTimer2) {
+TEST_F(SettingsStorageTest, HidingAfterSomeSecondsWaitsThatLong) {
     const struct {
         const char* inTrayBar;
         const char* seconds;
         bool armed;
-        int interval;
+        int milliseconds;
     } cases[] = {
-        {"1", "5", true, 5000},    {"1", "999", true, 999000},         {"0", "5", false, 10000},
-        {"1", "-3", false, 10000}, {"1", "3000000", true, 2147483647},
+        {"1", "5", true, 5000}, {"1", "999", true, 999000},         {"0", "5", false, 0},
+        {"1", "-3", false, 0},  {"1", "3000000", true, 2147483647},
     };
-    for (const auto& [inTrayBar, seconds, armed, interval] : cases) {
+    for (const auto& [inTrayBar, seconds, armed, milliseconds] : cases) {
+        SCOPED_TRACE(testing::Message() << inTrayBar << " " << seconds);
         StoreSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
         MainWindow form(settings);
-        form.formCreate();
-        EXPECT_EQ(form.Timer2->isActive(), armed) << inTrayBar << " " << seconds;
-        EXPECT_EQ(form.Timer2->interval(), interval) << inTrayBar << " " << seconds;
-        EXPECT_FALSE(form.StartsInTray);
+        form.startUp();
+        const test::MainWindowView view(form);
+        EXPECT_EQ(trayModeOf(form).hideIsPending(), armed);
+        if (armed) {
+            EXPECT_EQ(trayModeOf(form).hideDelay(), milliseconds);
+        }
+        EXPECT_FALSE(form.startsInTray());
         // Only the visibility of start-up shows the icon, and only for showTrayIcon.
-        EXPECT_EQ(form.TrayIcon->isVisible(), std::string(inTrayBar) == "1");
-        EXPECT_TRUE(form.RemovefromTraybar1->isEnabled());
+        EXPECT_EQ(view.trayIcon()->isVisible(), std::string(inTrayBar) == "1");
+        EXPECT_TRUE(view.trayItem("Remove from Traybar")->isEnabled());
     }
 }
 
@@ -97,12 +100,13 @@ TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) 
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(true);
     MainWindow form(settings);
-    form.formCreate();
-    EXPECT_TRUE(form.StartsInTray);
+    form.startUp();
+    const test::MainWindowView view(form);
+    EXPECT_TRUE(form.startsInTray());
     EXPECT_TRUE(form.isHidden());
-    EXPECT_TRUE(form.TrayIcon->isVisible());
-    EXPECT_FALSE(form.RemovefromTraybar1->isEnabled());
-    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_TRUE(view.trayIcon()->isVisible());
+    EXPECT_FALSE(view.trayItem("Remove from Traybar")->isEnabled());
+    EXPECT_FALSE(trayModeOf(form).hideIsPending());
     EXPECT_TRUE(settings.showTrayIcon);
 }
 
@@ -111,19 +115,18 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
     StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(false);
     MainWindow form(settings);
-    form.formCreate();
-    EXPECT_FALSE(form.StartsInTray);
+    form.startUp();
+    EXPECT_FALSE(form.startsInTray());
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(Application().taskbarEntryHidden());
-    EXPECT_FALSE(form.Timer2->isActive());
-    Application().OnMinimize = nullptr;
+    EXPECT_FALSE(form.findChild<TaskBarEntry*>()->isEntryHidden());
+    EXPECT_FALSE(trayModeOf(form).hideIsPending());
 }
 
 TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
     StoreSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     EXPECT_THAT(recorder.texts(), ElementsAre("The inifile containted an illegal sizefor "
                                               "certain items. This error is corrected"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Plain);
@@ -136,7 +139,7 @@ TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
 TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheStartGoesOn) {
     StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
     MainWindow form(settings);
-    EXPECT_TRUE(runGuarded([&] { form.formCreate(); }));
+    EXPECT_TRUE(runGuarded([&] { form.startUp(); }));
     EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(form.pos(), QPoint(60, 70));
@@ -144,7 +147,7 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
     EXPECT_EQ(settings.fontColors[4], 255);
     EXPECT_EQ(settings.lookForward, 9);
     EXPECT_EQ(settings.lookBack, 1);
-    EXPECT_FALSE(form.DatumLbl->text().isEmpty()) << "the scan ran";
+    EXPECT_FALSE(test::MainWindowView(form).dateLine()->text().isEmpty()) << "the scan ran";
     form.saveSettings();
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
@@ -154,7 +157,7 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
 
 TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_default.ini")));
     EXPECT_EQ(form.pos(), QPoint(284, 247));
@@ -162,12 +165,12 @@ TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
     EXPECT_FALSE(settings.playSound);
     EXPECT_THAT(settings.fontSizes, ElementsAre(10, 10, 10, 10, 10, 10, 0));
     EXPECT_EQ(settings.fontNames[5], "Courier New");
-    EXPECT_FALSE(form.StartsInTray);
+    EXPECT_FALSE(form.startsInTray());
 }
 
 TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     form.show();
     form.move(40, 50);
     const QSize outer = form.frameGeometry().size();
@@ -182,14 +185,16 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
     EXPECT_EQ(lines[24], "my party");
 
     MainWindow again(settings);
+    again.startUp();
     again.show();
-    again.loadSettings();
-    EXPECT_EQ(again.frameGeometry(), QRect(QPoint(40, 50), outer)) << "placed frame and all";
+    // The width is the layout's again, fitted to the lines.
+    EXPECT_EQ(again.frameGeometry().topLeft(), QPoint(40, 50)) << "placed frame and all";
+    EXPECT_EQ(again.frameGeometry().height(), outer.height());
 }
 
 TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillCloses) {
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     const std::string previous = test::ReadBytes(SettingsFile);
     form.show();
     form.move(10, 10);

@@ -1,7 +1,8 @@
 #include "core/file_system.h"
-#include "desktop/application.h"
 #include "gui/main_window.h"
+#include "gui/startup_checks.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 
 #include <QAction>
@@ -10,7 +11,9 @@
 namespace fenra {
 namespace {
 
-using ::testing::ElementsAre;
+const QString OldListQuestion =
+    QStringLiteral("I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run fenrato2, to "
+                   "translate the file to a fenra 2.0 database)");
 
 class StartupChecksTest : public test::TempFolderTest {
 protected:
@@ -18,26 +21,25 @@ protected:
     MessageRecorder recorder;
 };
 
-TEST_F(StartupChecksTest, WritesTheDefaultDatabaseWhenItIsMissing) {
-    MainWindow form(settings);
-    form.formCreate();
-    EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
-    EXPECT_TRUE(recorder.messages.empty());
-    EXPECT_FALSE(form.Stopturning1->isEnabled());
-}
-
-TEST_F(StartupChecksTest, AnEmptyDatabaseIsReplacedByTheDefaultOne) {
-    test::WriteBytes("fenra.fdb", "");
-    MainWindow form(settings);
-    form.formCreate();
-    EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
-    EXPECT_TRUE(recorder.messages.empty());
+TEST_F(StartupChecksTest, AMissingOrEmptyDatabaseIsReplacedByTheDefaultOne) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        if (empty) {
+            test::WriteBytes("fenra.fdb", "");
+        }
+        MainWindow form(settings);
+        form.startUp();
+        EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
+        EXPECT_TRUE(recorder.messages.empty());
+        EXPECT_FALSE(form.endsAtStartUp());
+        EXPECT_FALSE(test::MainWindowView(form).trayItem("Stop turning")->isEnabled());
+    }
 }
 
 TEST_F(StartupChecksTest, KeepsAnExistingDatabase) {
     test::WriteBytes("fenra.fdb", "mine\r\n");
     MainWindow form(settings);
-    form.formCreate();
+    form.startUp();
     EXPECT_EQ(test::ReadBytes("fenra.fdb"), "mine\r\n");
 }
 
@@ -47,13 +49,12 @@ TEST_F(StartupChecksTest, AnOldListIsDeletedOnlyOnYes) {
         recorder.messages.clear();
         recorder.answers = {yes};
         MainWindow form(settings);
-        form.formCreate();
+        form.startUp();
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].kind, MessageKind::Question);
-        EXPECT_EQ(recorder.messages[0].text,
-                  "I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run fenrato2, to "
-                  "translate the file to a fenra 2.0 database)");
+        EXPECT_EQ(recorder.messages[0].text, OldListQuestion);
         EXPECT_EQ(fileExists("fenra.lst"), !yes);
+        EXPECT_FALSE(form.endsAtStartUp());
     }
 }
 
@@ -63,31 +64,24 @@ TEST_F(StartupChecksTest, AMissingDatabaseIsReportedAndEndsTheProgram) {
         bool oldListPresent;
         std::vector<QString> texts;
     };
-    const QString question = QStringLiteral(
-        "I found `fenra.lst`!\nDo you want to delete this ?\n(if no, run fenrato2, to "
-        "translate the file to a fenra 2.0 database)");
     const std::vector<Case> cases = {
         {false, {QStringLiteral("The file fenra.fdb is missing! Please reinstall!")}},
         {true,
-         {QStringLiteral("The file fenra.fdb is missing! Please run `fenrato2` first"), question}},
+         {QStringLiteral("The file fenra.fdb is missing! Please run `fenrato2` first"),
+          OldListQuestion}},
     };
     for (const auto& c : cases) {
         if (c.oldListPresent) {
             test::WriteBytes("fenra.lst", "old");
         }
         recorder.messages.clear();
-        Application().clearTerminateForTests();
-        MainWindow form(settings);
-        form.startupChecks();
+        EXPECT_FALSE(checkStartFiles());
         ASSERT_EQ(recorder.messages.size(), c.texts.size());
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
             EXPECT_EQ(recorder.messages[i].text, c.texts[i]);
         }
         EXPECT_EQ(recorder.messages[0].caption, "Error !");
-        EXPECT_TRUE(Application().Terminated());
-        EXPECT_FALSE(form.Stopturning1->isEnabled()) << "the remaining steps still run";
     }
-    Application().clearTerminateForTests();
 }
 
 } // namespace

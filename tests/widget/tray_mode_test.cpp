@@ -1,10 +1,10 @@
-#include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
+#include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
+#include "gui/tray_mode.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 
@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -23,87 +22,101 @@ class TrayModeTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        form.installMinimizeHandler();
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    void TearDown() override {
-        Application().OnMinimize = nullptr;
-        test::TempFolderTest::TearDown();
-    }
 
     bool inTray() const {
-        return !form.isVisible() && form.TrayIcon->isVisible() &&
-               !form.RemovefromTraybar1->isEnabled();
+        return !form.isVisible() && view.trayIcon()->isVisible() &&
+               !view.trayItem("Remove from Traybar")->isEnabled();
     }
-    bool shown() const { return form.isVisible() && form.RemovefromTraybar1->isEnabled(); }
-
+    bool shown() const {
+        return form.isVisible() && view.trayItem("Remove from Traybar")->isEnabled();
+    }
     void pressEsc() { QTest::keyClick(&form, Qt::Key_Escape); }
+    void viewBirthdays() { view.trayItem("View birthdays")->trigger(); }
+    /// fenra.ini's "hide to the tray at start" after some seconds.
+    void hideAfterStart(int seconds) {
+        settings.showTrayIcon = true;
+        settings.hideToTrayAtStart = true;
+        settings.trayAfterSeconds = seconds;
+        trayMode().applyStartupRule();
+    }
+    TrayMode& trayMode() { return *form.findChild<TrayMode*>(); }
+    const TaskBarEntry& entry() const { return *form.findChild<TaskBarEntry*>(); }
 
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
     Settings settings;
     MainWindow form{settings};
+    test::MainWindowView view{form};
 };
 
 TEST_F(TrayModeTest, CtrlTShowsTheIconAndViewBirthdaysRemovesItWhenInTrayBarIsOff) {
     settings.showTrayIcon = false;
-    settings.showMenuBar = false;
-    form.applyVisibility();
+    settings.showMenuBar = true;
+    QTest::keyClick(&form, Qt::Key_Tab);
+    ASSERT_FALSE(view.mainMenu("&Options")->menuAction()->isVisible()) << "Ctrl+T still works";
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(inTray());
-    form.Viewbirthdays1->trigger();
+    viewBirthdays();
     EXPECT_TRUE(shown());
-    EXPECT_FALSE(form.TrayIcon->isVisible());
+    EXPECT_FALSE(view.trayIcon()->isVisible());
 }
 
 TEST_F(TrayModeTest, ComingBackKeepsTheIconWhenInTrayBarIsOn) {
     settings.showTrayIcon = true;
-    form.PopupMenu2->findChild<QAction*>(QStringLiteral("Gototray1"))->trigger();
+    view.windowItem("Go to tray")->trigger();
     EXPECT_TRUE(inTray());
-    form.Viewbirthdays1->trigger();
+    viewBirthdays();
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(form.TrayIcon->isVisible());
+    EXPECT_TRUE(view.trayIcon()->isVisible());
 }
 
 TEST_F(TrayModeTest, RemoveFromTraybarWhileShownSwitchesTheIconOffUntilTheNextTrip) {
     settings.showTrayIcon = true;
-    form.TrayIcon->setVisible(true);
-    form.RemovefromTraybar1->trigger();
-    EXPECT_FALSE(form.TrayIcon->isVisible());
+    view.trayIcon()->setVisible(true);
+    view.trayItem("Remove from Traybar")->trigger();
+    EXPECT_FALSE(view.trayIcon()->isVisible());
     EXPECT_FALSE(settings.showTrayIcon);
-    form.Gototraybar1->trigger();
+    view.mainItem("&Options", "Go to &traybar")->trigger();
     EXPECT_TRUE(inTray()) << "the icon comes back as the way back";
 }
 
 TEST_F(TrayModeTest, EscGoesToTheTrayOnlyWhenArmed) {
-    ModalHook hook(QStringLiteral("QDialog"), [this](QDialog& dialog) {
+    ModalHook hook(QStringLiteral("fenra::AboutDialog"), [this](QDialog& dialog) {
         pressEsc();
         dialog.reject();
     });
-    form.runDialogCommand([] {
-        QDialog dialog;
-        showModal(dialog);
-    });
+    view.mainItem("&Help", "&About")->trigger();
+    ASSERT_EQ(hook.shownCount(), 1);
     EXPECT_TRUE(shown()) << "Esc while the dialog is open";
     pressEsc();
     EXPECT_TRUE(shown()) << "Esc right after the dialog closed";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.EscapeArmed; }, 1000));
+    QTest::qWait(500);
     pressEsc();
     EXPECT_TRUE(inTray());
 }
 
+TEST_F(TrayModeTest, EscIsArmedAgainAMomentAfterADialog) {
+    TrayMode& mode = trayMode();
+    EXPECT_TRUE(mode.isEscapeArmed());
+    mode.disarmEscape();
+    mode.rearmEscapeSoon();
+    EXPECT_FALSE(mode.isEscapeArmed()) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&mode] { return mode.isEscapeArmed(); }, 2000));
+}
+
 // A menu closes on the press of Esc; the window sees only the release.
 TEST_F(TrayModeTest, TheEscThatClosesAMenuLeavesTheWindowShown) {
-    for (QMenu* menu : {form.PopupMenu2, form.Options1}) {
+    for (QMenu* menu : {view.windowMenu(), view.mainMenu("&Options")}) {
         menu->popup(form.mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         QTest::keyPress(menu, Qt::Key_Escape);
         ASSERT_FALSE(menu->isVisible());
         QTest::keyRelease(&form, Qt::Key_Escape);
-        EXPECT_TRUE(shown()) << menu->objectName().toStdString();
+        EXPECT_TRUE(shown()) << menu->title().toStdString();
     }
     pressEsc();
     EXPECT_TRUE(inTray());
@@ -119,35 +132,28 @@ TEST_F(TrayModeTest, OtherKeysLeaveTheWindowWhereItIs) {
 TEST_F(TrayModeTest, MinimisingSendsTheWindowToTheTray) {
     form.showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([this] { return inTray(); }, 1000));
-    form.Viewbirthdays1->trigger();
+    viewBirthdays();
     EXPECT_TRUE(shown());
     EXPECT_FALSE(form.isMinimized());
 }
 
-TEST_F(TrayModeTest, Timer2SendsTheWindowToTheTrayOnce) {
-    form.Timer2->setInterval(20);
-    form.Timer2->start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return inTray(); }, 1000));
-    EXPECT_FALSE(form.Timer2->isActive());
-    form.Viewbirthdays1->trigger();
+TEST_F(TrayModeTest, TheTimedHideAfterStartUpSendsTheWindowToTheTrayOnce) {
+    hideAfterStart(1);
+    EXPECT_TRUE(trayMode().hideIsPending());
+    EXPECT_TRUE(shown()) << "not before its time";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return inTray(); }, 5000));
+    EXPECT_FALSE(trayMode().hideIsPending());
+    viewBirthdays();
     QTest::qWait(100);
     EXPECT_TRUE(shown());
 }
 
 TEST_F(TrayModeTest, GoingToTheTrayFirstCancelsTheTimedHide) {
-    form.Timer2->setInterval(50);
-    form.Timer2->start();
-    form.Gototraybar1->trigger();
-    EXPECT_FALSE(form.Timer2->isActive());
-    form.Viewbirthdays1->trigger();
-    QTest::qWait(150);
+    hideAfterStart(1);
+    view.mainItem("&Options", "Go to &traybar")->trigger();
+    EXPECT_FALSE(trayMode().hideIsPending());
+    viewBirthdays();
     EXPECT_TRUE(shown());
-}
-
-TEST_F(TrayModeTest, Timer4HidesTheTaskBarEntryOnce) {
-    EXPECT_EQ(form.Timer4->interval(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.Timer4->isActive(); }, 1000));
-    EXPECT_TRUE(Application().taskbarEntryHidden());
 }
 
 // Without a notification area, a hidden window could never be reached again.
@@ -156,21 +162,21 @@ TEST_F(TrayModeTest, WithoutANotificationAreaEveryWayToTheTrayMinimisesInstead) 
         {"Ctrl+T", [this] { QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier); }},
         {"Esc", [this] { pressEsc(); }},
         {"minimise", [this] { form.showMinimized(); }},
-        {"Timer2", [this] { form.Timer2->start(1); }},
+        {"the timed hide", [this] { hideAfterStart(1); }},
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
         area.setAvailable(false);
         way();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form.isMinimized(); }, 5000));
         QTest::qWait(20);
         EXPECT_TRUE(form.isVisible());
-        EXPECT_TRUE(form.isMinimized());
-        EXPECT_FALSE(form.TrayIcon->isVisible());
-        EXPECT_FALSE(Application().taskbarEntryHidden());
-        EXPECT_FALSE(form.Timer2->isActive());
+        EXPECT_FALSE(view.trayIcon()->isVisible());
+        EXPECT_FALSE(entry().isEntryHidden());
+        EXPECT_FALSE(trayMode().hideIsPending());
 
-        Application().Restore(&form);
-        EXPECT_TRUE(Application().taskbarEntryHidden()) << "back on screen, the entry goes";
+        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+        EXPECT_TRUE(entry().isEntryHidden()) << "back on screen, the entry goes";
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
@@ -178,12 +184,12 @@ TEST_F(TrayModeTest, WithoutANotificationAreaEveryWayToTheTrayMinimisesInstead) 
 
 TEST_F(TrayModeTest, AMinimisedWindowGoesToTheTrayWhenANotificationAreaAppears) {
     area.setAvailable(false);
-    form.Gototraybar1->trigger();
+    view.mainItem("&Options", "Go to &traybar")->trigger();
     ASSERT_TRUE(form.isMinimized());
     area.setAvailable(true);
     ASSERT_TRUE(QTest::qWaitFor([this] { return inTray(); }, 3000));
-    EXPECT_TRUE(Application().taskbarEntryHidden());
-    form.Viewbirthdays1->trigger();
+    EXPECT_TRUE(entry().isEntryHidden());
+    viewBirthdays();
     EXPECT_TRUE(shown());
     EXPECT_FALSE(form.isMinimized());
 }

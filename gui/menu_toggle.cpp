@@ -20,9 +20,9 @@ void MainWindow::dubbelClick() {
 
 void MainWindow::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
-    connectDblClick(centralWidget(), [this] { dubbelClick(); });
+    connectDoubleClick(centralWidget(), [this] { dubbelClick(); });
     for (QListWidget* list : {FenraLst1, FenraLst2, FenraLst3}) {
-        connectDblClick(list->viewport(), [this] { dubbelClick(); });
+        connectDoubleClick(list->viewport(), [this] { dubbelClick(); });
     }
 }
 

@@ -8,6 +8,6 @@ class QWidget;
 namespace fenra {
 
 /// Tab moves from each control to the next one in the list.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
+void chainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace fenra

@@ -1,4 +1,4 @@
-// The one way forms are shown modally; tests can take the user's place for a form class.
+// The one way dialogs are shown modally; tests can take the user's place for a dialog class.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-// The Tab key's order through a form's controls.
+// The Tab key's order through a dialog's controls.
 #pragma once
 
 #include <initializer_list>

@@ -112,49 +112,49 @@ void SoundPlayer::open() {
     close();
     openDevice();
     try {
-        bytes_ = readSoundFile(m_fileName);
+        m_Bytes = readSoundFile(m_fileName);
     } catch (const SoundError&) {
         closeDevice();
         throw;
     }
-    SDL_RWops* source = Sound().RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    music_ = source == nullptr ? nullptr : Sound().LoadMUSType_RW(source, typeOf(m_fileName), 1);
-    if (music_ == nullptr) {
+    SDL_RWops* source = Sound().RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
+    m_Music = source == nullptr ? nullptr : Sound().LoadMUSType_RW(source, typeOf(m_fileName), 1);
+    if (m_Music == nullptr) {
         const std::string text = Sound().GetError();
-        bytes_.clear();
+        m_Bytes.clear();
         closeDevice();
         throw SoundError(text);
     }
 }
 
 void SoundPlayer::play() {
-    if (music_ == nullptr) {
+    if (m_Music == nullptr) {
         throwDeviceError("The media player is not open");
     }
-    if (Sound().PlayMusic(music_, 1) < 0) {
+    if (Sound().PlayMusic(m_Music, 1) < 0) {
         throwDeviceError(Sound().GetError());
     }
 }
 
 void SoundPlayer::stop() {
-    if (music_ != nullptr) {
+    if (m_Music != nullptr) {
         Sound().HaltMusic();
     }
 }
 
 void SoundPlayer::close() {
-    if (music_ == nullptr) {
+    if (m_Music == nullptr) {
         return;
     }
     Sound().HaltMusic();
-    Sound().FreeMusic(music_);
-    music_ = nullptr;
-    bytes_ = {};
+    Sound().FreeMusic(m_Music);
+    m_Music = nullptr;
+    m_Bytes = {};
     closeDevice();
 }
 
 bool SoundPlayer::isPlaying() const {
-    return music_ != nullptr && Sound().PlayingMusic() != 0;
+    return m_Music != nullptr && Sound().PlayingMusic() != 0;
 }
 
 } // namespace fenra

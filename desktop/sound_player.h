@@ -29,13 +29,13 @@ public:
     /// Stops and releases the file and the sound device.
     void close();
 
-    bool isOpen() const { return music_ != nullptr; }
+    bool isOpen() const { return m_Music != nullptr; }
     bool isPlaying() const;
 
 private:
-    _Mix_Music* music_ = nullptr;
+    _Mix_Music* m_Music = nullptr;
     // The library plays from memory it does not own.
-    std::vector<char> bytes_;
+    std::vector<char> m_Bytes;
     QString m_fileName;
 };
 

@@ -4,11 +4,10 @@
 #include "data/counter_date.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
-#include "widgets/field_with_arrows.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
+#include "widgets/number_field.h"
 #include "widgets/text.h"
-#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,153 +28,137 @@ constexpr int DesignTop = 220;
 // February always allows the 29th, whatever the year.
 constexpr std::array<int, 12> MonthMaximumDay = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-QLabel* addLabel(QWidget* owner, const char* name, const QString& caption) {
+QLabel* addLabel(QWidget* owner, const QString& caption) {
     auto* label = new QLabel(caption, owner);
-    label->setObjectName(QString::fromLatin1(name));
     QFont font = msSansSerif(8);
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QLineEdit* addField(QWidget* owner, const char* name, int maxLength) {
-    auto* field = new QLineEdit(owner);
-    field->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0) {
-        field->setMaxLength(maxLength);
-    }
+NumberField* addNumberField(QWidget* owner, int maximum, int maxLength, int width) {
+    auto* number = new NumberField(0, maximum, owner);
+    QLineEdit* field = number->lineEdit();
+    field->setMaxLength(maxLength);
     acceptCp1252Only(field);
-    return field;
+    field->setText(QStringLiteral("0"));
+    field->setFixedWidth(width);
+    return number;
 }
 
 } // namespace
 
 CountdownDateDialog::CountdownDateDialog(Settings& settings, QWidget* parent)
-    : Dialog(parent), settings_(settings) {
-    setObjectName(QStringLiteral("ChooseDateForm"));
+    : Dialog(parent), m_settings(settings) {
     setWindowTitle(QStringLiteral("Choose date"));
     setFont(msSansSerif(8));
     createControls();
-    connectHandlers();
+    connectControls();
     move(DesignLeft, DesignTop);
 }
 
 void CountdownDateDialog::createControls() {
-    Label4 =
-        addLabel(this, "Label4", QStringLiteral("Choose a date you want Fenra to count down to"));
-    Label4->setWordWrap(true);
+    QLabel* prompt =
+        addLabel(this, QStringLiteral("Choose a date you want Fenra to count down to"));
+    prompt->setWordWrap(true);
 
-    DayEdit = addField(this, "DayEdit", 2);
-    DayEdit->setText(QStringLiteral("0"));
-    DayEdit->setFixedWidth(32);
-    DayUD = new TUpDown(DayEdit, 0, 31, this);
-    DayUD->setObjectName(QStringLiteral("DayUD"));
-
-    MonthCB = new QComboBox(this);
-    MonthCB->setObjectName(QStringLiteral("MonthCB"));
-    MonthCB->addItems({"Januari", "Februari", "March", "April", "May", "June", "July", "August",
-                       "September", "October", "November", "December"});
-    MonthCB->setMaxVisibleItems(12);
-    MonthCB->setCurrentIndex(-1);
-
-    YearEdit = addField(this, "YearEdit", 4);
-    YearEdit->setText(QStringLiteral("0"));
-    YearEdit->setFixedWidth(48);
-    YearUD = new TUpDown(YearEdit, 0, 9999, this);
-    YearUD->setObjectName(QStringLiteral("YearUD"));
-
-    TitleEdit = addField(this, "TitleEdit", 0);
-    DayUD->setAccessibleNames(QStringLiteral("Day"));
-    YearUD->setAccessibleNames(QStringLiteral("Year"));
-    TitleEdit->setAccessibleName(QStringLiteral("Title"));
-    CTurnOnCounterDate = new QCheckBox(QStringLiteral("Turn flag on this day"), this);
-    CTurnOnCounterDate->setObjectName(QStringLiteral("CTurnOnCounterDate"));
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_dayField = addNumberField(this, 31, 2, 32);
+    m_monthBox = new QComboBox(this);
+    m_monthBox->addItems({"Januari", "Februari", "March", "April", "May", "June", "July", "August",
+                          "September", "October", "November", "December"});
+    m_monthBox->setMaxVisibleItems(12);
+    m_monthBox->setCurrentIndex(-1);
+    m_yearField = addNumberField(this, 9999, 4, 48);
+    m_titleField = new QLineEdit(this);
+    acceptCp1252Only(m_titleField);
+    m_dayField->setAccessibleNames(QStringLiteral("Day"));
+    m_yearField->setAccessibleNames(QStringLiteral("Year"));
+    m_titleField->setAccessibleName(QStringLiteral("Title"));
+    m_turnFlagBox = new QCheckBox(QStringLiteral("Turn flag on this day"), this);
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label4, 0, 0, 1, 2);
-    grid->addWidget(addLabel(this, "Label1", QStringLiteral("Day:")), 1, 0);
-    grid->addWidget(fieldWithArrows(this, DayEdit, DayUD), 1, 1, Qt::AlignLeft);
-    QLabel* monthLabel = addLabel(this, "Label2", QStringLiteral("Month:"));
-    monthLabel->setBuddy(MonthCB);
+    grid->addWidget(prompt, 0, 0, 1, 2);
+    grid->addWidget(addLabel(this, QStringLiteral("Day:")), 1, 0);
+    grid->addWidget(m_dayField, 1, 1, Qt::AlignLeft);
+    QLabel* monthLabel = addLabel(this, QStringLiteral("Month:"));
+    monthLabel->setBuddy(m_monthBox);
     grid->addWidget(monthLabel, 2, 0);
-    grid->addWidget(MonthCB, 2, 1);
-    grid->addWidget(addLabel(this, "Label3", QStringLiteral("Year:")), 3, 0);
-    grid->addWidget(fieldWithArrows(this, YearEdit, YearUD), 3, 1, Qt::AlignLeft);
-    grid->addWidget(addLabel(this, "Label5", QStringLiteral("Title:")), 4, 0);
-    grid->addWidget(TitleEdit, 4, 1);
-    grid->addWidget(CTurnOnCounterDate, 5, 0, 1, 2);
+    grid->addWidget(m_monthBox, 2, 1);
+    grid->addWidget(addLabel(this, QStringLiteral("Year:")), 3, 0);
+    grid->addWidget(m_yearField, 3, 1, Qt::AlignLeft);
+    grid->addWidget(addLabel(this, QStringLiteral("Title:")), 4, 0);
+    grid->addWidget(m_titleField, 4, 1);
+    grid->addWidget(m_turnFlagBox, 5, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     grid->addLayout(buttons, 6, 0, 1, 2);
 
-    setDefaultButtons({OkButton});
-    DayEdit->setFocus();
+    setDefaultButtons({m_okButton});
+    m_dayField->lineEdit()->setFocus();
 }
 
-void CountdownDateDialog::connectHandlers() {
-    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
-    connect(CTurnOnCounterDate, &QCheckBox::toggled, this,
-            guarded([this] { cTurnOnCounterDateClick(); }));
-    connectClosingButton(OkButton, QDialog::Accepted, [this] { okButtonClick(); });
-    connectClosingButton(CancelButton, QDialog::Rejected);
+void CountdownDateDialog::connectControls() {
+    connect(m_dayField->lineEdit(), &QLineEdit::textChanged, this,
+            guarded([this] { limitTypedDay(); }));
+    connect(m_monthBox, &QComboBox::activated, this, guarded([this] { limitDayToChosenMonth(); }));
+    connect(m_turnFlagBox, &QCheckBox::toggled, this, guarded([this] { storeFlagChoice(); }));
+    connectClosingButton(m_okButton, QDialog::Accepted, [this] { storeDateAndTitle(); });
+    connectClosingButton(m_cancelButton, QDialog::Rejected);
 }
 
-void CountdownDateDialog::formCreate() {
-    const CounterDateTexts texts = splitCounterDate(settings_.countdownDate);
+void CountdownDateDialog::loadSettings() {
+    const CounterDateTexts texts = splitCounterDate(m_settings.countdownDate);
     const int day = strToInt(texts.day);
     const int month = strToInt(texts.month);
     const int year = strToInt(texts.year);
     // The month comes first so that filling the day lowers a day beyond the month's end.
-    MonthCB->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : -1);
-    DayUD->setPosition(day);
-    YearUD->setPosition(year);
-    TitleEdit->setText(toQt(settings_.countdownTitle));
-    CTurnOnCounterDate->setChecked(settings_.countdownDateOn);
+    m_monthBox->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : -1);
+    m_dayField->setValue(day);
+    m_yearField->setValue(year);
+    m_titleField->setText(toQt(m_settings.countdownTitle));
+    m_turnFlagBox->setChecked(m_settings.countdownDateOn);
 }
 
 void CountdownDateDialog::limitDayToMonth() {
-    const int row = MonthCB->currentIndex();
+    const int row = m_monthBox->currentIndex();
     if (row < 0) {
         return;
     }
     const int maximum = MonthMaximumDay[static_cast<std::size_t>(row)];
-    if (DayUD->Position() > maximum) {
-        DayUD->setPosition(maximum);
+    if (m_dayField->value() > maximum) {
+        m_dayField->setValue(maximum);
     }
 }
 
-void CountdownDateDialog::dayEditChange() {
-    if (MonthCB->currentIndex() >= 0) {
+void CountdownDateDialog::limitTypedDay() {
+    if (m_monthBox->currentIndex() >= 0) {
         limitDayToMonth();
     }
 }
 
-void CountdownDateDialog::monthCBChange() {
-    if (DayUD->Position() > 0) {
+void CountdownDateDialog::limitDayToChosenMonth() {
+    if (m_dayField->value() > 0) {
         limitDayToMonth();
     }
 }
 
-void CountdownDateDialog::cTurnOnCounterDateClick() {
-    settings_.countdownDateOn = CTurnOnCounterDate->isChecked();
+void CountdownDateDialog::storeFlagChoice() {
+    m_settings.countdownDateOn = m_turnFlagBox->isChecked();
 }
 
-void CountdownDateDialog::okButtonClick() {
-    settings_.countdownDate =
-        composeCounterDate(DayUD->Position(), MonthCB->currentIndex() + 1, cp1252Text(YearEdit));
-    settings_.countdownTitle = cp1252Text(TitleEdit);
+void CountdownDateDialog::storeDateAndTitle() {
+    m_settings.countdownDate = composeCounterDate(
+        m_dayField->value(), m_monthBox->currentIndex() + 1, cp1252Text(m_yearField->lineEdit()));
+    m_settings.countdownTitle = cp1252Text(m_titleField);
 }
 
 void showCountdownDateDialog(Settings& settings, QWidget* parent) {
     CountdownDateDialog dialog(settings, parent);
-    runGuarded([&dialog] { dialog.formCreate(); });
+    runGuarded([&dialog] { dialog.loadSettings(); });
     showModal(dialog);
 }
 

@@ -7,13 +7,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace fenra {
 
-class TUpDown;
+class NumberField;
 
 class CountdownDateDialog final : public Dialog {
     Q_OBJECT
@@ -22,31 +21,27 @@ public:
     explicit CountdownDateDialog(Settings& settings, QWidget* parent = nullptr);
 
     /// Fills the controls from the settings; an unreadable date leaves them as designed.
-    void formCreate();
-    /// Lowers the day to the chosen month's maximum.
-    void limitDayToMonth();
-
-    void dayEditChange();
-    void monthCBChange();
-    void cTurnOnCounterDateClick();
-    void okButtonClick();
-
-    QLabel* Label4;
-    QLineEdit* DayEdit;
-    TUpDown* DayUD;
-    QComboBox* MonthCB;
-    QLineEdit* YearEdit;
-    TUpDown* YearUD;
-    QLineEdit* TitleEdit;
-    QCheckBox* CTurnOnCounterDate;
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
+    void loadSettings();
 
 private:
     void createControls();
-    void connectHandlers();
+    void connectControls();
 
-    Settings& settings_;
+    /// Lowers the day to the chosen month's maximum.
+    void limitDayToMonth();
+    void limitTypedDay();
+    void limitDayToChosenMonth();
+    void storeFlagChoice();
+    void storeDateAndTitle();
+
+    Settings& m_settings;
+    NumberField* m_dayField;
+    QComboBox* m_monthBox;
+    NumberField* m_yearField;
+    QLineEdit* m_titleField;
+    QCheckBox* m_turnFlagBox;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 /// Creates the dialog, shows it modally and destroys it.

@@ -11,11 +11,11 @@
 #include "widgets/messages.h"
 #include "widgets/modal.h"
 #include "widgets/name_collator.h"
+#include "widgets/number_field.h"
 #include "widgets/pick_list.h"
 #include "widgets/screen_position.h"
 #include "widgets/tab_order.h"
 #include "widgets/text.h"
-#include "widgets/up_down.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,19 +57,14 @@ QFont captionFont() {
     return font;
 }
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
+QLabel* captionLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
     label->setFont(captionFont());
     return label;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    return named(new QPushButton(caption, parent), name);
+QPushButton* button(QWidget* parent, const QString& caption) {
+    return new QPushButton(caption, parent);
 }
 
 // In the user's language's order, equal names in file order. One sort key per name, as
@@ -126,168 +121,172 @@ QString quoted(const QString& text) {
 } // namespace
 
 EditBirthdaysDialog::EditBirthdaysDialog(QWidget* parent) : Dialog(parent) {
-    setObjectName(QStringLiteral("EditBirthdays"));
     setWindowTitle(QStringLiteral("Edit Birthdays"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialogFont());
     setFixedSize(ClientWidth, ClientHeight);
     createControls();
-    connectHandlers();
-    runGuarded([this] { formCreate(); });
+    connectControls();
+    runGuarded([this] { fillControls(); });
 }
 
 void EditBirthdaysDialog::createControls() {
     createNameBox();
     createBornBox();
-    AddB = button(this, "AddB", QStringLiteral("&Add"));
-    RemoveB = button(this, "RemoveB", QStringLiteral("&Remove"));
-    RemoveB->setEnabled(false);
-    ChangeB = button(this, "ChangeB", QStringLiteral("&Change"));
-    ChangeB->setEnabled(false);
-    OKButton = button(this, "OKButton", QStringLiteral("Close"));
-    Image1 = named(new QLabel(this), "Image1");
-    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
-    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
+    m_addButton = button(this, QStringLiteral("&Add"));
+    m_removeButton = button(this, QStringLiteral("&Remove"));
+    m_removeButton->setEnabled(false);
+    m_changeButton = button(this, QStringLiteral("&Change"));
+    m_changeButton->setEnabled(false);
+    m_closeButton = button(this, QStringLiteral("Close"));
+    m_flagImage = new QLabel(this);
+    m_flagImage->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    m_flagImage->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
-    // As designed; the dialog's own emptying of the name field changes nothing, so AddB keeps
-    // its mark until an operation takes it.
-    setDefaultButtons({OKButton, AddB});
-    setCancelButton(OKButton);
-    SetTabOrder({OKButton, NameEdit, NameLB, DayEdit, MonthCB, YearEdit, AddB, RemoveB, ChangeB});
-    OKButton->setFocus();
+    // As designed; the dialog's own emptying of the name field changes nothing, so m_addButton
+    // keeps its mark until an operation takes it.
+    setDefaultButtons({m_closeButton, m_addButton});
+    setCancelButton(m_closeButton);
+    chainTabOrder({m_closeButton, m_nameField, m_nameList, m_dayField->lineEdit(), m_monthBox,
+                   m_yearField->lineEdit(), m_addButton, m_removeButton, m_changeButton});
+    m_closeButton->setFocus();
 }
 
 void EditBirthdaysDialog::createNameBox() {
-    NameBox = named(new QGroupBox(QStringLiteral("Name"), this), "NameBox");
-    NameBox->setFont(captionFont());
-    NameEdit = named(new QLineEdit(NameBox), "NameEdit");
-    NameEdit->setAccessibleName(QStringLiteral("Name"));
-    NameLB = named(new PickList(NameBox), "NameLB");
-    NameLB->setAccessibleName(QStringLiteral("Names"));
+    m_nameFrame = new QGroupBox(QStringLiteral("Name"), this);
+    m_nameFrame->setFont(captionFont());
+    m_nameField = new QLineEdit(m_nameFrame);
+    m_nameField->setAccessibleName(QStringLiteral("Name"));
+    m_nameList = new PickList(m_nameFrame);
+    m_nameList->setAccessibleName(QStringLiteral("Names"));
     // Measuring every row of a long list before the first showing would hold the dialog back;
     // rows past the first batch are measured from the event loop.
-    NameLB->setLayoutMode(QListView::Batched);
-    for (QWidget* control : {static_cast<QWidget*>(NameEdit), static_cast<QWidget*>(NameLB)}) {
+    m_nameList->setLayoutMode(QListView::Batched);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_nameField), static_cast<QWidget*>(m_nameList)}) {
         control->setFont(dialogFont());
     }
-    auto* column = new QVBoxLayout(NameBox);
-    column->addWidget(NameEdit);
-    column->addWidget(NameLB);
+    auto* column = new QVBoxLayout(m_nameFrame);
+    column->addWidget(m_nameField);
+    column->addWidget(m_nameList);
 }
 
 void EditBirthdaysDialog::createBornBox() {
-    BornBox = named(new QGroupBox(QStringLiteral("Born"), this), "BornBox");
-    BornBox->setFont(captionFont());
-    Day = captionLabel(BornBox, "Day", QStringLiteral("Day"));
-    Label2 = captionLabel(BornBox, "Label2", QStringLiteral("Month"));
-    Label1 = captionLabel(BornBox, "Label1", QStringLiteral("Year"));
-    DayEdit = named(new QLineEdit(QStringLiteral("0"), BornBox), "DayEdit");
-    DayEdit->setMaxLength(2);
-    DayEdit->setFixedWidth(28);
-    UpDown1 = named(new TUpDown(DayEdit, 0, 31, BornBox), "UpDown1");
-    MonthCB = named(new QComboBox(BornBox), "MonthCB");
-    MonthCB->setEditable(true);
-    MonthCB->setInsertPolicy(QComboBox::NoInsert);
-    MonthCB->setCompleter(nullptr); // the typed text is checked as typed
+    m_bornFrame = new QGroupBox(QStringLiteral("Born"), this);
+    m_bornFrame->setFont(captionFont());
+    m_dayLabel = captionLabel(m_bornFrame, QStringLiteral("Day"));
+    m_monthLabel = captionLabel(m_bornFrame, QStringLiteral("Month"));
+    m_yearLabel = captionLabel(m_bornFrame, QStringLiteral("Year"));
+    m_dayField = new NumberField(0, 31, m_bornFrame);
+    m_dayField->lineEdit()->setText(QStringLiteral("0"));
+    m_dayField->lineEdit()->setMaxLength(2);
+    m_dayField->lineEdit()->setFixedWidth(28);
+    m_monthBox = new QComboBox(m_bornFrame);
+    m_monthBox->setEditable(true);
+    m_monthBox->setInsertPolicy(QComboBox::NoInsert);
+    m_monthBox->setCompleter(nullptr); // the typed text is checked as typed
     for (const char* month : FileMonthNames) {
-        MonthCB->addItem(QString::fromLatin1(month));
+        m_monthBox->addItem(QString::fromLatin1(month));
     }
-    MonthCB->setMaxVisibleItems(12);
-    MonthCB->setCurrentIndex(-1);
-    MonthCB->setEditText(QString());
-    YearEdit = named(new QLineEdit(QStringLiteral("0"), BornBox), "YearEdit");
-    YearEdit->setMaxLength(4);
-    YearEdit->setFixedWidth(40);
-    UpDown2 = named(new TUpDown(YearEdit, 0, 9999, BornBox), "UpDown2");
-    for (QWidget* control : {static_cast<QWidget*>(DayEdit), static_cast<QWidget*>(MonthCB),
-                             static_cast<QWidget*>(YearEdit)}) {
+    m_monthBox->setMaxVisibleItems(12);
+    m_monthBox->setCurrentIndex(-1);
+    m_monthBox->setEditText(QString());
+    m_yearField = new NumberField(0, 9999, m_bornFrame);
+    m_yearField->lineEdit()->setText(QStringLiteral("0"));
+    m_yearField->lineEdit()->setMaxLength(4);
+    m_yearField->lineEdit()->setFixedWidth(40);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_dayField->lineEdit()), static_cast<QWidget*>(m_monthBox),
+          static_cast<QWidget*>(m_yearField->lineEdit())}) {
         control->setFont(dialogFont());
     }
     // Inside the group box every field would be called "Born".
-    UpDown1->setAccessibleNames(QStringLiteral("Day"));
-    Label2->setBuddy(MonthCB);
-    MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
-    UpDown2->setAccessibleNames(QStringLiteral("Year"));
-    auto* grid = new QGridLayout(BornBox);
-    grid->addWidget(Day, 0, 0, 1, 2);
-    grid->addWidget(Label2, 0, 2);
-    grid->addWidget(Label1, 0, 3, 1, 2);
-    grid->addWidget(DayEdit, 1, 0);
-    grid->addWidget(UpDown1, 1, 1);
-    grid->addWidget(MonthCB, 1, 2);
-    grid->addWidget(YearEdit, 1, 3);
-    grid->addWidget(UpDown2, 1, 4);
+    m_dayField->setAccessibleNames(QStringLiteral("Day"));
+    m_monthLabel->setBuddy(m_monthBox);
+    m_monthBox->lineEdit()->setAccessibleName(QStringLiteral("Month"));
+    m_yearField->setAccessibleNames(QStringLiteral("Year"));
+    auto* grid = new QGridLayout(m_bornFrame);
+    grid->addWidget(m_dayLabel, 0, 0, 1, 2);
+    grid->addWidget(m_monthLabel, 0, 2);
+    grid->addWidget(m_yearLabel, 0, 3, 1, 2);
+    grid->addWidget(m_dayField, 1, 0, 1, 2);
+    grid->addWidget(m_monthBox, 1, 2);
+    grid->addWidget(m_yearField, 1, 3, 1, 2);
     grid->setHorizontalSpacing(2);
     grid->setColumnStretch(2, 1);
 }
 
 void EditBirthdaysDialog::placeControls() {
     auto* operations = new QHBoxLayout;
-    operations->addWidget(AddB);
-    operations->addWidget(RemoveB);
-    operations->addWidget(ChangeB);
+    operations->addWidget(m_addButton);
+    operations->addWidget(m_removeButton);
+    operations->addWidget(m_changeButton);
     auto* closing = new QHBoxLayout;
-    closing->addWidget(Image1);
+    closing->addWidget(m_flagImage);
     closing->addStretch(1);
-    closing->addWidget(OKButton);
+    closing->addWidget(m_closeButton);
     auto* right = new QVBoxLayout;
-    right->addWidget(BornBox);
+    right->addWidget(m_bornFrame);
     right->addLayout(operations);
     right->addStretch(1);
     right->addLayout(closing);
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(8, 8, 8, 8);
-    columns->addWidget(NameBox, 1);
+    columns->addWidget(m_nameFrame, 1);
     columns->addLayout(right, 1);
 }
 
-void EditBirthdaysDialog::connectHandlers() {
-    connect(NameEdit, &QLineEdit::textChanged, this, guarded([this] { nameEditChange(); }));
-    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
-    connect(YearEdit, &QLineEdit::textChanged, this, guarded([this] { yearEditChange(); }));
+void EditBirthdaysDialog::connectControls() {
+    connect(m_nameField, &QLineEdit::textChanged, this, guarded([this] { offerAdd(); }));
+    connect(m_dayField->lineEdit(), &QLineEdit::textChanged, this,
+            guarded([this] { offerChange(); }));
+    connect(m_yearField->lineEdit(), &QLineEdit::textChanged, this,
+            guarded([this] { offerChange(); }));
     // The month box reports the user's typing and choosing only.
-    connect(MonthCB->lineEdit(), &QLineEdit::textEdited, this,
-            guarded([this] { monthCBChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
-    connect(NameLB, &PickList::Click, this, guarded([this] { nameLBClick(); }));
-    connect(AddB, &QPushButton::clicked, this, guarded([this] { addBClick(); }));
-    connect(RemoveB, &QPushButton::clicked, this, guarded([this] { removeBClick(); }));
-    connect(ChangeB, &QPushButton::clicked, this, guarded([this] { changeBClick(); }));
-    connectClosingButton(OKButton, QDialog::Accepted);
+    connect(m_monthBox->lineEdit(), &QLineEdit::textEdited, this,
+            guarded([this] { offerChange(); }));
+    connect(m_monthBox, &QComboBox::activated, this, guarded([this] { offerChange(); }));
+    connect(m_nameList, &PickList::picked, this, guarded([this] { showSelectedBirthday(); }));
+    connect(m_addButton, &QPushButton::clicked, this, guarded([this] { addTypedBirthday(); }));
+    connect(m_removeButton, &QPushButton::clicked, this,
+            guarded([this] { removeSelectedBirthday(); }));
+    connect(m_changeButton, &QPushButton::clicked, this,
+            guarded([this] { changeSelectedBirthday(); }));
+    connectClosingButton(m_closeButton, QDialog::Accepted);
 }
 
-void EditBirthdaysDialog::formCreate() {
+void EditBirthdaysDialog::fillControls() {
     emptyFields();
     fillNameList();
 }
 
 void EditBirthdaysDialog::fillNameList() {
-    NameLB->clear();
+    m_nameList->clear();
     std::vector<QString> names;
     // What was read before a failure is listed all the same.
-    const auto listNames = qScopeGuard([&] { showNames(*NameLB, collated(names)); });
+    const auto listNames = qScopeGuard([&] { showNames(*m_nameList, collated(names)); });
     forEachListText(DatabaseFile, [&](std::string_view text) { names.push_back(toQt(text)); });
 }
 
-void EditBirthdaysDialog::nameLBClick() {
-    RemoveB->setEnabled(true);
+void EditBirthdaysDialog::showSelectedBirthday() {
+    m_removeButton->setEnabled(true);
     const auto selected = selectedListText();
     if (!selected) {
         return;
     }
-    NameEdit->setText(toQt(*selected));
+    m_nameField->setText(toQt(*selected));
     const auto birthday = findBirthday(DatabaseFile, *selected);
     if (!birthday) {
         showInformation(QStringLiteral("Error! Didn`t find this Name! fenra.fdb corrupted!"));
     }
     const BirthdayDate shown = birthday.value_or(BirthdayDate{});
-    YearEdit->setText(toQt(shown.year));
-    DayEdit->setText(toQt(shown.day));
-    MonthCB->setEditText(toQt(shown.month));
+    m_yearField->lineEdit()->setText(toQt(shown.year));
+    m_dayField->lineEdit()->setText(toQt(shown.day));
+    m_monthBox->setEditText(toQt(shown.month));
 }
 
-void EditBirthdaysDialog::addBClick() {
+void EditBirthdaysDialog::addTypedBirthday() {
     const bool databaseExists = fileExists(DatabaseFile);
     if (!databaseExists) {
         showInformation(QStringLiteral("SERIEUS ERROR THIS CANNOT HAPPEN!!\nThe file "
@@ -300,11 +299,11 @@ void EditBirthdaysDialog::addBClick() {
         emptyFields();
         fillNameList();
     }
-    markDefault(AddB, false);
-    markDefault(OKButton, true);
+    markDefault(m_addButton, false);
+    markDefault(m_closeButton, true);
 }
 
-void EditBirthdaysDialog::removeBClick() {
+void EditBirthdaysDialog::removeSelectedBirthday() {
     const auto selected = selectedListText();
     if (!selected) {
         showInformation(SelectFirst);
@@ -314,11 +313,11 @@ void EditBirthdaysDialog::removeBClick() {
         emptyFields();
         fillNameList();
     }
-    markDefault(AddB, false);
-    markDefault(OKButton, true);
+    markDefault(m_addButton, false);
+    markDefault(m_closeButton, true);
 }
 
-void EditBirthdaysDialog::changeBClick() {
+void EditBirthdaysDialog::changeSelectedBirthday() {
     const bool databaseExists = fileExists(DatabaseFile);
     if (!databaseExists) {
         showInformation(QStringLiteral("The file \"fenra.fdb\" is missing. Please reinstall!"));
@@ -335,32 +334,24 @@ void EditBirthdaysDialog::changeBClick() {
         }
     }
     emptyFields();
-    markDefault(AddB, false);
-    markDefault(OKButton, true);
+    markDefault(m_addButton, false);
+    markDefault(m_closeButton, true);
 }
 
-void EditBirthdaysDialog::nameEditChange() {
-    markDefault(AddB, true);
-    markDefault(OKButton, false);
+void EditBirthdaysDialog::offerAdd() {
+    markDefault(m_addButton, true);
+    markDefault(m_closeButton, false);
 }
 
-void EditBirthdaysDialog::dayEditChange() {
-    ChangeB->setEnabled(true);
-    markDefault(ChangeB, true);
-    markDefault(OKButton, false);
-}
-
-void EditBirthdaysDialog::monthCBChange() {
-    dayEditChange();
-}
-
-void EditBirthdaysDialog::yearEditChange() {
-    dayEditChange();
+void EditBirthdaysDialog::offerChange() {
+    m_changeButton->setEnabled(true);
+    markDefault(m_changeButton, true);
+    markDefault(m_closeButton, false);
 }
 
 void EditBirthdaysDialog::markDefault(QPushButton* target, bool marked) {
     QList<QPushButton*> buttons;
-    for (QPushButton* candidate : {OKButton, AddB, ChangeB}) {
+    for (QPushButton* candidate : {m_closeButton, m_addButton, m_changeButton}) {
         if (candidate == target ? marked : defaultButtons().contains(candidate)) {
             buttons << candidate;
         }
@@ -369,15 +360,15 @@ void EditBirthdaysDialog::markDefault(QPushButton* target, bool marked) {
 }
 
 void EditBirthdaysDialog::emptyFields() {
-    NameEdit->clear();
-    DayEdit->clear();
-    MonthCB->setEditText(QString());
-    YearEdit->clear();
+    m_nameField->clear();
+    m_dayField->lineEdit()->clear();
+    m_monthBox->setEditText(QString());
+    m_yearField->lineEdit()->clear();
 }
 
 TypedBirthday EditBirthdaysDialog::typedBirthday() const {
-    return {fromQt(NameEdit->text()), fromQt(DayEdit->text()), fromQt(MonthCB->currentText()),
-            fromQt(YearEdit->text())};
+    return {fromQt(m_nameField->text()), fromQt(m_dayField->lineEdit()->text()),
+            fromQt(m_monthBox->currentText()), fromQt(m_yearField->lineEdit()->text())};
 }
 
 bool EditBirthdaysDialog::showFieldFaults(const TypedBirthday& fields, bool checkDuplicate) {
@@ -385,14 +376,16 @@ bool EditBirthdaysDialog::showFieldFaults(const TypedBirthday& fields, bool chec
     for (const FieldFault fault : faults) {
         switch (fault) {
         case FieldFault::Day:
-            showInformation(quoted(DayEdit->text()) + QStringLiteral(" is not a valid day!"));
+            showInformation(quoted(m_dayField->lineEdit()->text()) +
+                            QStringLiteral(" is not a valid day!"));
             break;
         case FieldFault::Month:
-            showInformation(quoted(MonthCB->currentText()) +
+            showInformation(quoted(m_monthBox->currentText()) +
                             QStringLiteral(" is not a valid month!"));
             break;
         case FieldFault::Year:
-            showInformation(quoted(YearEdit->text()) + QStringLiteral(" is not a valid year!"));
+            showInformation(quoted(m_yearField->lineEdit()->text()) +
+                            QStringLiteral(" is not a valid year!"));
             break;
         case FieldFault::NameExists:
             showInformation(QStringLiteral("This name allready exists:\n") +
@@ -427,8 +420,8 @@ bool EditBirthdaysDialog::dayLineExists(const TypedBirthday& fields) {
 }
 
 std::optional<std::string> EditBirthdaysDialog::selectedListText() const {
-    const int row = NameLB->itemIndex();
-    return row < 0 ? std::nullopt : fromQt(wholeNameOf(*NameLB->item(row)));
+    const int row = m_nameList->itemIndex();
+    return row < 0 ? std::nullopt : fromQt(wholeNameOf(*m_nameList->item(row)));
 }
 
 void showEditBirthdaysDialog(QWidget* parent) {

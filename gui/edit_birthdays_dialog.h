@@ -14,52 +14,31 @@ class QPushButton;
 namespace fenra {
 
 class PickList;
-class TUpDown;
+class NumberField;
 
 class EditBirthdaysDialog final : public Dialog {
     Q_OBJECT
 public:
-    /// Creates the controls and runs formCreate; an error there is shown and the dialog still
-    /// opens.
+    /// Creates the controls and fills them from fenra.fdb; an error there is shown and the
+    /// dialog still opens.
     explicit EditBirthdaysDialog(QWidget* parent = nullptr);
-
-    void formCreate();
-    /// Empties NameLB and fills it, sorted, with the list texts of fenra.fdb.
-    void fillNameList();
-
-    void nameLBClick();
-    void addBClick();
-    void removeBClick();
-    void changeBClick();
-    void nameEditChange();
-    void dayEditChange();
-    void monthCBChange();
-    void yearEditChange();
-
-    QGroupBox* NameBox;
-    QLineEdit* NameEdit;
-    PickList* NameLB;
-    QGroupBox* BornBox;
-    QLabel* Day;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLineEdit* DayEdit;
-    TUpDown* UpDown1;
-    QComboBox* MonthCB;
-    QLineEdit* YearEdit;
-    TUpDown* UpDown2;
-    QPushButton* AddB;
-    QPushButton* RemoveB;
-    QPushButton* ChangeB;
-    QPushButton* OKButton;
-    QLabel* Image1;
 
 private:
     void createControls();
     void createNameBox();
     void createBornBox();
     void placeControls();
-    void connectHandlers();
+    void connectControls();
+
+    void fillControls();
+    /// Empties the name list and fills it, sorted, with the list texts of fenra.fdb.
+    void fillNameList();
+    void showSelectedBirthday();
+    void addTypedBirthday();
+    void removeSelectedBirthday();
+    void changeSelectedBirthday();
+    void offerAdd();
+    void offerChange();
 
     void markDefault(QPushButton* button, bool marked);
     void emptyFields();
@@ -70,6 +49,22 @@ private:
     bool dayLineExists(const TypedBirthday& fields);
     /// The selected list text in Windows-1252; empty when nothing is selected.
     std::optional<std::string> selectedListText() const;
+
+    QGroupBox* m_nameFrame;
+    QLineEdit* m_nameField;
+    PickList* m_nameList;
+    QGroupBox* m_bornFrame;
+    QLabel* m_dayLabel;
+    QLabel* m_monthLabel;
+    QLabel* m_yearLabel;
+    NumberField* m_dayField;
+    QComboBox* m_monthBox;
+    NumberField* m_yearField;
+    QPushButton* m_addButton;
+    QPushButton* m_removeButton;
+    QPushButton* m_changeButton;
+    QPushButton* m_closeButton;
+    QLabel* m_flagImage;
 };
 
 /// Creates the dialog, shows it modally and destroys it.

@@ -61,12 +61,12 @@ void MainWindow::importBirthdays() {
     runDialogCommand(
         [this] {
             OpenFileDialog dialog(this);
-            dialog.Filter =
-                QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
+            dialog.setFilter(
+                QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*"));
             if (dialog.execute()) {
                 reportingFailures([&] {
                     showInformation(reportText(
-                        importAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                        importAddressBook(localPath(dialog.fileName()), DatabaseFile, Now().year)));
                 });
             }
         },
@@ -76,19 +76,19 @@ void MainWindow::importBirthdays() {
 void MainWindow::exportBirthdays() {
     runDialogCommand([this] {
         SaveFileDialog dialog(this);
-        dialog.Filters = {QStringLiteral("iCalendar, for calendars (*.ics)"),
-                          QStringLiteral("vCard 4.0, for address books (*.vcf)")};
+        dialog.setFilters({QStringLiteral("iCalendar, for calendars (*.ics)"),
+                           QStringLiteral("vCard 4.0, for address books (*.vcf)")});
         if (!dialog.execute()) {
             return;
         }
-        const std::string file = localPath(dialog.FileName);
+        const std::string file = localPath(dialog.fileName());
         const std::size_t count = fenra::exportBirthdays(
             DatabaseFile, file, exportFormatOf(file).value_or(ExportFormat::Calendar));
         showInformation(
             QStringLiteral("Exported %1 %2 to %3")
                 .arg(count)
                 .arg(count == 1 ? QStringLiteral("birthday") : QStringLiteral("birthdays"))
-                .arg(dialog.FileName));
+                .arg(dialog.fileName()));
     });
 }
 

@@ -199,11 +199,11 @@ QWidget* FontSettingsDialog::createExampleFrame() {
 
 void FontSettingsDialog::connectHandlers() {
     connect(ComboBox, &QComboBox::activated, this, guarded([this] { comboBoxChange(); }));
-    connect(StyleBox, &PickList::Click, this, guarded([this] { styleBoxClick(); }));
-    connectDblClick(StyleName, [this] { styleNameDblClick(); });
-    connect(SizeBox, &PickList::Click, this, guarded([this] { sizeBoxClick(); }));
+    connect(StyleBox, &PickList::picked, this, guarded([this] { styleBoxClick(); }));
+    connectDoubleClick(StyleName, [this] { styleNameDblClick(); });
+    connect(SizeBox, &PickList::picked, this, guarded([this] { sizeBoxClick(); }));
     connect(SizeName, &QLineEdit::textChanged, this, guarded([this] { sizeNameChange(); }));
-    connectDblClick(SizeName, [this] { sizeNameDblClick(); });
+    connectDoubleClick(SizeName, [this] { sizeNameDblClick(); });
     connect(ColorCombo, &QComboBox::activated, this, guarded([this] { colorComboChange(); }));
     connect(VbDatum, &ClickLabel::clicked, this, guarded([this] { vbDatumClick(); }));
     connect(VbCounter, &ClickLabel::clicked, this, guarded([this] { vbCounterClick(); }));

@@ -21,16 +21,14 @@ constexpr int ClientWidth = 244;
 constexpr int ClientHeight = 281;
 constexpr int ShowNormal = 1;
 
-QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text) {
+QLabel* wrappedLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;
 }
 
-ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text) {
+ClickLabel* linkLabel(QWidget* parent, const QString& text) {
     auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
     label->showAsLink();
     return label;
 }
@@ -38,7 +36,6 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text) {
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : Dialog(parent) {
-    setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Fenra 2.0 Help"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -47,55 +44,54 @@ HelpWindow::HelpWindow(QWidget* parent) : Dialog(parent) {
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
 
-    Label2 = wrappedLabel(this, "Label2",
-                          QStringLiteral("Fenra 2.1 Help is available online! Follow this link to "
-                                         "connect to the"));
-    Label1 = linkLabel(this, "Label1", QStringLiteral("Fenra online help"));
-    Label3 = wrappedLabel(
-        this, "Label3",
+    QLabel* onlineHelpText =
+        wrappedLabel(this, QStringLiteral("Fenra 2.1 Help is available online! Follow this link to "
+                                          "connect to the"));
+    auto* onlineHelpLink = linkLabel(this, QStringLiteral("Fenra online help"));
+    QLabel* localHelpText = wrappedLabel(
+        this,
         QStringLiteral("You can also view the Fenra Help on your own harddisk. Of course this "
                        "helpfile could be outdated and it is just a smaller version of the one "
                        "online. But if you really want to, ga ahead and view the"));
-    Label4 = linkLabel(this, "Label4", QStringLiteral("Fenra helpfile"));
-    Button1 = new QPushButton(QStringLiteral("&Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFixedSize(75, 25);
+    auto* localHelpLink = linkLabel(this, QStringLiteral("Fenra helpfile"));
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setFixedSize(75, 25);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
-    layout->addWidget(Label2);
+    layout->addWidget(onlineHelpText);
     // Only the text is a link, not the blank rest of its row.
-    layout->addWidget(Label1, 0, Qt::AlignLeft);
+    layout->addWidget(onlineHelpLink, 0, Qt::AlignLeft);
     layout->addSpacing(12);
-    layout->addWidget(Label3);
-    layout->addWidget(Label4, 0, Qt::AlignLeft);
+    layout->addWidget(localHelpText);
+    layout->addWidget(localHelpLink, 0, Qt::AlignLeft);
     layout->addStretch(1);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
 
-    setDefaultButtons({Button1});
-    setCancelButton(Button1);
-    connectClosingButton(Button1, QDialog::Rejected);
-    connect(Label1, &ClickLabel::clicked, this, guarded([this] { label1Click(); }));
-    connect(Label4, &ClickLabel::clicked, this, guarded([this] { label4Click(); }));
+    setDefaultButtons({closeButton});
+    setCancelButton(closeButton);
+    connectClosingButton(closeButton, QDialog::Rejected);
+    connect(onlineHelpLink, &ClickLabel::clicked, this, guarded([this] { openOnlineHelp(); }));
+    connect(localHelpLink, &ClickLabel::clicked, this, guarded([this] { openLocalHelp(); }));
 
     setFixedSize(ClientWidth, ClientHeight);
     centreOnScreen(*this);
 }
 
-void HelpWindow::label1Click() {
+void HelpWindow::openOnlineHelp() {
     launchProgram(findDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"), ShowNormal);
 }
 
-void HelpWindow::label4Click() {
+void HelpWindow::openLocalHelp() {
     // The browser itself reports a missing fenra.htm.
     launchProgram(findDefaultBrowser(), localHelpAddress(StartDirectory), QStringLiteral("browser"),
                   ShowNormal);
 }
 
 void showHelpWindow() {
-    HelpWindow HelpForm;
-    showModal(HelpForm);
+    HelpWindow window;
+    showModal(window);
 }
 
 } // namespace fenra

@@ -3,28 +3,18 @@
 
 #include "widgets/dialog.h"
 
-class QLabel;
-class QPushButton;
-
 namespace fenra {
-
-class ClickLabel;
 
 class HelpWindow final : public Dialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    QLabel* Label2;
-    ClickLabel* Label1;
-    QLabel* Label3;
-    ClickLabel* Label4;
-    QPushButton* Button1;
-
+private:
     /// Opens the online help in the default browser.
-    void label1Click();
+    void openOnlineHelp();
     /// Opens fenra.htm of the start folder in the default browser.
-    void label4Click();
+    void openLocalHelp();
 };
 
 /// Shows the help window modally and frees it when it closes.

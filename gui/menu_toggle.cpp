@@ -16,9 +16,9 @@ void MainWindow::toggleMenuBar() {
 
 void MainWindow::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
-    connectDblClick(centralWidget(), [this] { toggleMenuBar(); });
+    connectDoubleClick(centralWidget(), [this] { toggleMenuBar(); });
     for (QListWidget* list : lists()) {
-        connectDblClick(list->viewport(), [this] { toggleMenuBar(); });
+        connectDoubleClick(list->viewport(), [this] { toggleMenuBar(); });
     }
 }
 

@@ -5,10 +5,10 @@
 #include "desktop/icon_resource.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
+#include "widgets/number_field.h"
 #include "widgets/screen_position.h"
 #include "widgets/tab_order.h"
 #include "widgets/text.h"
-#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,11 +41,6 @@ QFont outputFont() {
     return font;
 }
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 // The window has a fixed size; Qt's default margins would squeeze the fields.
 template <typename Layout> Layout* compact(Layout* layout) {
     layout->setContentsMargins(6, 4, 6, 4);
@@ -60,172 +55,168 @@ bool dayGiven(const QString& day) {
 } // namespace
 
 SearchDialog::SearchDialog(QWidget* parent) : Dialog(parent) {
-    setObjectName(QStringLiteral("SearchForm"));
     setWindowTitle(QStringLiteral("Search"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialogFont());
     setFixedSize(ClientWidth, ClientHeight);
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Search input"), this), "GroupBox1");
+    m_inputFrame = new QGroupBox(QStringLiteral("Search input"), this);
     createNameSearch();
     createBirthdaySearch();
     createOutput();
-    CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
-    Image1 = named(new QLabel(this), "Image1");
-    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
-    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_flagImage = new QLabel(this);
+    m_flagImage->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(32, 32));
+    m_flagImage->setAccessibleName(QStringLiteral("Fenra flag"));
     placeControls();
-    setDefaultButtons({CloseButton});
-    setCancelButton(CloseButton);
-    SetTabOrder(
-        {NaamEdit, MatchCase, SearchName, DayEdit, MonthCB, SearchBD, OutputLB, CloseButton});
-    NaamEdit->setFocus();
-    connectHandlers();
-    runGuarded([this] { formCreate(); });
+    setDefaultButtons({m_closeButton});
+    setCancelButton(m_closeButton);
+    chainTabOrder({m_nameField, m_matchCaseBox, m_nameSearchButton, m_dayField->lineEdit(),
+                   m_monthBox, m_dateSearchButton, m_resultList, m_closeButton});
+    m_nameField->setFocus();
+    connectControls();
+    runGuarded([this] { emptyDayField(); });
 }
 
 void SearchDialog::createNameSearch() {
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Search for name"), GroupBox1), "GroupBox3");
-    NaamEdit = named(new QLineEdit(GroupBox3), "NaamEdit");
-    NaamEdit->setAccessibleName(QStringLiteral("Name to search for"));
-    MatchCase = named(new QCheckBox(QStringLiteral("Match case"), GroupBox3), "MatchCase");
-    SearchName = named(new QPushButton(QStringLiteral("Search"), GroupBox3), "SearchName");
-    auto* column = compact(new QVBoxLayout(GroupBox3));
-    column->addWidget(NaamEdit);
+    m_nameFrame = new QGroupBox(QStringLiteral("Search for name"), m_inputFrame);
+    m_nameField = new QLineEdit(m_nameFrame);
+    m_nameField->setAccessibleName(QStringLiteral("Name to search for"));
+    m_matchCaseBox = new QCheckBox(QStringLiteral("Match case"), m_nameFrame);
+    m_nameSearchButton = new QPushButton(QStringLiteral("Search"), m_nameFrame);
+    auto* column = compact(new QVBoxLayout(m_nameFrame));
+    column->addWidget(m_nameField);
     auto* row = new QHBoxLayout;
-    row->addWidget(MatchCase);
+    row->addWidget(m_matchCaseBox);
     row->addStretch(1);
-    row->addWidget(SearchName);
+    row->addWidget(m_nameSearchButton);
     column->addLayout(row);
 }
 
 void SearchDialog::createBirthdaySearch() {
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Search for birthday"), GroupBox1), "GroupBox2");
-    DayEdit = named(new QLineEdit(QStringLiteral("0"), GroupBox2), "DayEdit");
-    DayEdit->setMaxLength(2);
-    DayEdit->setFixedWidth(28);
-    UpDown1 = named(new TUpDown(DayEdit, 0, 31, GroupBox2), "UpDown1");
-    MonthCB = named(new QComboBox(GroupBox2), "MonthCB");
-    MonthCB->setEditable(true);
-    MonthCB->setInsertPolicy(QComboBox::NoInsert);
-    MonthCB->setCompleter(nullptr); // a part of a month name is searched as typed
+    m_dateFrame = new QGroupBox(QStringLiteral("Search for birthday"), m_inputFrame);
+    m_dayField = new NumberField(0, 31, m_dateFrame);
+    m_dayField->lineEdit()->setText(QStringLiteral("0"));
+    m_dayField->lineEdit()->setMaxLength(2);
+    m_dayField->lineEdit()->setFixedWidth(28);
+    m_monthBox = new QComboBox(m_dateFrame);
+    m_monthBox->setEditable(true);
+    m_monthBox->setInsertPolicy(QComboBox::NoInsert);
+    m_monthBox->setCompleter(nullptr); // a part of a month name is searched as typed
     for (const char* month : FileMonthNames) {
-        MonthCB->addItem(QString::fromLatin1(month));
+        m_monthBox->addItem(QString::fromLatin1(month));
     }
-    MonthCB->setMaxVisibleItems(12);
-    MonthCB->setCurrentIndex(-1);
-    MonthCB->setEditText(QString());
-    UpDown1->setAccessibleNames(QStringLiteral("Day"));
-    MonthCB->lineEdit()->setAccessibleName(QStringLiteral("Month"));
-    SearchBD = named(new QPushButton(QStringLiteral("Search"), GroupBox2), "SearchBD");
-    auto* column = compact(new QVBoxLayout(GroupBox2));
+    m_monthBox->setMaxVisibleItems(12);
+    m_monthBox->setCurrentIndex(-1);
+    m_monthBox->setEditText(QString());
+    m_dayField->setAccessibleNames(QStringLiteral("Day"));
+    m_monthBox->lineEdit()->setAccessibleName(QStringLiteral("Month"));
+    m_dateSearchButton = new QPushButton(QStringLiteral("Search"), m_dateFrame);
+    auto* column = compact(new QVBoxLayout(m_dateFrame));
     auto* date = new QHBoxLayout;
     date->setSpacing(2);
-    date->addWidget(DayEdit);
-    date->addWidget(UpDown1);
-    date->addWidget(MonthCB, 1);
+    date->addWidget(m_dayField);
+    date->addWidget(m_monthBox, 1);
     column->addLayout(date);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(SearchBD);
+    row->addWidget(m_dateSearchButton);
     column->addLayout(row);
 }
 
 void SearchDialog::createOutput() {
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Search output"), this), "GroupBox4");
-    OutputLB = named(new QListWidget(GroupBox4), "OutputLB");
-    OutputLB->setAccessibleName(QStringLiteral("Search results"));
-    OutputLB->setFont(outputFont());
-    OutputLB->setUniformItemSizes(true);
-    OutputLB->setMinimumHeight(4 * OutputRowHeight);
-    auto* column = compact(new QVBoxLayout(GroupBox4));
-    column->addWidget(OutputLB);
+    m_outputFrame = new QGroupBox(QStringLiteral("Search output"), this);
+    m_resultList = new QListWidget(m_outputFrame);
+    m_resultList->setAccessibleName(QStringLiteral("Search results"));
+    m_resultList->setFont(outputFont());
+    m_resultList->setUniformItemSizes(true);
+    m_resultList->setMinimumHeight(4 * OutputRowHeight);
+    auto* column = compact(new QVBoxLayout(m_outputFrame));
+    column->addWidget(m_resultList);
 }
 
 void SearchDialog::placeControls() {
     // The output list takes what height is left.
-    GroupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* inputs = compact(new QHBoxLayout(GroupBox1));
-    inputs->addWidget(GroupBox3, 1);
-    inputs->addWidget(GroupBox2, 1);
+    m_inputFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* inputs = compact(new QHBoxLayout(m_inputFrame));
+    inputs->addWidget(m_nameFrame, 1);
+    inputs->addWidget(m_dateFrame, 1);
     auto* closing = new QHBoxLayout;
-    closing->addWidget(Image1);
+    closing->addWidget(m_flagImage);
     closing->addStretch(1);
-    closing->addWidget(CloseButton);
+    closing->addWidget(m_closeButton);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(GroupBox1);
-    column->addWidget(GroupBox4, 1);
+    column->addWidget(m_inputFrame);
+    column->addWidget(m_outputFrame, 1);
     column->addLayout(closing);
 }
 
-void SearchDialog::connectHandlers() {
-    connect(NaamEdit, &QLineEdit::textChanged, this, guarded([this] { naamEditChange(); }));
-    connect(DayEdit, &QLineEdit::textChanged, this, guarded([this] { dayEditChange(); }));
+void SearchDialog::connectControls() {
+    connect(m_nameField, &QLineEdit::textChanged, this, guarded([this] { offerNameSearch(); }));
+    connect(m_dayField->lineEdit(), &QLineEdit::textChanged, this,
+            guarded([this] { offerDateSearch(); }));
     // The month box reports the user's typing and choosing only.
-    connect(MonthCB->lineEdit(), &QLineEdit::textEdited, this,
-            guarded([this] { monthCBChange(); }));
-    connect(MonthCB, &QComboBox::activated, this, guarded([this] { monthCBChange(); }));
-    connect(SearchName, &QPushButton::clicked, this, guarded([this] { searchNameClick(); }));
-    connect(SearchBD, &QPushButton::clicked, this, guarded([this] { searchBDClick(); }));
-    connectClosingButton(CloseButton, QDialog::Accepted);
+    connect(m_monthBox->lineEdit(), &QLineEdit::textEdited, this,
+            guarded([this] { offerDateSearch(); }));
+    connect(m_monthBox, &QComboBox::activated, this, guarded([this] { offerDateSearch(); }));
+    connect(m_nameSearchButton, &QPushButton::clicked, this,
+            guarded([this] { searchByTypedName(); }));
+    connect(m_dateSearchButton, &QPushButton::clicked, this,
+            guarded([this] { searchByTypedDate(); }));
+    connectClosingButton(m_closeButton, QDialog::Accepted);
 }
 
-void SearchDialog::formCreate() {
-    DayEdit->clear();
-    makeDefault(CloseButton);
+void SearchDialog::emptyDayField() {
+    m_dayField->lineEdit()->clear();
+    makeDefault(m_closeButton);
 }
 
-void SearchDialog::searchNameClick() {
-    OutputLB->clear();
-    const QString typed = NaamEdit->text();
+void SearchDialog::searchByTypedName() {
+    m_resultList->clear();
+    const QString typed = m_nameField->text();
     // A text that Windows-1252 cannot hold occurs nowhere in the file.
     if (const auto text = fromQt(typed)) {
-        searchByName(DatabaseFile, *text, MatchCase->isChecked(),
+        searchByName(DatabaseFile, *text, m_matchCaseBox->isChecked(),
                      [this](std::string_view month, std::string_view day,
-                            std::string_view listText) { addHitLine(month, day, listText); });
+                            std::string_view listText) { addHit(month, day, listText); });
     }
-    if (OutputLB->count() == 0) {
+    if (m_resultList->count() == 0) {
         addOutputLine(QStringLiteral("No match for `") + typed + QLatin1Char('`'));
     }
     if (typed.isEmpty()) {
-        OutputLB->clear();
+        m_resultList->clear();
         addOutputLine(QStringLiteral("No input!"));
     }
 }
 
-void SearchDialog::searchBDClick() {
-    OutputLB->clear();
-    const auto day = fromQt(DayEdit->text());
-    const auto month = fromQt(MonthCB->currentText());
+void SearchDialog::searchByTypedDate() {
+    m_resultList->clear();
+    const auto day = fromQt(m_dayField->lineEdit()->text());
+    const auto month = fromQt(m_monthBox->currentText());
     if (day && month) {
         searchByDate(DatabaseFile, *day, *month,
                      [this](std::string_view hitMonth, std::string_view hitDay,
-                            std::string_view listText) { addHitLine(hitMonth, hitDay, listText); });
+                            std::string_view listText) { addHit(hitMonth, hitDay, listText); });
     }
-    if (OutputLB->count() == 0) {
+    if (m_resultList->count() == 0) {
         addOutputLine(QStringLiteral("No matches!"));
     }
-    if (!dayGiven(DayEdit->text()) && MonthCB->currentText().isEmpty()) {
-        OutputLB->clear();
+    if (!dayGiven(m_dayField->lineEdit()->text()) && m_monthBox->currentText().isEmpty()) {
+        m_resultList->clear();
         addOutputLine(QStringLiteral("No input!"));
     }
 }
 
-void SearchDialog::naamEditChange() {
-    makeDefault(SearchName);
+void SearchDialog::offerNameSearch() {
+    makeDefault(m_nameSearchButton);
 }
 
-void SearchDialog::dayEditChange() {
-    makeDefault(SearchBD);
+void SearchDialog::offerDateSearch() {
+    makeDefault(m_dateSearchButton);
 }
 
-void SearchDialog::monthCBChange() {
-    makeDefault(SearchBD);
-}
-
-void SearchDialog::addHitLine(std::string_view month, std::string_view day,
-                              std::string_view listText) {
+void SearchDialog::addHit(std::string_view month, std::string_view day, std::string_view listText) {
     addOutputLine(toQt(hitLine(month, day, listText)));
 }
 
@@ -234,8 +225,8 @@ void SearchDialog::makeDefault(QPushButton* button) {
 }
 
 void SearchDialog::addOutputLine(const QString& line) {
-    auto* item = new QListWidgetItem(line, OutputLB);
-    item->setSizeHint(QSize(OutputLB->fontMetrics().horizontalAdvance(line), OutputRowHeight));
+    auto* item = new QListWidgetItem(line, m_resultList);
+    item->setSizeHint(QSize(m_resultList->fontMetrics().horizontalAdvance(line), OutputRowHeight));
 }
 
 void showSearchDialog(QWidget* parent) {

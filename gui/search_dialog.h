@@ -16,47 +16,44 @@ class QPushButton;
 
 namespace fenra {
 
-class TUpDown;
+class NumberField;
 
 class SearchDialog final : public Dialog {
     Q_OBJECT
 public:
-    /// Creates the controls and runs formCreate.
+    /// Creates the controls, with the day field empty.
     explicit SearchDialog(QWidget* parent = nullptr);
-
-    void formCreate();
-    void searchNameClick();
-    void searchBDClick();
-    void naamEditChange();
-    void dayEditChange();
-    void monthCBChange();
-    /// Appends one output line for a hit.
-    void addHitLine(std::string_view month, std::string_view day, std::string_view listText);
-
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox3;
-    QLineEdit* NaamEdit;
-    QCheckBox* MatchCase;
-    QPushButton* SearchName;
-    QGroupBox* GroupBox2;
-    QLineEdit* DayEdit;
-    TUpDown* UpDown1;
-    QComboBox* MonthCB;
-    QPushButton* SearchBD;
-    QGroupBox* GroupBox4;
-    QListWidget* OutputLB;
-    QPushButton* CloseButton;
-    QLabel* Image1;
 
 private:
     void createNameSearch();
     void createBirthdaySearch();
     void createOutput();
     void placeControls();
-    void connectHandlers();
+    void connectControls();
 
+    void emptyDayField();
+    void searchByTypedName();
+    void searchByTypedDate();
+    void offerNameSearch();
+    void offerDateSearch();
+    /// Appends one output line for a hit.
+    void addHit(std::string_view month, std::string_view day, std::string_view listText);
     void makeDefault(QPushButton* button);
     void addOutputLine(const QString& line);
+
+    QGroupBox* m_inputFrame;
+    QGroupBox* m_nameFrame;
+    QLineEdit* m_nameField;
+    QCheckBox* m_matchCaseBox;
+    QPushButton* m_nameSearchButton;
+    QGroupBox* m_dateFrame;
+    NumberField* m_dayField;
+    QComboBox* m_monthBox;
+    QPushButton* m_dateSearchButton;
+    QGroupBox* m_outputFrame;
+    QListWidget* m_resultList;
+    QPushButton* m_closeButton;
+    QLabel* m_flagImage;
 };
 
 /// Creates the dialog, shows it modally and destroys it.

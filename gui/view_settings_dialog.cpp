@@ -3,12 +3,11 @@
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
-#include "widgets/field_with_arrows.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
+#include "widgets/number_field.h"
 #include "widgets/screen_position.h"
 #include "widgets/tab_order.h"
-#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,35 +25,18 @@ namespace {
 
 constexpr int Indent = 16;
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QCheckBox* addTickBox(QWidget* owner, const char* name, const QString& caption) {
-    return named(new QCheckBox(caption, owner), name);
-}
-
-QLabel* addLabel(QWidget* owner, const char* name, const QString& caption) {
-    return named(new QLabel(caption, owner), name);
-}
-
-QLineEdit* addNumberField(QWidget* owner, const char* name, int maxLength) {
-    auto* field = named(new QLineEdit(owner), name);
+/// `label` names the field for screen readers, and its mnemonic would lead to it.
+NumberField* addNumberField(QWidget* owner, int maxLength, int maximum, QLabel* label,
+                            const QString& accessibleName) {
+    auto* number = new NumberField(0, maximum, owner);
+    QLineEdit* field = number->lineEdit();
     field->setMaxLength(maxLength);
     // Room for the digits the field can hold, and no more.
     field->setFixedWidth(10 + 9 * maxLength);
     acceptCp1252Only(field);
-    return field;
-}
-
-/// `label` names the field for screen readers, and its mnemonic would lead to it.
-TUpDown* addUpDown(QWidget* owner, const char* name, QLineEdit* field, int max, QLabel* label,
-                   const QString& accessibleName) {
     label->setBuddy(field);
-    auto* upDown = named(new TUpDown(field, 0, max, owner), name);
-    upDown->setAccessibleNames(accessibleName);
-    return upDown;
+    number->setAccessibleNames(accessibleName);
+    return number;
 }
 
 /// A row of widgets, labels and the like, left-aligned and with an optional indent.
@@ -73,19 +55,17 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int indent = 0) {
 
 } // namespace
 
-int ViewSettingsDialog::LastSecondsValue = 0;
-
 ViewSettingsDialog::ViewSettingsDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent)
-    : Dialog(parent), OpenDialog(this), settings_(settings), desktop_(desktop) {
-    setObjectName(QStringLiteral("Days"));
+    : Dialog(parent), m_settings(settings), m_desktop(desktop), m_soundFileDialog(this) {
     setWindowTitle(QStringLiteral("View"));
     setFont(msSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    OpenDialog.Filter = QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*");
+    m_soundFileDialog.setFilter(
+        QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*"));
 
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(createViewFrame(), 0, 0, 2, 1);
@@ -95,146 +75,159 @@ ViewSettingsDialog::ViewSettingsDialog(Settings& settings, DesktopChoices& deskt
     grid->addWidget(createDesktopFrame(), 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    setDefaultButtons({OKButton});
-    setCancelButton(CancelButton);
-    connectHandlers();
-    SetTabOrder({Cmenu,       CDate,      CDateShort,   CCounter,       runtil2000,   rother,
-                 CMoon,       CMoonShort, CBday,        CAge,           CInTrayBar,   CHideBDays,
-                 SecondsEdit, DaysEdit,   AheadEdit,    PastEdit,       CPlaySound,   selectbut,
-                 testbut,     OKButton,   CancelButton, CNotifications, CStartAtLogin});
-    OKButton->setFocus();
+    setDefaultButtons({m_okButton});
+    setCancelButton(m_cancelButton);
+    connectControls();
+    chainTabOrder({m_menuBarBox,
+                   m_dateBox,
+                   m_shortDateBox,
+                   m_countdownBox,
+                   m_year2000Choice,
+                   m_otherDateChoice,
+                   m_moonBox,
+                   m_shortMoonBox,
+                   m_birthdaysBox,
+                   m_ageBox,
+                   m_trayIconBox,
+                   m_hideAtStartBox,
+                   m_hideAfterField->lineEdit(),
+                   m_flagDaysField->lineEdit(),
+                   m_lookAheadField->lineEdit(),
+                   m_lookBackField->lineEdit(),
+                   m_playSoundBox,
+                   m_chooseSoundButton,
+                   m_testSoundButton,
+                   m_okButton,
+                   m_cancelButton,
+                   m_notificationsBox,
+                   m_startAtLoginBox});
+    m_okButton->setFocus();
 }
 
 QGroupBox* ViewSettingsDialog::createViewFrame() {
-    GroupBox1 = named(new QGroupBox(QStringLiteral("View"), this), "GroupBox1");
-    Cmenu = addTickBox(GroupBox1, "Cmenu", QStringLiteral("Menu"));
-    CDate = addTickBox(GroupBox1, "CDate", QStringLiteral("Date"));
-    CDateShort = addTickBox(GroupBox1, "CDateShort", QStringLiteral("Short Notation"));
-    CCounter = addTickBox(GroupBox1, "CCounter", QStringLiteral("Countdown"));
-    runtil2000 =
-        named(new QRadioButton(QStringLiteral("until the year 2000"), GroupBox1), "runtil2000");
-    rother = named(new QRadioButton(QStringLiteral("other (dubbleclick)"), GroupBox1), "rother");
-    CMoon = addTickBox(GroupBox1, "CMoon", QStringLiteral("Moon"));
-    CMoonShort = addTickBox(GroupBox1, "CMoonShort", QStringLiteral("Short Notation"));
-    CBday = addTickBox(GroupBox1, "CBday", QStringLiteral("Birthdays"));
-    CAge = addTickBox(GroupBox1, "CAge", QStringLiteral("Show age"));
+    auto* frame = new QGroupBox(QStringLiteral("View"), this);
+    m_menuBarBox = new QCheckBox(QStringLiteral("Menu"), frame);
+    m_dateBox = new QCheckBox(QStringLiteral("Date"), frame);
+    m_shortDateBox = new QCheckBox(QStringLiteral("Short Notation"), frame);
+    m_countdownBox = new QCheckBox(QStringLiteral("Countdown"), frame);
+    m_year2000Choice = new QRadioButton(QStringLiteral("until the year 2000"), frame);
+    m_otherDateChoice = new QRadioButton(QStringLiteral("other (dubbleclick)"), frame);
+    m_moonBox = new QCheckBox(QStringLiteral("Moon"), frame);
+    m_shortMoonBox = new QCheckBox(QStringLiteral("Short Notation"), frame);
+    m_birthdaysBox = new QCheckBox(QStringLiteral("Birthdays"), frame);
+    m_ageBox = new QCheckBox(QStringLiteral("Show age"), frame);
 
-    auto* layout = new QVBoxLayout(GroupBox1);
-    layout->addLayout(row({Cmenu}));
-    layout->addLayout(row({CDate}));
-    layout->addLayout(row({CDateShort}, Indent));
-    layout->addLayout(row({CCounter}));
-    layout->addLayout(row({runtil2000}, Indent));
-    layout->addLayout(row({rother}, Indent));
-    layout->addLayout(row({CMoon}));
-    layout->addLayout(row({CMoonShort}, Indent));
-    layout->addLayout(row({CBday}));
-    layout->addLayout(row({CAge}));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(row({m_menuBarBox}));
+    layout->addLayout(row({m_dateBox}));
+    layout->addLayout(row({m_shortDateBox}, Indent));
+    layout->addLayout(row({m_countdownBox}));
+    layout->addLayout(row({m_year2000Choice}, Indent));
+    layout->addLayout(row({m_otherDateChoice}, Indent));
+    layout->addLayout(row({m_moonBox}));
+    layout->addLayout(row({m_shortMoonBox}, Indent));
+    layout->addLayout(row({m_birthdaysBox}));
+    layout->addLayout(row({m_ageBox}));
     layout->addStretch(1);
-    return GroupBox1;
+    return frame;
 }
 
 QGroupBox* ViewSettingsDialog::createTrayFrame() {
-    GroupBox2 = named(new QGroupBox(QStringLiteral("TrayIcon"), this), "GroupBox2");
-    CInTrayBar = addTickBox(GroupBox2, "CInTrayBar", QStringLiteral("Show Trayicon"));
-    CHideBDays = addTickBox(GroupBox2, "CHideBDays", QStringLiteral("Hide Birthdays"));
-    QLabel* after = addLabel(GroupBox2, "Label3", QStringLiteral("after"));
-    QLabel* startTurning = addLabel(GroupBox2, "Label5", QStringLiteral("start turning flag"));
-    SecondsEdit = addNumberField(GroupBox2, "SecondsEdit", 3);
-    SecondsUpDown = addUpDown(GroupBox2, "SecondsUpDown", SecondsEdit, 999, after,
-                              QStringLiteral("Hide birthdays after seconds"));
-    DaysEdit = addNumberField(GroupBox2, "DaysEdit", 2);
-    DaysUpDown = addUpDown(GroupBox2, "DaysUpDown", DaysEdit, 99, startTurning,
-                           QStringLiteral("Start turning flag days before a birthday"));
+    auto* frame = new QGroupBox(QStringLiteral("TrayIcon"), this);
+    m_trayIconBox = new QCheckBox(QStringLiteral("Show Trayicon"), frame);
+    m_hideAtStartBox = new QCheckBox(QStringLiteral("Hide Birthdays"), frame);
+    auto* after = new QLabel(QStringLiteral("after"), frame);
+    auto* startTurning = new QLabel(QStringLiteral("start turning flag"), frame);
+    m_hideAfterField =
+        addNumberField(frame, 3, 999, after, QStringLiteral("Hide birthdays after seconds"));
+    m_flagDaysField = addNumberField(frame, 2, 99, startTurning,
+                                     QStringLiteral("Start turning flag days before a birthday"));
 
-    auto* layout = new QVBoxLayout(GroupBox2);
-    layout->addLayout(row({CInTrayBar}));
-    layout->addLayout(row({CHideBDays}, Indent));
-    layout->addLayout(row({after, fieldWithArrows(GroupBox2, SecondsEdit, SecondsUpDown),
-                           addLabel(GroupBox2, "Label4", QStringLiteral("seconds"))},
-                          Indent));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(row({m_trayIconBox}));
+    layout->addLayout(row({m_hideAtStartBox}, Indent));
     layout->addLayout(
-        row({startTurning, fieldWithArrows(GroupBox2, DaysEdit, DaysUpDown),
-             addLabel(GroupBox2, "Label6", QStringLiteral("days before a birthday"))}));
-    return GroupBox2;
+        row({after, m_hideAfterField, new QLabel(QStringLiteral("seconds"), frame)}, Indent));
+    layout->addLayout(row({startTurning, m_flagDaysField,
+                           new QLabel(QStringLiteral("days before a birthday"), frame)}));
+    return frame;
 }
 
 QGroupBox* ViewSettingsDialog::createDaysFrame() {
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Number of days"), this), "GroupBox3");
-    QLabel* future = addLabel(GroupBox3, "Label1", QStringLiteral("look in the future"));
-    QLabel* past = addLabel(GroupBox3, "Label2", QStringLiteral("look in the past"));
-    AheadEdit = addNumberField(GroupBox3, "AheadEdit", 2);
-    AheadUpDown = addUpDown(GroupBox3, "AheadUpDown", AheadEdit, 99, future,
-                            QStringLiteral("Days to look in the future"));
-    PastEdit = addNumberField(GroupBox3, "PastEdit", 2);
-    PastUpDown = addUpDown(GroupBox3, "PastUpDown", PastEdit, 99, past,
-                           QStringLiteral("Days to look in the past"));
+    auto* frame = new QGroupBox(QStringLiteral("Number of days"), this);
+    auto* future = new QLabel(QStringLiteral("look in the future"), frame);
+    auto* past = new QLabel(QStringLiteral("look in the past"), frame);
+    m_lookAheadField =
+        addNumberField(frame, 2, 99, future, QStringLiteral("Days to look in the future"));
+    m_lookBackField =
+        addNumberField(frame, 2, 99, past, QStringLiteral("Days to look in the past"));
 
-    auto* layout = new QVBoxLayout(GroupBox3);
-    layout->addLayout(row({fieldWithArrows(GroupBox3, AheadEdit, AheadUpDown), future}));
-    layout->addLayout(row({fieldWithArrows(GroupBox3, PastEdit, PastUpDown), past}));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(row({m_lookAheadField, future}));
+    layout->addLayout(row({m_lookBackField, past}));
     layout->addStretch(1);
-    return GroupBox3;
+    return frame;
 }
 
 QGroupBox* ViewSettingsDialog::createSoundFrame() {
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Sound"), this), "GroupBox4");
-    CPlaySound = addTickBox(GroupBox4, "CPlaySound", QStringLiteral("play a sound on birthdays"));
-    soundlabel = addLabel(GroupBox4, "soundlabel", QString());
-    soundlabel->setMinimumWidth(200);
-    selectbut = named(new QPushButton(QStringLiteral("select sound"), GroupBox4), "selectbut");
-    testbut = named(new QPushButton(QStringLiteral("test"), GroupBox4), "testbut");
+    auto* frame = new QGroupBox(QStringLiteral("Sound"), this);
+    m_playSoundBox = new QCheckBox(QStringLiteral("play a sound on birthdays"), frame);
+    m_soundFileLabel = new QLabel(frame);
+    m_soundFileLabel->setMinimumWidth(200);
+    m_chooseSoundButton = new QPushButton(QStringLiteral("select sound"), frame);
+    m_testSoundButton = new QPushButton(QStringLiteral("test"), frame);
 
-    auto* layout = new QVBoxLayout(GroupBox4);
-    layout->addLayout(row({CPlaySound}));
-    layout->addLayout(
-        row({addLabel(GroupBox4, "Label7", QStringLiteral("Filename :")), soundlabel}));
-    layout->addLayout(row({selectbut, testbut}));
-    return GroupBox4;
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(row({m_playSoundBox}));
+    layout->addLayout(row({new QLabel(QStringLiteral("Filename :"), frame), m_soundFileLabel}));
+    layout->addLayout(row({m_chooseSoundButton, m_testSoundButton}));
+    return frame;
 }
 
 QGroupBox* ViewSettingsDialog::createDesktopFrame() {
-    GroupBox5 = named(new QGroupBox(QStringLiteral("Desktop"), this), "GroupBox5");
-    CNotifications = addTickBox(GroupBox5, "CNotifications", QStringLiteral("notify of birthdays"));
-    CStartAtLogin = addTickBox(GroupBox5, "CStartAtLogin", QStringLiteral("start at log-in"));
+    auto* frame = new QGroupBox(QStringLiteral("Desktop"), this);
+    m_notificationsBox = new QCheckBox(QStringLiteral("notify of birthdays"), frame);
+    m_startAtLoginBox = new QCheckBox(QStringLiteral("start at log-in"), frame);
 
-    auto* layout = new QVBoxLayout(GroupBox5);
-    layout->addLayout(row({CNotifications}));
-    layout->addLayout(row({CStartAtLogin}));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(row({m_notificationsBox}));
+    layout->addLayout(row({m_startAtLoginBox}));
     layout->addStretch(1);
-    return GroupBox5;
+    return frame;
 }
 
-void ViewSettingsDialog::connectHandlers() {
-    const auto onToggle = [this](QCheckBox* box, void (ViewSettingsDialog::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, guarded([this, handler] { (this->*handler)(); }));
+void ViewSettingsDialog::connectControls() {
+    const auto onToggle = [this](QCheckBox* box, void (ViewSettingsDialog::*reaction)()) {
+        connect(box, &QCheckBox::toggled, this, guarded([this, reaction] { (this->*reaction)(); }));
     };
-    onToggle(CDate, &ViewSettingsDialog::cDateClick);
-    onToggle(CMoon, &ViewSettingsDialog::cMoonClick);
-    onToggle(CCounter, &ViewSettingsDialog::cCounterClick);
-    onToggle(CInTrayBar, &ViewSettingsDialog::cInTrayBarClick);
-    onToggle(CHideBDays, &ViewSettingsDialog::cHideBDaysClick);
-    onToggle(CPlaySound, &ViewSettingsDialog::cPlaySoundClick);
-    connect(SecondsEdit, &QLineEdit::textChanged, this, guarded([this] { secondsEditChange(); }));
-    connect(selectbut, &QPushButton::clicked, this, guarded([this] { selectbutClick(); }));
-    connect(testbut, &QPushButton::clicked, this, guarded([this] { testbutClick(); }));
-    connect(runtil2000, &QRadioButton::toggled, this, [this](bool selected) {
+    onToggle(m_dateBox, &ViewSettingsDialog::enableShortDate);
+    onToggle(m_moonBox, &ViewSettingsDialog::enableShortMoon);
+    onToggle(m_countdownBox, &ViewSettingsDialog::enableCountdownChoices);
+    onToggle(m_trayIconBox, &ViewSettingsDialog::enableHideAtStart);
+    onToggle(m_hideAtStartBox, &ViewSettingsDialog::enableHideAfterField);
+    onToggle(m_playSoundBox, &ViewSettingsDialog::enableSoundTest);
+    connect(m_hideAfterField->lineEdit(), &QLineEdit::textChanged, this,
+            guarded([this] { keepSecondsWhole(); }));
+    connect(m_chooseSoundButton, &QPushButton::clicked, this,
+            guarded([this] { chooseSoundFile(); }));
+    connect(m_testSoundButton, &QPushButton::clicked, this, guarded([this] { testSound(); }));
+    connect(m_year2000Choice, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected) {
-            runGuarded([this] { runtil2000Click(); });
+            runGuarded([this] { countUntilYear2000(); });
         }
     });
-    connectDblClick(rother, [this] { rotherClick(); });
-    connectClosingButton(OKButton, QDialog::Accepted, [this] { okButtonClick(); });
-    connectClosingButton(CancelButton, QDialog::Rejected);
+    connectDoubleClick(m_otherDateChoice, [this] { chooseCountdownDate(); });
+    connectClosingButton(m_okButton, QDialog::Accepted, [this] { storeSettings(); });
+    connectClosingButton(m_cancelButton, QDialog::Rejected);
 }
 
 void showViewDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent) {
     ViewSettingsDialog dialog(settings, desktop, parent);
-    runGuarded([&dialog] { dialog.formCreate(); });
+    runGuarded([&dialog] { dialog.loadSettings(); });
     dialog.adjustSize();
     centreOnScreen(dialog);
     showModal(dialog);

@@ -11,13 +11,12 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace fenra {
 
-class TUpDown;
+class NumberField;
 
 class ViewSettingsDialog final : public Dialog {
     Q_OBJECT
@@ -26,63 +25,12 @@ public:
     /// `desktop` on OK.
     ViewSettingsDialog(Settings& settings, DesktopChoices& desktop, QWidget* parent = nullptr);
 
-    /// The last value the seconds field accepted; lives as long as the program.
-    static int LastSecondsValue;
+    /// Shows the settings in the controls. Setting a tick or a choice has the effect of a
+    /// user's click.
+    void loadSettings();
 
-    void formCreate();
-    void okButtonClick();
-    void cDateClick();
-    void cMoonClick();
-    void cCounterClick();
-    void cInTrayBarClick();
-    void cHideBDaysClick();
-    void cPlaySoundClick();
-    void secondsEditChange();
-    void selectbutClick();
-    void testbutClick();
-    void runtil2000Click();
-    void rotherClick();
-
-    QGroupBox* GroupBox1;
-    QCheckBox* Cmenu;
-    QCheckBox* CDate;
-    QCheckBox* CDateShort;
-    QCheckBox* CCounter;
-    QRadioButton* runtil2000;
-    QRadioButton* rother;
-    QCheckBox* CMoon;
-    QCheckBox* CMoonShort;
-    QCheckBox* CBday;
-    QCheckBox* CAge;
-
-    QGroupBox* GroupBox2;
-    QCheckBox* CInTrayBar;
-    QCheckBox* CHideBDays;
-    QLineEdit* SecondsEdit;
-    TUpDown* SecondsUpDown;
-    QLineEdit* DaysEdit;
-    TUpDown* DaysUpDown;
-
-    QGroupBox* GroupBox3;
-    QLineEdit* AheadEdit;
-    TUpDown* AheadUpDown;
-    QLineEdit* PastEdit;
-    TUpDown* PastUpDown;
-
-    QGroupBox* GroupBox4;
-    QCheckBox* CPlaySound;
-    QLabel* soundlabel;
-    QPushButton* selectbut;
-    QPushButton* testbut;
-    SoundPlayer Player;
-
-    QGroupBox* GroupBox5;
-    QCheckBox* CNotifications;
-    QCheckBox* CStartAtLogin;
-
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
-    OpenFileDialog OpenDialog;
+    /// What the test button plays.
+    const SoundPlayer& soundPlayer() const { return m_player; }
 
 private:
     QGroupBox* createViewFrame();
@@ -90,10 +38,55 @@ private:
     QGroupBox* createDaysFrame();
     QGroupBox* createSoundFrame();
     QGroupBox* createDesktopFrame();
-    void connectHandlers();
+    void connectControls();
 
-    Settings& settings_;
-    DesktopChoices& desktop_;
+    void storeSettings();
+    void enableShortDate();
+    void enableShortMoon();
+    void enableCountdownChoices();
+    void enableHideAtStart();
+    void enableHideAfterField();
+    void enableSoundTest();
+    void keepSecondsWhole();
+    void chooseSoundFile();
+    void testSound();
+    void countUntilYear2000();
+    void chooseCountdownDate();
+
+    Settings& m_settings;
+    DesktopChoices& m_desktop;
+
+    QCheckBox* m_menuBarBox;
+    QCheckBox* m_dateBox;
+    QCheckBox* m_shortDateBox;
+    QCheckBox* m_countdownBox;
+    QRadioButton* m_year2000Choice;
+    QRadioButton* m_otherDateChoice;
+    QCheckBox* m_moonBox;
+    QCheckBox* m_shortMoonBox;
+    QCheckBox* m_birthdaysBox;
+    QCheckBox* m_ageBox;
+
+    QCheckBox* m_trayIconBox;
+    QCheckBox* m_hideAtStartBox;
+    NumberField* m_hideAfterField;
+    NumberField* m_flagDaysField;
+
+    NumberField* m_lookAheadField;
+    NumberField* m_lookBackField;
+
+    QCheckBox* m_playSoundBox;
+    QLabel* m_soundFileLabel;
+    QPushButton* m_chooseSoundButton;
+    QPushButton* m_testSoundButton;
+    SoundPlayer m_player;
+    OpenFileDialog m_soundFileDialog;
+
+    QCheckBox* m_notificationsBox;
+    QCheckBox* m_startAtLoginBox;
+
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 /// Creates the dialog, shows it modally and destroys it.

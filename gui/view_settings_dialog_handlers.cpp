@@ -7,8 +7,8 @@
 #include "widgets/cp1252_validator.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
+#include "widgets/number_field.h"
 #include "widgets/text.h"
-#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,139 +20,146 @@
 namespace fenra {
 
 namespace {
-constexpr const char* Year2000Date = "01-01-2000";
-}
 
-// Setting a tick or a choice runs its handler, as a user's click would.
-void ViewSettingsDialog::formCreate() {
-    AheadUpDown->setPosition(settings_.lookForward);
-    PastUpDown->setPosition(settings_.lookBack);
-    Cmenu->setChecked(settings_.showMenuBar);
-    CCounter->setChecked(settings_.showCountdown);
-    CMoon->setChecked(settings_.showMoon);
-    CDate->setChecked(settings_.showDate);
-    CBday->setChecked(settings_.showBirthdays);
-    CAge->setChecked(settings_.showAge);
-    CMoonShort->setEnabled(settings_.showMoon);
-    CDateShort->setEnabled(settings_.showDate);
-    CMoonShort->setChecked(settings_.shortMoon);
-    CDateShort->setChecked(settings_.shortDate);
-    CInTrayBar->setChecked(settings_.showTrayIcon);
-    CHideBDays->setEnabled(settings_.showTrayIcon);
-    CHideBDays->setChecked(settings_.hideToTrayAtStart);
-    SecondsEdit->setEnabled(settings_.showTrayIcon && settings_.hideToTrayAtStart);
-    SecondsUpDown->setPosition(settings_.trayAfterSeconds);
-    DaysUpDown->setPosition(settings_.flagDaysBefore);
-    CPlaySound->setChecked(settings_.playSound);
-    soundlabel->setText(toQt(stripPath(settings_.soundFile)));
-    runtil2000->setEnabled(settings_.showCountdown);
-    rother->setEnabled(settings_.showCountdown);
-    if (settings_.countdownDate == Year2000Date) {
-        runtil2000->setChecked(true);
+constexpr const char* Year2000Date = "01-01-2000";
+
+/// The last value the seconds field accepted; it lives as long as the program.
+int lastAcceptedSeconds = 0;
+
+} // namespace
+
+void ViewSettingsDialog::loadSettings() {
+    m_lookAheadField->setValue(m_settings.lookForward);
+    m_lookBackField->setValue(m_settings.lookBack);
+    m_menuBarBox->setChecked(m_settings.showMenuBar);
+    m_countdownBox->setChecked(m_settings.showCountdown);
+    m_moonBox->setChecked(m_settings.showMoon);
+    m_dateBox->setChecked(m_settings.showDate);
+    m_birthdaysBox->setChecked(m_settings.showBirthdays);
+    m_ageBox->setChecked(m_settings.showAge);
+    m_shortMoonBox->setEnabled(m_settings.showMoon);
+    m_shortDateBox->setEnabled(m_settings.showDate);
+    m_shortMoonBox->setChecked(m_settings.shortMoon);
+    m_shortDateBox->setChecked(m_settings.shortDate);
+    m_trayIconBox->setChecked(m_settings.showTrayIcon);
+    m_hideAtStartBox->setEnabled(m_settings.showTrayIcon);
+    m_hideAtStartBox->setChecked(m_settings.hideToTrayAtStart);
+    m_hideAfterField->lineEdit()->setEnabled(m_settings.showTrayIcon &&
+                                             m_settings.hideToTrayAtStart);
+    m_hideAfterField->setValue(m_settings.trayAfterSeconds);
+    m_flagDaysField->setValue(m_settings.flagDaysBefore);
+    m_playSoundBox->setChecked(m_settings.playSound);
+    m_soundFileLabel->setText(toQt(stripPath(m_settings.soundFile)));
+    m_year2000Choice->setEnabled(m_settings.showCountdown);
+    m_otherDateChoice->setEnabled(m_settings.showCountdown);
+    if (m_settings.countdownDate == Year2000Date) {
+        m_year2000Choice->setChecked(true);
     } else {
-        rother->setChecked(true);
+        m_otherDateChoice->setChecked(true);
     }
-    CNotifications->setChecked(desktop_.Notifications);
-    CStartAtLogin->setChecked(desktop_.StartAtLogin);
+    m_notificationsBox->setChecked(m_desktop.Notifications);
+    m_startAtLoginBox->setChecked(m_desktop.StartAtLogin);
 }
 
 // A failing step leaves it and the later settings as they were.
-void ViewSettingsDialog::okButtonClick() {
-    settings_.lookForward = strToInt(cp1252Text(AheadEdit));
-    settings_.lookBack = strToInt(cp1252Text(PastEdit));
-    settings_.showMenuBar = Cmenu->isChecked();
-    settings_.showDate = CDate->isChecked();
-    settings_.shortDate = CDateShort->isChecked();
-    settings_.showCountdown = CCounter->isChecked();
-    settings_.showMoon = CMoon->isChecked();
-    settings_.shortMoon = CMoonShort->isChecked();
-    settings_.showBirthdays = CBday->isChecked();
-    settings_.showAge = CAge->isChecked();
-    settings_.showTrayIcon = CInTrayBar->isChecked();
-    settings_.hideToTrayAtStart = CHideBDays->isChecked();
-    settings_.trayAfterSeconds = strToInt(cp1252Text(SecondsEdit));
-    settings_.flagDaysBefore = strToInt(cp1252Text(DaysEdit));
-    settings_.playSound = CPlaySound->isChecked();
-    desktop_.Notifications = CNotifications->isChecked();
-    desktop_.StartAtLogin = CStartAtLogin->isChecked();
+void ViewSettingsDialog::storeSettings() {
+    m_settings.lookForward = strToInt(cp1252Text(m_lookAheadField->lineEdit()));
+    m_settings.lookBack = strToInt(cp1252Text(m_lookBackField->lineEdit()));
+    m_settings.showMenuBar = m_menuBarBox->isChecked();
+    m_settings.showDate = m_dateBox->isChecked();
+    m_settings.shortDate = m_shortDateBox->isChecked();
+    m_settings.showCountdown = m_countdownBox->isChecked();
+    m_settings.showMoon = m_moonBox->isChecked();
+    m_settings.shortMoon = m_shortMoonBox->isChecked();
+    m_settings.showBirthdays = m_birthdaysBox->isChecked();
+    m_settings.showAge = m_ageBox->isChecked();
+    m_settings.showTrayIcon = m_trayIconBox->isChecked();
+    m_settings.hideToTrayAtStart = m_hideAtStartBox->isChecked();
+    m_settings.trayAfterSeconds = strToInt(cp1252Text(m_hideAfterField->lineEdit()));
+    m_settings.flagDaysBefore = strToInt(cp1252Text(m_flagDaysField->lineEdit()));
+    m_settings.playSound = m_playSoundBox->isChecked();
+    m_desktop.Notifications = m_notificationsBox->isChecked();
+    m_desktop.StartAtLogin = m_startAtLoginBox->isChecked();
 }
 
-void ViewSettingsDialog::cDateClick() {
-    CDateShort->setEnabled(CDate->isChecked());
+void ViewSettingsDialog::enableShortDate() {
+    m_shortDateBox->setEnabled(m_dateBox->isChecked());
 }
 
-void ViewSettingsDialog::cMoonClick() {
-    CMoonShort->setEnabled(CMoon->isChecked());
+void ViewSettingsDialog::enableShortMoon() {
+    m_shortMoonBox->setEnabled(m_moonBox->isChecked());
 }
 
-void ViewSettingsDialog::cCounterClick() {
-    runtil2000->setEnabled(CCounter->isChecked());
-    rother->setEnabled(CCounter->isChecked());
+void ViewSettingsDialog::enableCountdownChoices() {
+    m_year2000Choice->setEnabled(m_countdownBox->isChecked());
+    m_otherDateChoice->setEnabled(m_countdownBox->isChecked());
 }
 
-void ViewSettingsDialog::cInTrayBarClick() {
-    CHideBDays->setEnabled(CInTrayBar->isChecked());
-    SecondsEdit->setEnabled(CInTrayBar->isChecked() && CHideBDays->isChecked());
+void ViewSettingsDialog::enableHideAtStart() {
+    m_hideAtStartBox->setEnabled(m_trayIconBox->isChecked());
+    m_hideAfterField->lineEdit()->setEnabled(m_trayIconBox->isChecked() &&
+                                             m_hideAtStartBox->isChecked());
 }
 
-void ViewSettingsDialog::cHideBDaysClick() {
-    SecondsEdit->setEnabled(CHideBDays->isChecked());
+void ViewSettingsDialog::enableHideAfterField() {
+    m_hideAfterField->lineEdit()->setEnabled(m_hideAtStartBox->isChecked());
 }
 
-void ViewSettingsDialog::cPlaySoundClick() {
-    soundlabel->setEnabled(CPlaySound->isChecked());
-    testbut->setEnabled(CPlaySound->isChecked());
+void ViewSettingsDialog::enableSoundTest() {
+    m_soundFileLabel->setEnabled(m_playSoundBox->isChecked());
+    m_testSoundButton->setEnabled(m_playSoundBox->isChecked());
 }
 
 // Only non-negative whole numbers stay; anything else turns back into the last one.
-void ViewSettingsDialog::secondsEditChange() {
-    const auto typed = tryStrToInt(cp1252Text(SecondsEdit));
+void ViewSettingsDialog::keepSecondsWhole() {
+    QLineEdit* field = m_hideAfterField->lineEdit();
+    const auto typed = tryStrToInt(cp1252Text(field));
     if (typed && *typed >= 0) {
-        LastSecondsValue = *typed;
+        lastAcceptedSeconds = *typed;
     }
-    const QString accepted = QString::number(LastSecondsValue);
-    if (SecondsEdit->text() != accepted) {
-        SecondsEdit->setText(accepted);
+    const QString accepted = QString::number(lastAcceptedSeconds);
+    if (field->text() != accepted) {
+        field->setText(accepted);
     }
 }
 
 // A cancelled file dialog offers the file confirmed last in this opening again.
-void ViewSettingsDialog::selectbutClick() {
-    OpenDialog.execute();
-    const std::optional<std::string> chosen = fromQt(OpenDialog.FileName);
+void ViewSettingsDialog::chooseSoundFile() {
+    m_soundFileDialog.execute();
+    const std::optional<std::string> chosen = fromQt(m_soundFileDialog.fileName());
     if (chosen && isAcceptableSoundFile(*chosen)) {
-        CPlaySound->setChecked(true);
-        testbut->setEnabled(true);
-        settings_.soundFile = *chosen;
-        soundlabel->setText(toQt(stripPath(*chosen)));
+        m_playSoundBox->setChecked(true);
+        m_testSoundButton->setEnabled(true);
+        m_settings.soundFile = *chosen;
+        m_soundFileLabel->setText(toQt(stripPath(*chosen)));
         return;
     }
     showMessage(QStringLiteral("Can`t play this file. Please choose a soundfile"));
-    soundlabel->setText(toQt(stripPath(settings_.soundFile)));
+    m_soundFileLabel->setText(toQt(stripPath(m_settings.soundFile)));
 }
 
-void ViewSettingsDialog::testbutClick() {
-    if (settings_.soundFile.empty()) {
+void ViewSettingsDialog::testSound() {
+    if (m_settings.soundFile.empty()) {
         showMessage(QStringLiteral("No file selected. Please select a file first"));
         return;
     }
-    Player.setFileName(toQt(settings_.soundFile));
-    Player.open();
-    Player.play();
+    m_player.setFileName(toQt(m_settings.soundFile));
+    m_player.open();
+    m_player.play();
 }
 
-void ViewSettingsDialog::runtil2000Click() {
-    settings_.countdownDate = Year2000Date;
-    settings_.countdownTitle = "the year 2000";
-    settings_.countdownDateOn = true;
+void ViewSettingsDialog::countUntilYear2000() {
+    m_settings.countdownDate = Year2000Date;
+    m_settings.countdownTitle = "the year 2000";
+    m_settings.countdownDateOn = true;
 }
 
-void ViewSettingsDialog::rotherClick() {
+void ViewSettingsDialog::chooseCountdownDate() {
     // Once the button has taken the double click as its press. Its release then reaches the
     // countdown dialog, not the button: left down, the button would take the first Esc.
     QTimer::singleShot(0, this, guarded([this] {
-                           rother->setDown(false);
-                           showCountdownDateDialog(settings_, this);
+                           m_otherDateChoice->setDown(false);
+                           showCountdownDateDialog(m_settings, this);
                        }));
 }
 

@@ -17,14 +17,14 @@ void ClickLabel::showAsLink() {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    m_Pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+    const bool click = m_Pressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
-    pressed_ = false;
+    m_Pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
         emit clicked();

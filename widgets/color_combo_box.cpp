@@ -31,7 +31,7 @@ void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& color) {
 class ColorItemDelegate final : public QAbstractItemDelegate {
 public:
     explicit ColorItemDelegate(ColorComboBox* combo)
-        : QAbstractItemDelegate(combo), combo_(combo) {}
+        : QAbstractItemDelegate(combo), m_Combo(combo) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -39,10 +39,10 @@ public:
         const QColor text =
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         painter->save();
-        painter->setFont(combo_->font());
-        combo_->DrawItem(*painter, index.row(), option.rect,
-                         option.palette.color(selected ? QPalette::Highlight : QPalette::Base),
-                         text);
+        painter->setFont(m_Combo->font());
+        m_Combo->DrawItem(*painter, index.row(), option.rect,
+                          option.palette.color(selected ? QPalette::Highlight : QPalette::Base),
+                          text);
         if (option.state & QStyle::State_HasFocus) {
             drawFocusRect(*painter, option.rect, text);
         }
@@ -50,11 +50,11 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), combo_->itemHeight()};
+        return {option.rect.width(), m_Combo->itemHeight()};
     }
 
 private:
-    ColorComboBox* combo_;
+    ColorComboBox* m_Combo;
 };
 
 } // namespace
@@ -91,17 +91,17 @@ void ColorComboBox::setSelectedColor(std::int32_t color) {
 }
 
 void ColorComboBox::setColorWidth(int width) {
-    if (width == colorWidth_ || width < MinimumColorWidth) {
+    if (width == m_ColorWidth || width < MinimumColorWidth) {
         return;
     }
-    colorWidth_ = width;
+    m_ColorWidth = width;
     update();
     view()->viewport()->update();
 }
 
 void ColorComboBox::setSortBy(SortOrder sortBy) {
-    sortBy_ = sortBy;
-    if (sortBy_ == ccsUnsorted) {
+    m_SortBy = sortBy;
+    if (m_SortBy == ccsUnsorted) {
         return;
     }
     const std::int32_t selected = getSelectedColor();
@@ -120,7 +120,7 @@ void ColorComboBox::setSortBy(SortOrder sortBy) {
 }
 
 void ColorComboBox::setItemHeight(int height) {
-    itemHeight_ = height;
+    m_ItemHeight = height;
     view()->doItemsLayout();
     updateGeometry();
 }
@@ -128,13 +128,13 @@ void ColorComboBox::setItemHeight(int height) {
 void ColorComboBox::DrawItem(QPainter& painter, int index, const QRect& rect,
                              const QColor& background, const QColor& textColor) const {
     painter.fillRect(rect, background);
-    const QRect swatch(rect.left() + 1, rect.top() + 1, colorWidth_ - 2, itemHeight_ - 2);
+    const QRect swatch(rect.left() + 1, rect.top() + 1, m_ColorWidth - 2, m_ItemHeight - 2);
     painter.fillRect(swatch, toQColor(itemAt(index).color));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     // QPainter's outline covers one pixel more than the rectangle's width and height.
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-    const int textLeft = rect.left() + colorWidth_ + 4;
+    const int textLeft = rect.left() + m_ColorWidth + 4;
     const QRect textRect(textLeft, rect.top() + 1, rect.left() + rect.width() - textLeft,
                          rect.height() - 2);
     painter.setPen(textColor);
@@ -176,7 +176,7 @@ void ColorComboBox::setItemAt(int index, const Item& item) {
 }
 
 int ColorComboBox::placeFor(const Item& item) const {
-    if (sortBy_ != ccsUnsorted) {
+    if (m_SortBy != ccsUnsorted) {
         for (int index = 0; index < count(); ++index) {
             if (less(item, itemAt(index))) {
                 return index;
@@ -187,7 +187,7 @@ int ColorComboBox::placeFor(const Item& item) const {
 }
 
 bool ColorComboBox::less(const Item& a, const Item& b) const {
-    if (sortBy_ == ccsColor) {
+    if (m_SortBy == ccsColor) {
         return a.color < b.color;
     }
     return ansiLowerCase(a.name) < ansiLowerCase(b.name);

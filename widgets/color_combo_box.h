@@ -28,13 +28,13 @@ public:
     /// leaves the selection.
     void setSelectedColor(std::int32_t color);
 
-    int colorWidth() const { return colorWidth_; }
+    int colorWidth() const { return m_ColorWidth; }
     /// Widths below 5 are ignored.
     void setColorWidth(int width);
-    SortOrder SortBy() const { return sortBy_; }
+    SortOrder SortBy() const { return m_SortBy; }
     /// Sorts the items at once (stable), keeping the selected colour; ccsUnsorted keeps the order.
     void setSortBy(SortOrder sortBy);
-    int itemHeight() const { return itemHeight_; }
+    int itemHeight() const { return m_ItemHeight; }
     void setItemHeight(int height);
     QString Version() const { return QStringLiteral("1.00.00"); }
 
@@ -58,9 +58,9 @@ private:
     int placeFor(const Item& item) const;
     bool less(const Item& a, const Item& b) const;
 
-    int colorWidth_ = 18;
-    SortOrder sortBy_ = ccsUnsorted;
-    int itemHeight_ = 16;
+    int m_ColorWidth = 18;
+    SortOrder m_SortBy = ccsUnsorted;
+    int m_ItemHeight = 16;
 };
 
 } // namespace fenra

@@ -11,7 +11,7 @@ namespace fenra {
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent) {
     // The frame follows the focus, which decides what Enter presses.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_FocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == this) {
             updateDefaultFrame();
         }
@@ -20,23 +20,23 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent) {
 
 Dialog::~Dialog() {
     // The buttons give up the focus while they are destroyed, when there is no frame to move.
-    disconnect(focusWatch_);
+    disconnect(m_FocusWatch);
 }
 
 void Dialog::setDefaultButtons(QList<QPushButton*> buttons) {
-    defaultButtons_ = std::move(buttons);
+    m_DefaultButtons = std::move(buttons);
     updateDefaultFrame();
 }
 
 void Dialog::setCancelButton(QPushButton* button) {
-    cancelButton_ = button;
+    m_CancelButton = button;
 }
 
 QPushButton* Dialog::enterButton() const {
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused != nullptr) {
         return focused;
     }
-    for (QPushButton* button : defaultButtons_) {
+    for (QPushButton* button : m_DefaultButtons) {
         if (button->isEnabled()) {
             return button;
         }
@@ -47,7 +47,7 @@ QPushButton* Dialog::enterButton() const {
 void Dialog::updateDefaultFrame() {
     // Qt's own choice of a default button would frame one that Enter does not press.
     QPushButton* pressed = enterButton();
-    for (QPushButton* button : buttons_) {
+    for (QPushButton* button : m_Buttons) {
         if (button != nullptr) {
             button->setDefault(button == pressed);
         }
@@ -77,12 +77,12 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A dialog opened from this one has buttons of its own.
-    buttons_.clear();
+    m_Buttons.clear();
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->window() == this) {
             button->setAutoDefault(false);
             button->installEventFilter(this);
-            buttons_ << button;
+            m_Buttons << button;
         }
     }
     updateDefaultFrame();
@@ -111,8 +111,8 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Escape) {
-        if (cancelButton_ != nullptr) {
-            cancelButton_->click();
+        if (m_CancelButton != nullptr) {
+            m_CancelButton->click();
         }
         return;
     }

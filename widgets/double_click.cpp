@@ -10,33 +10,33 @@ namespace fenra {
 
 namespace {
 
-class DblClickFilter final : public QObject {
+class DoubleClickFilter final : public QObject {
 public:
-    DblClickFilter(QWidget* control, std::function<void()> handler)
-        : QObject(control), control_(control), handler_(std::move(handler)) {
+    DoubleClickFilter(QWidget* control, std::function<void()> handler)
+        : QObject(control), m_control(control), m_handler(std::move(handler)) {
         control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A disabled control's filter still sees the mouse; its handler must not run.
-        if (watched == control_ && control_->isEnabled() &&
+        if (watched == m_control && m_control->isEnabled() &&
             event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            runGuarded(handler_);
+            runGuarded(m_handler);
         }
         return false;
     }
 
 private:
-    QWidget* control_;
-    std::function<void()> handler_;
+    QWidget* m_control;
+    std::function<void()> m_handler;
 };
 
 } // namespace
 
-void connectDblClick(QWidget* control, std::function<void()> handler) {
-    new DblClickFilter(control, std::move(handler));
+void connectDoubleClick(QWidget* control, std::function<void()> handler) {
+    new DoubleClickFilter(control, std::move(handler));
 }
 
 } // namespace fenra

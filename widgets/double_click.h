@@ -1,4 +1,4 @@
-// Double-click handlers on any control, as VCL's OnDblClick.
+// Double-click handlers on any control, also those Qt gives no double-click signal.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,6 @@ namespace fenra {
 
 /// Runs the handler (through the guard) on the second press of a left double click while the
 /// control is enabled.
-void connectDblClick(QWidget* control, std::function<void()> handler);
+void connectDoubleClick(QWidget* control, std::function<void()> handler);
 
 } // namespace fenra

@@ -13,7 +13,7 @@ std::vector<ModalHook*> hooks;
 }
 
 ModalHook::ModalHook(const QString& className, ModalScript script)
-    : className_(className), script_(std::move(script)) {
+    : m_ClassName(className), m_Script(std::move(script)) {
     hooks.push_back(this);
 }
 
@@ -25,9 +25,9 @@ int showModal(QDialog& dialog) {
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
         ModalHook* hook = *it;
-        if (hook->className_ == className) {
-            ++hook->shown_;
-            QTimer::singleShot(0, &dialog, [hook, &dialog] { hook->script_(dialog); });
+        if (hook->m_ClassName == className) {
+            ++hook->m_Shown;
+            QTimer::singleShot(0, &dialog, [hook, &dialog] { hook->m_Script(dialog); });
             break;
         }
     }

@@ -1,4 +1,4 @@
-// The one way forms are shown modally; tests can take the user's place for a form class.
+// The one way dialogs are shown modally; tests can take the user's place for a dialog class.
 #pragma once
 
 #include <QString>
@@ -22,13 +22,13 @@ public:
     ModalHook(const ModalHook&) = delete;
     ModalHook& operator=(const ModalHook&) = delete;
 
-    int shownCount() const { return shown_; }
+    int shownCount() const { return m_Shown; }
 
 private:
     friend int showModal(QDialog& dialog);
-    QString className_;
-    ModalScript script_;
-    int shown_ = 0;
+    QString m_ClassName;
+    ModalScript m_Script;
+    int m_Shown = 0;
 };
 
 } // namespace fenra

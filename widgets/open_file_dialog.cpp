@@ -22,8 +22,8 @@ QString qtPatterns(const QString& patterns) {
 
 } // namespace
 
-QStringList OpenFileDialog::NameFilters() const {
-    const QStringList parts = Filter.split(QLatin1Char('|'));
+QStringList OpenFileDialog::nameFilters() const {
+    const QStringList parts = m_filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         filters << parts[i] + QStringLiteral(" (") + qtPatterns(parts[i + 1]) + QLatin1Char(')');
@@ -33,27 +33,27 @@ QStringList OpenFileDialog::NameFilters() const {
 
 bool OpenFileDialog::execute() {
     if (answering != nullptr) {
-        answering->shown.push_back(NameFilters());
+        answering->shown.push_back(nameFilters());
         std::optional<QString> answer;
         if (!answering->answers.empty()) {
             answer = answering->answers.front();
             answering->answers.pop_front();
         }
         if (answer) {
-            FileName = *answer;
+            m_fileName = *answer;
         }
         return answer.has_value();
     }
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(m_owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The descriptions already name their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(NameFilters());
+    dialog.setNameFilters(nameFilters());
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    FileName = dialog.selectedFiles().constFirst();
+    m_fileName = dialog.selectedFiles().constFirst();
     return true;
 }
 

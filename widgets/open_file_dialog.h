@@ -13,21 +13,23 @@ namespace fenra {
 
 class OpenFileDialog final {
 public:
-    explicit OpenFileDialog(QWidget* owner) : owner_(owner) {}
+    explicit OpenFileDialog(QWidget* owner) : m_owner(owner) {}
 
     /// Pairs of description and patterns, all separated by "|"; patterns by ";".
-    QString Filter;
+    void setFilter(const QString& filter) { m_filter = filter; }
     /// The file confirmed last; a cancelled dialog leaves it as it was.
-    QString FileName;
+    const QString& fileName() const { return m_fileName; }
 
     /// Runs the dialog; true when the user confirmed a file.
     bool execute();
 
     /// Filter as Qt's name filters ("description (patterns)").
-    QStringList NameFilters() const;
+    QStringList nameFilters() const;
 
 private:
-    QWidget* owner_;
+    QWidget* m_owner;
+    QString m_filter;
+    QString m_fileName;
 };
 
 /// While alive, file-open dialogs are answered from `answers` instead of being shown: a name

@@ -26,7 +26,7 @@ void PickList::setItemIndex(int row) {
 void PickList::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
-        emit Click();
+        emit picked();
     }
 }
 
@@ -34,11 +34,11 @@ void PickList::keyPressEvent(QKeyEvent* event) {
     const int before = itemIndex();
     QListWidget::keyPressEvent(event);
     if (itemIndex() != before) {
-        emit Click();
+        emit picked();
     }
 }
 
-// As in a VCL list box, the user selects a row but can neither clear nor toggle it.
+// The user selects a row but can neither clear nor toggle it.
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
                                                                const QEvent*) const {
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;

@@ -1,4 +1,4 @@
-// A single-selection list whose Click comes from the user only, as a VCL list box's OnClick.
+// A single-selection list that reports the rows the user picks, and only those.
 #pragma once
 
 #include <QListWidget>
@@ -12,12 +12,12 @@ public:
 
     /// The selected row, -1 when none is.
     int itemIndex() const;
-    /// Selects a row (-1: none) without raising Click.
+    /// Selects a row (-1: none) without raising picked.
     void setItemIndex(int row);
 
 signals:
     /// The user selected a row with the mouse (also the row already selected) or the keyboard.
-    void Click();
+    void picked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

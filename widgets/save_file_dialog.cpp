@@ -31,32 +31,32 @@ QString withExtension(const QString& name, const QStringList& filters, const QSt
 
 bool SaveFileDialog::execute() {
     if (answering != nullptr) {
-        answering->shown.push_back(Filters);
+        answering->shown.push_back(m_filters);
         std::optional<QString> answer;
         if (!answering->answers.empty()) {
             answer = answering->answers.front();
             answering->answers.pop_front();
         }
         if (answer) {
-            FileName = withExtension(*answer, Filters, Filters.value(0));
+            m_fileName = withExtension(*answer, m_filters, m_filters.value(0));
         }
         return answer.has_value();
     }
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(m_owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Filters);
+    dialog.setNameFilters(m_filters);
     // Qt adds the suffix before it asks about replacing a file, so that it asks about the right
     // one.
-    dialog.setDefaultSuffix(extensionOf(Filters.value(0)));
+    dialog.setDefaultSuffix(extensionOf(m_filters.value(0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(extensionOf(filter));
     });
     if (showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    FileName =
-        withExtension(dialog.selectedFiles().constFirst(), Filters, dialog.selectedNameFilter());
+    m_fileName =
+        withExtension(dialog.selectedFiles().constFirst(), m_filters, dialog.selectedNameFilter());
     return true;
 }
 

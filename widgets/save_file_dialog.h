@@ -13,20 +13,22 @@ namespace fenra {
 
 class SaveFileDialog final {
 public:
-    explicit SaveFileDialog(QWidget* owner) : owner_(owner) {}
+    explicit SaveFileDialog(QWidget* owner) : m_owner(owner) {}
 
     /// Qt's name filters, "description (*.ext)", one extension each.
-    QStringList Filters;
+    void setFilters(const QStringList& filters) { m_filters = filters; }
     /// The file confirmed last, given the extension of the chosen filter when it has none of
     /// the filters' extensions.
-    QString FileName;
+    const QString& fileName() const { return m_fileName; }
 
     /// Runs the dialog (Qt asks before an existing file is replaced); true when the user
     /// confirmed a name.
     bool execute();
 
 private:
-    QWidget* owner_;
+    QWidget* m_owner;
+    QStringList m_filters;
+    QString m_fileName;
 };
 
 /// While alive, file-save dialogs are answered from `answers` instead of being shown: a name

@@ -4,7 +4,7 @@
 
 namespace fenra {
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
+void chainTabOrder(std::initializer_list<QWidget*> controls) {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
         if (previous != nullptr) {

@@ -1,4 +1,4 @@
-// The Tab key's order through a form's controls.
+// The Tab key's order through a dialog's controls.
 #pragma once
 
 #include <initializer_list>
@@ -8,6 +8,6 @@ class QWidget;
 namespace fenra {
 
 /// Tab moves from each control to the next one in the list.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
+void chainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace fenra

@@ -8,6 +8,7 @@
 #include "gui/edit_birthdays_dialog.h"
 #include "gui/search_dialog.h"
 #include "tests/support/english_names.h"
+#include "tests/widget/controls.h"
 #include "widgets/pick_list.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void BM_EditBirthdaysOpen(benchmark::State& state) {
         auto dialog = std::make_unique<EditBirthdaysDialog>();
         dialog->show();
         QCoreApplication::processEvents();
-        names = dialog->NameLB->count();
+        names = test::controlCalled<PickList>(*dialog, "Names")->count();
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();
@@ -59,38 +60,42 @@ void BM_EditBirthdaysListComplete(benchmark::State& state) {
     for (auto _ : state) {
         auto dialog = std::make_unique<EditBirthdaysDialog>();
         dialog->show();
-        const QListWidgetItem* last = dialog->NameLB->item(dialog->NameLB->count() - 1);
+        const PickList* names = test::controlCalled<PickList>(*dialog, "Names");
+        const QListWidgetItem* last = names->item(names->count() - 1);
         do {
             QCoreApplication::processEvents();
-        } while (!dialog->NameLB->visualItemRect(last).isValid());
+        } while (!names->visualItemRect(last).isValid());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();
     }
 }
 
-void search(benchmark::State& state, void (SearchDialog::*click)(), void (*fill)(SearchDialog&)) {
+/// Fills the dialog, then presses the Search button of the frame `frame` each round.
+void search(benchmark::State& state, const char* frame, void (*fill)(SearchDialog&)) {
     SearchDialog dialog;
     dialog.show();
     fill(dialog);
+    QPushButton* searchButton = test::buttonIn(dialog, frame, "Search");
     for (auto _ : state) {
-        (dialog.*click)();
+        searchButton->click();
         QCoreApplication::processEvents();
     }
-    state.counters["hits"] = dialog.OutputLB->count();
+    state.counters["hits"] = test::controlCalled<QListWidget>(dialog, "Search results")->count();
 }
 
 // Part of a name, in any case: about one name in seventy holds "ab".
 void BM_SearchName(benchmark::State& state) {
-    search(state, &SearchDialog::searchNameClick,
-           [](SearchDialog& dialog) { dialog.NaamEdit->setText(QStringLiteral("ab")); });
+    search(state, "Search for name", [](SearchDialog& dialog) {
+        test::field(dialog, "Name to search for")->setText(QStringLiteral("ab"));
+    });
 }
 
 // A day without a month: the fifteenth of every month.
 void BM_SearchDate(benchmark::State& state) {
-    search(state, &SearchDialog::searchBDClick, [](SearchDialog& dialog) {
-        dialog.DayEdit->setText(QStringLiteral("15"));
-        dialog.MonthCB->setEditText(QString());
+    search(state, "Search for birthday", [](SearchDialog& dialog) {
+        test::field(dialog, "Day")->setText(QStringLiteral("15"));
+        test::onlyControl<QComboBox>(dialog)->setEditText(QString());
     });
 }
 

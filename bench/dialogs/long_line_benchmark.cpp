@@ -4,6 +4,7 @@
 // data folder; prints the peak of the process's resident memory at the end.
 #include "data/database.h"
 #include "gui/edit_birthdays_dialog.h"
+#include "tests/widget/controls.h"
 #include "widgets/pick_list.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ void BM_EditOpen(benchmark::State& state) {
         EditBirthdaysDialog dialog;
         dialog.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(dialog.NameLB->count());
+        benchmark::DoNotOptimize(test::controlCalled<PickList>(dialog, "Names")->count());
     }
 }
 
@@ -70,13 +71,18 @@ void BM_EditAdd(benchmark::State& state) {
     EditBirthdaysDialog dialog;
     dialog.show();
     QCoreApplication::processEvents();
+    QLineEdit* name = test::field(dialog, "Name");
+    QLineEdit* day = test::field(dialog, "Day");
+    QComboBox* month = test::onlyControl<QComboBox>(dialog);
+    QLineEdit* year = test::field(dialog, "Year");
+    QPushButton* add = test::pushButton(dialog, "Add");
     int added = 0;
     for (auto _ : state) {
-        dialog.NameEdit->setText(QStringLiteral("Added%1").arg(++added));
-        dialog.DayEdit->setText(QStringLiteral("1"));
-        dialog.MonthCB->setEditText(QStringLiteral("May"));
-        dialog.YearEdit->setText(QStringLiteral("1990"));
-        dialog.AddB->click();
+        name->setText(QStringLiteral("Added%1").arg(++added));
+        day->setText(QStringLiteral("1"));
+        month->setEditText(QStringLiteral("May"));
+        year->setText(QStringLiteral("1990"));
+        add->click();
         QCoreApplication::processEvents();
     }
 }

@@ -1,8 +1,8 @@
 #include "gui/countdown_date_dialog.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/dialog_script.h"
 #include "widgets/messages.h"
-#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +17,11 @@ namespace fenra {
 namespace {
 
 using User = std::function<void(CountdownDateDialog&)>;
+
+/// The dialog's one drop-down list, the month's.
+QComboBox* monthBox(const QWidget& form) {
+    return form.findChild<QComboBox*>();
+}
 
 struct Shown {
     QString day;
@@ -39,8 +44,9 @@ protected:
         const int count = test::ScriptDialog<CountdownDateDialog>(
             "fenra::CountdownDateDialog",
             [&](CountdownDateDialog& form) {
-                shown = {form.DayEdit->text(), form.MonthCB->currentIndex(), form.YearEdit->text(),
-                         form.TitleEdit->text(), form.CTurnOnCounterDate->isChecked()};
+                shown = {test::field(form, "Day")->text(), monthBox(form)->currentIndex(),
+                         test::field(form, "Year")->text(), test::field(form, "Title")->text(),
+                         test::button(form, "Turn flag on this day")->isChecked()};
                 user(form);
             },
             [this] { showCountdownDateDialog(settings); });
@@ -49,13 +55,15 @@ protected:
     }
 
     static void pickMonth(CountdownDateDialog& form, int row) {
-        form.MonthCB->setCurrentIndex(row);
-        emit form.MonthCB->activated(row);
+        monthBox(form)->setCurrentIndex(row);
+        emit monthBox(form)->activated(row);
     }
 
-    static void ok(CountdownDateDialog& form) { QTest::mouseClick(form.OkButton, Qt::LeftButton); }
+    static void ok(CountdownDateDialog& form) {
+        QTest::mouseClick(test::button(form, "Ok"), Qt::LeftButton);
+    }
     static void cancel(CountdownDateDialog& form) {
-        QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+        QTest::mouseClick(test::button(form, "Cancel"), Qt::LeftButton);
     }
 
     Settings settings;
@@ -142,22 +150,26 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         {"June, then 31 typed",
          [](auto& f) {
              pickMonth(f, 5);
-             test::Retype(f.DayEdit, "31");
+             test::Retype(test::field(f, "Day"), "31");
          },
          "30"},
         {"day 0, then Februari",
          [](auto& f) {
-             test::Retype(f.DayEdit, "0");
+             test::Retype(test::field(f, "Day"), "0");
              pickMonth(f, 1);
          },
          "0"},
-        {"31 stepped up", [](auto& f) { QTest::keyClick(f.DayEdit, Qt::Key_Up); }, "31"},
+        {"31 stepped up", [](auto& f) { QTest::keyClick(test::field(f, "Day"), Qt::Key_Up); },
+         "31"},
         {"31 stepped up by the arrow",
-         [](auto& f) { QTest::mouseClick(f.DayUD->upButton(), Qt::LeftButton); }, "31"},
+         [](auto& f) {
+             QTest::mouseClick(test::controlCalled<QToolButton>(f, "Day up"), Qt::LeftButton);
+         },
+         "31"},
         {"Februari by code, then 30 typed",
          [](auto& f) {
-             f.MonthCB->setCurrentIndex(1);
-             test::Retype(f.DayEdit, "30");
+             monthBox(f)->setCurrentIndex(1);
+             test::Retype(test::field(f, "Day"), "30");
          },
          "29"},
     };
@@ -166,7 +178,7 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         QString day;
         open([&](CountdownDateDialog& form) {
             c.act(form);
-            day = form.DayEdit->text();
+            day = test::field(form, "Day")->text();
             cancel(form);
         });
         EXPECT_EQ(day, c.day);
@@ -184,28 +196,31 @@ TEST_F(ChooseDateTest, OkComposesTheDateWithoutChecking) {
         {"unchanged", [](auto&) {}, "31-12-2005", "New year"},
         {"day 0",
          [](auto& f) {
-             test::Retype(f.DayEdit, "0");
+             test::Retype(test::field(f, "Day"), "0");
              pickMonth(f, 4);
          },
          "00-05-2005", "New year"},
-        {"year 99", [](auto& f) { test::Retype(f.YearEdit, "99"); }, "31-12-99", "New year"},
-        {"year with letters", [](auto& f) { test::Retype(f.YearEdit, "20ab"); }, "31-12-20ab",
+        {"year 99", [](auto& f) { test::Retype(test::field(f, "Year"), "99"); }, "31-12-99",
          "New year"},
+        {"year with letters", [](auto& f) { test::Retype(test::field(f, "Year"), "20ab"); },
+         "31-12-20ab", "New year"},
         {"year 0 stepped down",
          [](auto& f) {
-             test::Retype(f.YearEdit, "0");
-             QTest::keyClick(f.YearEdit, Qt::Key_Down);
+             test::Retype(test::field(f, "Year"), "0");
+             QTest::keyClick(test::field(f, "Year"), Qt::Key_Down);
          },
          "31-12-0", "New year"},
         {"day 7 in March, title emptied",
          [](auto& f) {
-             test::Retype(f.DayEdit, "7");
+             test::Retype(test::field(f, "Day"), "7");
              pickMonth(f, 2);
-             f.TitleEdit->clear();
+             test::field(f, "Title")->clear();
          },
          "07-03-2005", ""},
         {"a new title",
-         [](auto& f) { test::Retype(f.TitleEdit, QString::fromUtf8("F\u00eate \u20ac")); },
+         [](auto& f) {
+             test::Retype(test::field(f, "Title"), QString::fromUtf8("F\u00eate \u20ac"));
+         },
          "31-12-2005",
          "F\xea"
          "te \x80"},
@@ -227,10 +242,10 @@ TEST_F(ChooseDateTest, OkComposesTheDateWithoutChecking) {
 TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
     QString title;
     open([&](CountdownDateDialog& form) {
-        form.TitleEdit->clear();
-        test::TypeKeys(form.TitleEdit, QString::fromUtf8("A\u0141B"));
-        form.TitleEdit->insert(QStringLiteral("C\rD"));
-        title = form.TitleEdit->text();
+        test::field(form, "Title")->clear();
+        test::TypeKeys(test::field(form, "Title"), QString::fromUtf8("A\u0141B"));
+        test::field(form, "Title")->insert(QStringLiteral("C\rD"));
+        title = test::field(form, "Title")->text();
         ok(form);
     });
     EXPECT_EQ(title, "AB");
@@ -240,9 +255,9 @@ TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
 TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
     settings.countdownDateOn = false;
     open([](CountdownDateDialog& form) {
-        test::Retype(form.DayEdit, "3");
-        test::Retype(form.TitleEdit, "Other");
-        QTest::mouseClick(form.CTurnOnCounterDate, Qt::LeftButton);
+        test::Retype(test::field(form, "Day"), "3");
+        test::Retype(test::field(form, "Title"), "Other");
+        QTest::mouseClick(test::button(form, "Turn flag on this day"), Qt::LeftButton);
         cancel(form);
     });
     EXPECT_TRUE(settings.countdownDateOn);
@@ -250,7 +265,7 @@ TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
     EXPECT_EQ(settings.countdownTitle, "New year");
 
     open([](CountdownDateDialog& form) {
-        QTest::mouseClick(form.CTurnOnCounterDate, Qt::LeftButton);
+        QTest::mouseClick(test::button(form, "Turn flag on this day"), Qt::LeftButton);
         ok(form);
     });
     EXPECT_FALSE(settings.countdownDateOn);
@@ -260,15 +275,15 @@ TEST_F(ChooseDateTest, EnterPressesOkAndEscapeDoesNothing) {
     bool openAfterEscape = false;
     QString focused;
     open([&](CountdownDateDialog& form) {
-        focused = form.focusWidget() != nullptr ? form.focusWidget()->objectName() : QString();
-        test::Retype(form.TitleEdit, "Keys");
+        focused = form.focusWidget() != nullptr ? test::knownAs(*form.focusWidget()) : QString();
+        test::Retype(test::field(form, "Title"), "Keys");
         QTest::keyClick(&form, Qt::Key_Escape);
         openAfterEscape = form.isVisible();
-        QTest::keyClick(form.TitleEdit, Qt::Key_Return);
+        QTest::keyClick(test::field(form, "Title"), Qt::Key_Return);
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(settings.countdownTitle, "Keys");
-    EXPECT_EQ(focused, "DayEdit");
+    EXPECT_EQ(focused, "Day");
 }
 
 } // namespace

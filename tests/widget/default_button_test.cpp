@@ -10,10 +10,12 @@
 #include "gui/view_settings_dialog.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "widgets/messages.h"
 #include "widgets/pick_list.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,15 +35,22 @@ struct Case {
     const char* pressed;
 };
 
-template <typename Form> Form& as(QDialog& dialog) {
-    return static_cast<Form&>(dialog);
+/// The button's caption, after the title of the frame it sits in, if any.
+QString knownAs(const QPushButton& button) {
+    for (const QWidget* above = button.parentWidget(); above != nullptr;
+         above = above->parentWidget()) {
+        if (const auto* frame = qobject_cast<const QGroupBox*>(above)) {
+            return frame->title() + QStringLiteral(": ") + test::knownAs(button);
+        }
+    }
+    return test::knownAs(button);
 }
 
 QStringList framedButtons(const QDialog& dialog) {
     QStringList names;
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->isDefault()) {
-            names << button->objectName();
+            names << knownAs(*button);
         }
     }
     return names;
@@ -52,10 +61,10 @@ QString pressEnter(QDialog& dialog) {
     QString clicked;
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         QObject::connect(button, &QPushButton::pressed, &dialog,
-                         [&clicked, button] { clicked = button->objectName(); });
+                         [&clicked, button] { clicked = knownAs(*button); });
         QObject::connect(button, &QPushButton::clicked, &dialog, [&clicked, button] {
             if (clicked.isEmpty()) {
-                clicked = button->objectName();
+                clicked = knownAs(*button);
             }
         });
     }
@@ -64,11 +73,12 @@ QString pressEnter(QDialog& dialog) {
     return clicked;
 }
 
-void selectName(EditBirthdaysDialog& dialog, const QString& listText) {
-    const auto items = dialog.NameLB->findItems(listText, Qt::MatchExactly);
+void selectName(QDialog& dialog, const QString& listText) {
+    PickList* names = test::controlCalled<PickList>(dialog, "Names");
+    const auto items = names->findItems(listText, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
-                      dialog.NameLB->visualItemRect(items.front()).center());
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(items.front()).center());
 }
 
 template <typename Form> std::function<std::unique_ptr<QDialog>(Settings&)> withSettings() {
@@ -110,34 +120,32 @@ protected:
 
 TEST_F(DefaultButtonTest, TheFramedButtonIsTheOneEnterPresses) {
     const Case cases[] = {
-        {"Edit Birthdays at opening", plain<EditBirthdaysDialog>(), nothing, "OKButton"},
+        {"Edit Birthdays at opening", plain<EditBirthdaysDialog>(), nothing, "Close"},
         {"Edit Birthdays after a name is selected", plain<EditBirthdaysDialog>(),
-         [](QDialog& d) { selectName(as<EditBirthdaysDialog>(d), QStringLiteral("Marie ")); },
-         "AddB"},
+         [](QDialog& d) { selectName(d, QStringLiteral("Marie ")); }, "Add"},
         {"Edit Birthdays with the focus on Change", plain<EditBirthdaysDialog>(),
          [](QDialog& d) {
-             auto& dialog = as<EditBirthdaysDialog>(d);
-             selectName(dialog, QStringLiteral("Marie "));
-             dialog.ChangeB->setFocus();
+             selectName(d, QStringLiteral("Marie "));
+             test::pushButton(d, "Change")->setFocus();
          },
-         "ChangeB"},
-        {"Search at opening", plain<SearchDialog>(), nothing, "CloseButton"},
+         "Change"},
+        {"Search at opening", plain<SearchDialog>(), nothing, "Close"},
         {"Search after a name is typed", plain<SearchDialog>(),
-         [](QDialog& d) { QTest::keyClicks(as<SearchDialog>(d).NaamEdit, "Ma"); }, "SearchName"},
+         [](QDialog& d) { QTest::keyClicks(test::field(d, "Name to search for"), "Ma"); },
+         "Search for name: Search"},
         {"Search after a day is stepped", plain<SearchDialog>(),
          [](QDialog& d) {
-             auto& dialog = as<SearchDialog>(d);
-             QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
-             dialog.NaamEdit->setFocus();
+             QTest::keyClick(test::field(d, "Day"), Qt::Key_Up);
+             test::field(d, "Name to search for")->setFocus();
          },
-         "SearchBD"},
-        {"View settings at opening", viewSettings(), nothing, "OKButton"},
+         "Search for birthday: Search"},
+        {"View settings at opening", viewSettings(), nothing, "OK"},
         {"View settings in a field", viewSettings(),
-         [](QDialog& d) { as<ViewSettingsDialog>(d).AheadEdit->setFocus(); }, "OKButton"},
-        {"Choose date at opening", withSettings<CountdownDateDialog>(), nothing, "OkButton"},
-        {"Font settings at opening", withSettings<FontSettingsDialog>(), nothing, "CancelButton"},
-        {"About box", plain<AboutDialog>(), nothing, "OKButton"},
-        {"Help window", plain<HelpWindow>(), nothing, "Button1"},
+         [](QDialog& d) { test::field(d, "Days to look in the future")->setFocus(); }, "OK"},
+        {"Choose date at opening", withSettings<CountdownDateDialog>(), nothing, "Ok"},
+        {"Font settings at opening", withSettings<FontSettingsDialog>(), nothing, "Cancel"},
+        {"About box", plain<AboutDialog>(), nothing, "OK"},
+        {"Help window", plain<HelpWindow>(), nothing, "Close"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,7 +14,7 @@ class DoubleClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         field.resize(100, 20);
-        connectDblClick(&field, [this] { ++doubleClicks; });
+        connectDoubleClick(&field, [this] { ++doubleClicks; });
         field.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
     }
@@ -45,7 +45,7 @@ TEST_F(DoubleClickTest, ADisabledControlRunsNoHandler) {
 
 TEST_F(DoubleClickTest, AFailingHandlerShowsTheErrorBox) {
     MessageRecorder recorder;
-    connectDblClick(&field, [] { throw NumberFormatError("'' is not a valid integer value"); });
+    connectDoubleClick(&field, [] { throw NumberFormatError("'' is not a valid integer value"); });
     QTest::mouseDClick(&field, Qt::LeftButton);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);

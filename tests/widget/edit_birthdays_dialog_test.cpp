@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
@@ -56,15 +57,16 @@ protected:
 
     static QStringList names(const EditBirthdaysDialog& dialog) {
         QStringList texts;
-        for (int row = 0; row < dialog.NameLB->count(); ++row) {
-            texts << dialog.NameLB->item(row)->text();
+        for (int row = 0; row < test::controlCalled<PickList>(dialog, "Names")->count(); ++row) {
+            texts << test::controlCalled<PickList>(dialog, "Names")->item(row)->text();
         }
         return texts;
     }
 
     static Typed shown(const EditBirthdaysDialog& dialog) {
-        return {dialog.NameEdit->text(), dialog.DayEdit->text(), dialog.MonthCB->currentText(),
-                dialog.YearEdit->text()};
+        return {test::field(dialog, "Name")->text(), test::field(dialog, "Day")->text(),
+                test::onlyControl<QComboBox>(dialog)->currentText(),
+                test::field(dialog, "Year")->text()};
     }
 
     /// Types into the fields as the user does.
@@ -80,19 +82,21 @@ protected:
                 }
             }
         };
-        retype(dialog.NameEdit, typed.name);
-        retype(dialog.DayEdit, typed.day);
-        retype(dialog.MonthCB->lineEdit(), typed.month);
-        retype(dialog.YearEdit, typed.year);
+        retype(test::field(dialog, "Name"), typed.name);
+        retype(test::field(dialog, "Day"), typed.day);
+        retype(test::onlyControl<QComboBox>(dialog)->lineEdit(), typed.month);
+        retype(test::field(dialog, "Year"), typed.year);
     }
 
     /// Selects the list row with this text by a mouse click.
     static void select(EditBirthdaysDialog& dialog, const QString& listText) {
-        const auto items = dialog.NameLB->findItems(listText, Qt::MatchExactly);
+        const auto items =
+            test::controlCalled<PickList>(dialog, "Names")->findItems(listText, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << listText.toStdString();
-        dialog.NameLB->scrollToItem(items.front());
-        QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
-                          dialog.NameLB->visualItemRect(items.front()).center());
+        test::controlCalled<PickList>(dialog, "Names")->scrollToItem(items.front());
+        QTest::mouseClick(
+            test::controlCalled<PickList>(dialog, "Names")->viewport(), Qt::LeftButton, {},
+            test::controlCalled<PickList>(dialog, "Names")->visualItemRect(items.front()).center());
     }
 
     static QList<QPushButton*> marked(const EditBirthdaysDialog& dialog) {
@@ -108,17 +112,19 @@ TEST_F(EditBirthdaysTest, OpensWithEmptyFieldsAndEveryNameSorted) {
     EXPECT_EQ(dialog.size(), QSize(427, 201));
     EXPECT_THAT(names(dialog), ElementsAre("ann ", "Anne Marie ", "Bob ", "Jan ", "Jan de Vries ",
                                            "Marie ", "Tobrin ", "Zoe "));
-    EXPECT_EQ(dialog.NameLB->itemIndex(), -1);
+    EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->itemIndex(), -1);
     const Typed fields = shown(dialog);
     EXPECT_EQ(fields.name + fields.day + fields.month + fields.year, "");
-    EXPECT_FALSE(dialog.RemoveB->isEnabled());
-    EXPECT_TRUE(dialog.ChangeB->isEnabled()) << "emptying the day field is a change";
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
-    EXPECT_EQ(dialog.focusWidget(), dialog.OKButton);
-    EXPECT_EQ(dialog.MonthCB->count(), 12);
-    EXPECT_EQ(dialog.MonthCB->itemText(1), "Februari");
-    EXPECT_EQ(dialog.DayEdit->maxLength(), 2);
-    EXPECT_EQ(dialog.YearEdit->maxLength(), 4);
+    EXPECT_FALSE(test::pushButton(dialog, "Remove")->isEnabled());
+    EXPECT_TRUE(test::pushButton(dialog, "Change")->isEnabled())
+        << "emptying the day field is a change";
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Add"), test::pushButton(dialog, "Change")));
+    EXPECT_EQ(dialog.focusWidget(), test::pushButton(dialog, "Close"));
+    EXPECT_EQ(test::onlyControl<QComboBox>(dialog)->count(), 12);
+    EXPECT_EQ(test::onlyControl<QComboBox>(dialog)->itemText(1), "Februari");
+    EXPECT_EQ(test::field(dialog, "Day")->maxLength(), 2);
+    EXPECT_EQ(test::field(dialog, "Year")->maxLength(), 4);
     EXPECT_THAT(recorder.texts(), IsEmpty());
 }
 
@@ -141,7 +147,7 @@ TEST_F(EditBirthdaysTest, AddAppendsTheTrimmedNameToItsDayLine) {
         test::WriteDatabaseWith({"Februari, 28:Bob (1980)"});
         EditBirthdaysDialog dialog;
         type(dialog, c.typed);
-        QTest::mouseClick(dialog.AddB, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
         EXPECT_EQ(test::DayLineOf(c.date), c.line);
         EXPECT_THAT(recorder.texts(), IsEmpty()) << c.line;
         const Typed after = shown(dialog);
@@ -188,7 +194,7 @@ TEST_F(EditBirthdaysTest, FailedChecksShowTheirMessagesInOrderAndWriteNothing) {
         recorder.messages.clear();
         EditBirthdaysDialog dialog;
         type(dialog, c.typed);
-        QTest::mouseClick(dialog.AddB, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
         EXPECT_EQ(recorder.texts(), c.messages) << c.typed.name.toStdString();
         for (const auto& message : recorder.messages) {
             EXPECT_EQ(message.kind, MessageKind::Information);
@@ -204,7 +210,7 @@ TEST_F(EditBirthdaysTest, FailedChecksShowTheirMessagesInOrderAndWriteNothing) {
 TEST_F(EditBirthdaysTest, ANameOutsideWindows1252IsRefused) {
     EditBirthdaysDialog dialog;
     type(dialog, {QStringLiteral("Anna \u0141ukasz"), "3", "May", ""});
-    QTest::mouseClick(dialog.AddB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
     ASSERT_EQ(recorder.texts().size(), 1);
     EXPECT_TRUE(recorder.texts()[0].startsWith("This name holds a character"));
     EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:Jan (1955)");
@@ -215,7 +221,7 @@ TEST_F(EditBirthdaysTest, AddRefusesADateWithoutADayLine) {
     const std::string before = test::ReadBytes(DatabaseFile);
     EditBirthdaysDialog dialog;
     type(dialog, {"Ann", "2", "May", "1990"});
-    QTest::mouseClick(dialog.AddB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("The file \"fenra.fdb\" has no line for May 2, so nothing was saved."));
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
@@ -231,8 +237,9 @@ TEST_F(EditBirthdaysTest, SelectingANameShowsItsBirthday) {
     EXPECT_EQ(marie.day, "1");
     EXPECT_EQ(marie.month, "May");
     EXPECT_EQ(marie.year, "1970");
-    EXPECT_TRUE(dialog.RemoveB->isEnabled());
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
+    EXPECT_TRUE(test::pushButton(dialog, "Remove")->isEnabled());
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Add"), test::pushButton(dialog, "Change")));
     select(dialog, "Zoe ");
     EXPECT_EQ(shown(dialog).year, "");
     select(dialog, "Jan ");
@@ -266,8 +273,13 @@ TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
     EditBirthdaysDialog dialog;
     dialog.show();
     EXPECT_EQ(names(dialog), expected);
-    const QListWidgetItem* last = dialog.NameLB->item(dialog.NameLB->count() - 1);
-    for (int round = 0; round < 1000 && !dialog.NameLB->visualItemRect(last).isValid(); ++round) {
+    const QListWidgetItem* last =
+        test::controlCalled<PickList>(dialog, "Names")
+            ->item(test::controlCalled<PickList>(dialog, "Names")->count() - 1);
+    for (int round = 0;
+         round < 1000 &&
+         !test::controlCalled<PickList>(dialog, "Names")->visualItemRect(last).isValid();
+         ++round) {
         QCoreApplication::processEvents();
     }
     select(dialog, "Zz ");
@@ -307,24 +319,24 @@ TEST_F(EditBirthdaysTest, RemoveAsksAndRemovesOnlyThatEntry) {
     dialog.show();
     select(dialog, "Marie ");
     recorder.answers = {false};
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(), ElementsAre("Are you sure you want to delete \"Marie \" ?"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Question);
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Marie (1970),Zoe ()");
     EXPECT_EQ(shown(dialog).name, "Marie ") << "No changes nothing";
 
     recorder.answers = {true};
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
     EXPECT_FALSE(names(dialog).contains("Marie "));
     EXPECT_TRUE(names(dialog).contains("Anne Marie "));
-    EXPECT_EQ(dialog.NameLB->itemIndex(), -1);
+    EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->itemIndex(), -1);
     const Typed fields = shown(dialog);
     EXPECT_EQ(fields.name + fields.day + fields.month + fields.year, "");
 
     select(dialog, "Jan ");
     recorder.answers = {true};
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:");
     EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Jan de Vries (1950),ann (1990)");
 }
@@ -339,13 +351,17 @@ TEST_F(EditBirthdaysTest, ALongNameShowsShortenedAndStillSelectsItsBirthday) {
     const QString shortened = QString(256, QLatin1Char('a')) + QChar(0x2026);
     ASSERT_EQ(names(dialog).count(shortened), 2);
     const int second = static_cast<int>(names(dialog).lastIndexOf(shortened));
-    dialog.NameLB->scrollToItem(dialog.NameLB->item(second));
-    QTest::mouseClick(dialog.NameLB->viewport(), Qt::LeftButton, {},
-                      dialog.NameLB->visualItemRect(dialog.NameLB->item(second)).center());
+    test::controlCalled<PickList>(dialog, "Names")
+        ->scrollToItem(test::controlCalled<PickList>(dialog, "Names")->item(second));
+    QTest::mouseClick(
+        test::controlCalled<PickList>(dialog, "Names")->viewport(), Qt::LeftButton, {},
+        test::controlCalled<PickList>(dialog, "Names")
+            ->visualItemRect(test::controlCalled<PickList>(dialog, "Names")->item(second))
+            .center());
     EXPECT_EQ(shown(dialog).name, QString::fromStdString(start + "y "));
     EXPECT_EQ(shown(dialog).day, "5");
     recorder.answers = {true};
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("Are you sure you want to delete \"" + shortened + "\" ?"));
     EXPECT_EQ(test::DayLineOf("May,  5"), "May,  5:");
@@ -356,9 +372,9 @@ TEST_F(EditBirthdaysTest, RemoveWithNothingSelectedAsksForASelection) {
     EditBirthdaysDialog dialog;
     dialog.show();
     select(dialog, "Bob ");
-    dialog.NameLB->setItemIndex(-1);
+    test::controlCalled<PickList>(dialog, "Names")->setItemIndex(-1);
     const std::string before = test::ReadBytes(DatabaseFile);
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(), ElementsAre("Please select something first."));
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
     EXPECT_EQ(shown(dialog).name, "Bob ");
@@ -369,13 +385,13 @@ TEST_F(EditBirthdaysTest, ChangeMovesTheBirthdayToTheEndOfItsLine) {
     dialog.show();
     select(dialog, "Marie ");
     type(dialog, {"Marie ", "1", "May", "1971"});
-    QTest::mouseClick(dialog.ChangeB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
     EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
     EXPECT_THAT(recorder.texts(), IsEmpty());
 
     select(dialog, "ann ");
     type(dialog, {"Ann", "29", "Februari", ""});
-    QTest::mouseClick(dialog.ChangeB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
     EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Jan de Vries (1950)");
     EXPECT_EQ(test::DayLineOf("Februari, 29"), "Februari, 29:Ann ()");
     EXPECT_TRUE(names(dialog).contains("Ann "));
@@ -404,7 +420,7 @@ TEST_F(EditBirthdaysTest, ChangeKeepsTheBirthdayWhenItCannotBeWritten) {
         }
         const std::string before = test::ReadBytes(DatabaseFile);
         type(dialog, c.typed);
-        QTest::mouseClick(dialog.ChangeB, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
         EXPECT_EQ(recorder.texts(), c.messages);
         EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
         const Typed fields = shown(dialog);
@@ -420,7 +436,7 @@ TEST_F(EditBirthdaysTest, ChangeToADateWithoutADayLineKeepsTheBirthday) {
     dialog.show();
     select(dialog, "Bob ");
     type(dialog, {"Bob", "2", "May", "1"});
-    QTest::mouseClick(dialog.ChangeB, Qt::LeftButton);
+    QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("The file \"fenra.fdb\" has no line for May 2, so nothing was saved."));
     EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
@@ -429,60 +445,67 @@ TEST_F(EditBirthdaysTest, ChangeToADateWithoutADayLineKeepsTheBirthday) {
 TEST_F(EditBirthdaysTest, DefaultButtonsFollowTheFieldsAndTheOperations) {
     EditBirthdaysDialog dialog;
     dialog.show();
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Add"), test::pushButton(dialog, "Change")));
     select(dialog, "Bob ");
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
-    dialog.NameLB->setItemIndex(-1);
-    QTest::mouseClick(dialog.RemoveB, Qt::LeftButton);
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.OKButton, dialog.ChangeB));
-    QTest::keyClicks(dialog.NameEdit, "X");
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.AddB, dialog.ChangeB));
-    QTest::mouseClick(dialog.AddB, Qt::LeftButton); // fails its checks
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.OKButton, dialog.ChangeB));
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Add"), test::pushButton(dialog, "Change")));
+    test::controlCalled<PickList>(dialog, "Names")->setItemIndex(-1);
+    QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Close"), test::pushButton(dialog, "Change")));
+    QTest::keyClicks(test::field(dialog, "Name"), "X");
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Add"), test::pushButton(dialog, "Change")));
+    QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton); // fails its checks
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Close"), test::pushButton(dialog, "Change")));
     type(dialog, {"New", "4", "May", ""});
-    QTest::mouseClick(dialog.AddB, Qt::LeftButton);
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.OKButton, dialog.ChangeB));
-    QTest::mouseClick(dialog.ChangeB, Qt::LeftButton);
-    EXPECT_THAT(marked(dialog), ElementsAre(dialog.OKButton, dialog.ChangeB));
+    QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Close"), test::pushButton(dialog, "Change")));
+    QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
+    EXPECT_THAT(marked(dialog),
+                ElementsAre(test::pushButton(dialog, "Close"), test::pushButton(dialog, "Change")));
 }
 
 TEST_F(EditBirthdaysTest, EnterPressesTheFirstMarkedButtonAndEscCloses) {
     EditBirthdaysDialog dialog;
     dialog.show();
     type(dialog, {"New", "4", "May", "2001"});
-    dialog.MonthCB->lineEdit()->setFocus();
-    QTest::keyClick(dialog.MonthCB->lineEdit(), Qt::Key_Return);
+    test::onlyControl<QComboBox>(dialog)->lineEdit()->setFocus();
+    QTest::keyClick(test::onlyControl<QComboBox>(dialog)->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(test::DayLineOf("May,  4"), "May,  4:New (2001)") << "AddB was pressed";
     EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(dialog.NameEdit, Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible()) << "then OKButton, the first one marked, closes";
+    QTest::keyClick(test::field(dialog, "Name"), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible()) << "then Close, the first one marked, closes";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     EditBirthdaysDialog again;
     again.show();
-    QTest::keyClick(again.NameLB, Qt::Key_Escape);
+    QTest::keyClick(test::controlCalled<PickList>(again, "Names"), Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible());
 }
 
 TEST_F(EditBirthdaysTest, TheSpinButtonsStepTheDayAndTheYear) {
     EditBirthdaysDialog dialog;
     dialog.show();
-    QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
-    QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
-    EXPECT_EQ(dialog.DayEdit->text(), "2");
-    dialog.YearEdit->setText("9999");
-    QTest::keyClick(dialog.YearEdit, Qt::Key_Up);
-    EXPECT_EQ(dialog.YearEdit->text(), "9999");
+    QTest::keyClick(test::field(dialog, "Day"), Qt::Key_Up);
+    QTest::keyClick(test::field(dialog, "Day"), Qt::Key_Up);
+    EXPECT_EQ(test::field(dialog, "Day")->text(), "2");
+    test::field(dialog, "Year")->setText("9999");
+    QTest::keyClick(test::field(dialog, "Year"), Qt::Key_Up);
+    EXPECT_EQ(test::field(dialog, "Year")->text(), "9999");
 }
 
 TEST_F(EditBirthdaysTest, AMissingDatabaseIsReportedAndTheDialogStillOpens) {
     std::remove(DatabaseFile);
     ModalHook hook(QStringLiteral("fenra::EditBirthdaysDialog"), [](QDialog& shownDialog) {
         auto& dialog = static_cast<EditBirthdaysDialog&>(shownDialog);
-        EXPECT_EQ(dialog.NameLB->count(), 0);
+        EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->count(), 0);
         type(dialog, {"Ann", "1", "May", ""});
-        QTest::mouseClick(dialog.AddB, Qt::LeftButton);
-        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Close"), Qt::LeftButton);
     });
     showEditBirthdaysDialog();
     EXPECT_EQ(hook.shownCount(), 1);
@@ -503,8 +526,8 @@ TEST_F(EditBirthdaysTest, TheEditCommandShowsTheNewBirthdayInTheMainWindow) {
     ModalHook hook(QStringLiteral("fenra::EditBirthdaysDialog"), [](QDialog& shownDialog) {
         auto& dialog = static_cast<EditBirthdaysDialog&>(shownDialog);
         type(dialog, {"Ann", "24", "December", "2000"});
-        QTest::mouseClick(dialog.AddB, Qt::LeftButton);
-        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Close"), Qt::LeftButton);
     });
     const test::MainWindowView view(form);
     QAction* edit = view.mainItem("&Options", "&Edit Birthdays");

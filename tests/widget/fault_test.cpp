@@ -13,6 +13,7 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/dialog_script.h"
 #include "tests/widget/main_window_view.h"
 #include "widgets/guard.h"
@@ -77,8 +78,8 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     test::ScriptDialog<EditBirthdaysDialog>(
         "fenra::EditBirthdaysDialog",
         [](EditBirthdaysDialog& dialog) {
-            EXPECT_EQ(dialog.NameLB->count(), 0);
-            dialog.OKButton->click();
+            EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->count(), 0);
+            test::pushButton(dialog, "Close")->click();
         },
         [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_GE(recorder.messages.size(), 1u);
@@ -88,9 +89,9 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     test::ScriptDialog<SearchDialog>(
         "fenra::SearchDialog",
         [](SearchDialog& dialog) {
-            test::Retype(dialog.NaamEdit, "Ann");
-            dialog.SearchName->click();
-            dialog.CloseButton->click();
+            test::Retype(test::field(dialog, "Name to search for"), "Ann");
+            test::buttonIn(dialog, "Search for name", "Search")->click();
+            test::pushButton(dialog, "Close")->click();
         },
         [&form] { test::MainWindowView(form).mainItem("&Options", "Search")->trigger(); });
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "searching";
@@ -107,15 +108,15 @@ TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
     test::ScriptDialog<EditBirthdaysDialog>(
         "fenra::EditBirthdaysDialog",
         [](EditBirthdaysDialog& dialog) {
-            test::Retype(dialog.NameEdit, "Bob");
-            test::Retype(dialog.DayEdit, "16");
-            dialog.MonthCB->setEditText("June");
-            test::Retype(dialog.YearEdit, "1980");
+            test::Retype(test::field(dialog, "Name"), "Bob");
+            test::Retype(test::field(dialog, "Day"), "16");
+            test::onlyControl<QComboBox>(dialog)->setEditText("June");
+            test::Retype(test::field(dialog, "Year"), "1980");
             TextWriter::setWriteLimitForTests(100);
-            dialog.AddB->click();
+            test::pushButton(dialog, "Add")->click();
             TextWriter::setWriteLimitForTests(-1);
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after the error";
-            dialog.OKButton->click();
+            test::pushButton(dialog, "Close")->click();
         },
         [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_TRUE(recorder.texts().contains("Disk full"));

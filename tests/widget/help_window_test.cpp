@@ -2,6 +2,7 @@
 #include "gui/start_directory.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/recording_browser.h"
 #include "widgets/click_label.h"
 #include "widgets/messages.h"
@@ -15,6 +16,14 @@
 namespace fenra {
 namespace {
 
+ClickLabel* onlineLink(const QWidget& form) {
+    return test::controlCalled<ClickLabel>(form, "Fenra online help");
+}
+
+ClickLabel* localLink(const QWidget& form) {
+    return test::controlCalled<ClickLabel>(form, "Fenra helpfile");
+}
+
 using ::testing::ElementsAre;
 
 const QString NoBrowser =
@@ -26,32 +35,35 @@ class HelpWindowTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        previousStart_ = StartDirectory;
+        m_previousStart = StartDirectory;
         StartDirectory = folder + "/my help";
     }
     void TearDown() override {
-        StartDirectory = previousStart_;
+        StartDirectory = m_previousStart;
         TempFolderTest::TearDown();
     }
 
     MessageRecorder recorder;
 
 private:
-    std::string previousStart_;
+    std::string m_previousStart;
 };
 
 TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
-    for (const auto close : {+[](HelpWindow& form) { form.Button1->click(); },
+    for (const auto close : {+[](HelpWindow& form) { test::pushButton(form, "Close")->click(); },
                              +[](HelpWindow& form) { QTest::keyClick(&form, Qt::Key_Escape); },
                              +[](HelpWindow& form) { QTest::keyClick(&form, Qt::Key_Return); }}) {
         ModalHook hook(QStringLiteral("fenra::HelpWindow"), [close](QDialog& dialog) {
             auto& form = static_cast<HelpWindow&>(dialog);
             EXPECT_EQ(form.windowTitle(), "Fenra 2.0 Help");
             EXPECT_EQ(form.size(), QSize(244, 281));
-            EXPECT_EQ(form.Label1->text(), "Fenra online help");
-            EXPECT_EQ(form.Label4->text(), "Fenra helpfile");
-            EXPECT_EQ(form.Button1->text(), "&Close");
-            EXPECT_TRUE(form.Label3->text().endsWith("ga ahead and view the"));
+            EXPECT_EQ(onlineLink(form)->text(), "Fenra online help");
+            EXPECT_EQ(localLink(form)->text(), "Fenra helpfile");
+            EXPECT_EQ(test::pushButton(form, "Close")->text(), "&Close");
+            const QList<QLabel*> texts = test::controlsOf<QLabel>(form);
+            ASSERT_EQ(texts.size(), 4);
+            EXPECT_TRUE(texts[2]->text().endsWith("ga ahead and view the"))
+                << "the text that leads to the local help file";
             close(form);
         });
         showHelpWindow();
@@ -64,14 +76,14 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     test::RecordingBrowser browser(folder);
     HelpWindow form;
     form.show();
-    QTest::mouseClick(form.Label1, Qt::LeftButton);
+    QTest::mouseClick(onlineLink(form), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre(std::string(OnlineHelpUrl)));
     // No fenra.htm there: the browser reports a missing page itself.
     ASSERT_FALSE(std::filesystem::exists(folder + "/my help/fenra.htm"));
-    QTest::mouseClick(form.Label4, Qt::LeftButton);
+    QTest::mouseClick(localLink(form), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
     StartDirectory = R"(C:\Program Files\Fenra)";
-    form.label4Click();
+    QTest::mouseClick(localLink(form), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(form.isVisible());
@@ -82,7 +94,7 @@ TEST_F(HelpWindowTest, OnlyTheTextOfALinkIsALink) {
     test::RecordingBrowser browser(folder);
     HelpWindow form;
     form.show();
-    for (ClickLabel* link : {form.Label1, form.Label4}) {
+    for (ClickLabel* link : {onlineLink(form), localLink(form)}) {
         const QRect text = link->geometry();
         EXPECT_LE(text.width(), link->sizeHint().width()) << link->text().toStdString();
         const QPoint blank(text.right() + 20, text.center().y());
@@ -110,7 +122,7 @@ TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {
         }
         HelpWindow form;
         form.show();
-        for (ClickLabel* link : {form.Label1, form.Label4}) {
+        for (ClickLabel* link : {onlineLink(form), localLink(form)}) {
             recorder.messages.clear();
             QTest::mouseClick(link, Qt::LeftButton);
             ASSERT_EQ(recorder.messages.size(), c.warnings.size());

@@ -1,4 +1,6 @@
-#include "widgets/up_down.h"
+#include "widgets/number_field.h"
+
+#include "tests/widget/controls.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -10,42 +12,57 @@ namespace fenra {
 namespace {
 
 struct Field {
+    Field() { number->setAccessibleNames(QStringLiteral("Day")); }
+    QLineEdit* text() const { return number->lineEdit(); }
+    QToolButton* arrow(const char* name) const {
+        return test::controlCalled<QToolButton>(window, QString::fromLatin1(name));
+    }
+
     QWidget window;
-    QLineEdit* edit = new QLineEdit(&window);
-    TUpDown* upDown = new TUpDown(edit, 0, 31, &window);
+    NumberField* number = new NumberField(0, 31, &window);
 };
 
-TEST(UpDownTest, StepsTheFieldAndStopsAtItsEnds) {
+TEST(NumberFieldTest, TheArrowsStepTheFieldAndStopAtItsEnds) {
     Field field;
-    field.upDown->setPosition(30);
-    EXPECT_EQ(field.edit->text(), "30");
-    QTest::mouseClick(field.upDown->upButton(), Qt::LeftButton);
-    QTest::mouseClick(field.upDown->upButton(), Qt::LeftButton);
-    EXPECT_EQ(field.edit->text(), "31") << "no wrap at the top";
-    field.upDown->setPosition(0);
-    QTest::mouseClick(field.upDown->downButton(), Qt::LeftButton);
-    EXPECT_EQ(field.edit->text(), "0") << "no wrap at the bottom";
+    field.number->setValue(30);
+    EXPECT_EQ(field.text()->text(), "30");
+    QTest::mouseClick(field.arrow("Day up"), Qt::LeftButton);
+    QTest::mouseClick(field.arrow("Day up"), Qt::LeftButton);
+    EXPECT_EQ(field.text()->text(), "31") << "no wrap at the top";
+    field.number->setValue(0);
+    QTest::mouseClick(field.arrow("Day down"), Qt::LeftButton);
+    EXPECT_EQ(field.text()->text(), "0") << "no wrap at the bottom";
+    field.number->setEnabled(false);
+    QTest::mouseClick(field.arrow("Day up"), Qt::LeftButton);
+    EXPECT_EQ(field.text()->text(), "0") << "disabled";
 }
 
-TEST(UpDownTest, ReadsItsPositionBackFromTheField) {
+TEST(NumberFieldTest, ReadsItsValueBackFromTheField) {
     Field field;
-    field.edit->setText("7");
-    QTest::keyClick(field.edit, Qt::Key_Up);
-    EXPECT_EQ(field.edit->text(), "8");
-    field.edit->setText("x");
-    EXPECT_EQ(field.upDown->Position(), 8) << "no number: the last position stays";
-    QTest::keyClick(field.edit, Qt::Key_Down);
-    EXPECT_EQ(field.edit->text(), "7");
-    field.edit->setText("99");
-    EXPECT_EQ(field.upDown->Position(), 31) << "a typed number beyond the range is held at the end";
+    field.text()->setText("7");
+    QTest::keyClick(field.text(), Qt::Key_Up);
+    EXPECT_EQ(field.text()->text(), "8");
+    field.text()->setText("x");
+    EXPECT_EQ(field.number->value(), 8) << "no number: the last value stays";
+    QTest::keyClick(field.text(), Qt::Key_Down);
+    EXPECT_EQ(field.text()->text(), "7");
+    field.text()->setText("99");
+    EXPECT_EQ(field.number->value(), 31) << "a typed number beyond the range is held at the end";
 }
 
-TEST(UpDownTest, WritingTheSameTextRaisesNoChange) {
+TEST(NumberFieldTest, WritingTheSameTextRaisesNoChange) {
     Field field;
-    field.upDown->setPosition(5);
-    QSignalSpy changes(field.edit, &QLineEdit::textChanged);
-    field.upDown->setPosition(5);
+    field.number->setValue(5);
+    QSignalSpy changes(field.text(), &QLineEdit::textChanged);
+    field.number->setValue(5);
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(NumberFieldTest, NamesTheFieldAndItsArrowsForScreenReaders) {
+    Field field;
+    EXPECT_EQ(field.text()->accessibleName(), "Day");
+    EXPECT_EQ(field.arrow("Day up")->arrowType(), Qt::UpArrow);
+    EXPECT_EQ(field.arrow("Day down")->arrowType(), Qt::DownArrow);
 }
 
 } // namespace

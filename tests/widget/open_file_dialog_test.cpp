@@ -15,7 +15,7 @@ TEST_F(OpenDialogTest, QtsDialogConfirmsAFileAndACancelKeepsIt) {
     test::WriteBytes("ring.wav", "RIFF");
     const QString ring = QDir::current().absoluteFilePath(QStringLiteral("ring.wav"));
     OpenFileDialog dialog(nullptr);
-    dialog.Filter = QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*");
+    dialog.setFilter(QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*"));
     QStringList offered;
     bool confirm = true;
     ModalHook hook(QStringLiteral("QFileDialog"), [&](QDialog& shown) {
@@ -29,12 +29,12 @@ TEST_F(OpenDialogTest, QtsDialogConfirmsAFileAndACancelKeepsIt) {
         }
     });
     EXPECT_TRUE(dialog.execute());
-    EXPECT_EQ(dialog.FileName, ring);
+    EXPECT_EQ(dialog.fileName(), ring);
     EXPECT_EQ(offered, (QStringList{"sounds (*.wav; *.mid) (*.wav *.mid)", "All Files (*.*) (*)"}));
 
     confirm = false;
     EXPECT_FALSE(dialog.execute());
-    EXPECT_EQ(dialog.FileName, ring);
+    EXPECT_EQ(dialog.fileName(), ring);
     EXPECT_EQ(hook.shownCount(), 2);
 }
 

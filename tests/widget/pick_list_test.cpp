@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(ListBoxTest, SelectingByCodeRaisesNoClick) {
-    QSignalSpy clicks(&list, &PickList::Click);
+    QSignalSpy clicks(&list, &PickList::picked);
     EXPECT_EQ(list.itemIndex(), -1);
     list.setItemIndex(2);
     EXPECT_EQ(list.itemIndex(), 2);
@@ -35,7 +35,7 @@ TEST_F(ListBoxTest, SelectingByCodeRaisesNoClick) {
 }
 
 TEST_F(ListBoxTest, TheUsersMouseAndKeysRaiseClick) {
-    QSignalSpy clicks(&list, &PickList::Click);
+    QSignalSpy clicks(&list, &PickList::picked);
     clickRow(1);
     EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(clicks.count(), 1);

@@ -4,6 +4,7 @@
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/main_window_view.h"
 #include "widgets/messages.h"
 #include "widgets/modal.h"
@@ -33,26 +34,27 @@ protected:
 
     static QStringList output(const SearchDialog& dialog) {
         QStringList lines;
-        for (int row = 0; row < dialog.OutputLB->count(); ++row) {
-            lines << dialog.OutputLB->item(row)->text();
+        for (int row = 0; row < test::controlCalled<QListWidget>(dialog, "Search results")->count();
+             ++row) {
+            lines << test::controlCalled<QListWidget>(dialog, "Search results")->item(row)->text();
         }
         return lines;
     }
 
     static QStringList byName(SearchDialog& dialog, const QString& text, bool matchCase) {
-        dialog.NaamEdit->clear();
-        QTest::keyClicks(dialog.NaamEdit, text);
-        dialog.MatchCase->setChecked(matchCase);
-        QTest::mouseClick(dialog.SearchName, Qt::LeftButton);
+        test::field(dialog, "Name to search for")->clear();
+        QTest::keyClicks(test::field(dialog, "Name to search for"), text);
+        test::controlCalled<QCheckBox>(dialog, "Match case")->setChecked(matchCase);
+        QTest::mouseClick(test::buttonIn(dialog, "Search for name", "Search"), Qt::LeftButton);
         return output(dialog);
     }
 
     static QStringList byDate(SearchDialog& dialog, const QString& day, const QString& month) {
-        dialog.DayEdit->clear();
-        QTest::keyClicks(dialog.DayEdit, day);
-        dialog.MonthCB->lineEdit()->clear();
-        QTest::keyClicks(dialog.MonthCB->lineEdit(), month);
-        QTest::mouseClick(dialog.SearchBD, Qt::LeftButton);
+        test::field(dialog, "Day")->clear();
+        QTest::keyClicks(test::field(dialog, "Day"), day);
+        test::onlyControl<QComboBox>(dialog)->lineEdit()->clear();
+        QTest::keyClicks(test::onlyControl<QComboBox>(dialog)->lineEdit(), month);
+        QTest::mouseClick(test::buttonIn(dialog, "Search for birthday", "Search"), Qt::LeftButton);
         return output(dialog);
     }
 
@@ -63,14 +65,15 @@ TEST_F(SearchTest, OpensEmptyWithCloseAsTheDefaultButton) {
     SearchDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Search");
     EXPECT_EQ(dialog.size(), QSize(407, 278));
-    EXPECT_EQ(dialog.DayEdit->text(), "");
-    EXPECT_EQ(dialog.MonthCB->currentText(), "");
-    EXPECT_EQ(dialog.MonthCB->count(), 12);
-    EXPECT_FALSE(dialog.MatchCase->isChecked());
-    EXPECT_EQ(dialog.OutputLB->count(), 0);
-    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.CloseButton));
-    EXPECT_EQ(dialog.focusWidget(), dialog.NaamEdit);
-    EXPECT_TRUE(QFontInfo(dialog.OutputLB->font()).fixedPitch());
+    EXPECT_EQ(test::field(dialog, "Day")->text(), "");
+    EXPECT_EQ(test::onlyControl<QComboBox>(dialog)->currentText(), "");
+    EXPECT_EQ(test::onlyControl<QComboBox>(dialog)->count(), 12);
+    EXPECT_FALSE(test::controlCalled<QCheckBox>(dialog, "Match case")->isChecked());
+    EXPECT_EQ(test::controlCalled<QListWidget>(dialog, "Search results")->count(), 0);
+    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(test::pushButton(dialog, "Close")));
+    EXPECT_EQ(dialog.focusWidget(), test::field(dialog, "Name to search for"));
+    EXPECT_TRUE(
+        QFontInfo(test::controlCalled<QListWidget>(dialog, "Search results")->font()).fixedPitch());
 }
 
 TEST_F(SearchTest, ByNameWithAndWithoutMatchCase) {
@@ -106,7 +109,7 @@ TEST_F(SearchTest, TheColonsOfTheOutputLineUp) {
     for (const QString& line : lines) {
         EXPECT_EQ(line.indexOf(QLatin1Char(':')), 14) << line.toStdString();
     }
-    const QFontMetrics metrics(dialog.OutputLB->font());
+    const QFontMetrics metrics(test::controlCalled<QListWidget>(dialog, "Search results")->font());
     EXPECT_EQ(metrics.horizontalAdvance(lines[0].left(14)),
               metrics.horizontalAdvance(lines[3].left(14)));
 }
@@ -114,17 +117,19 @@ TEST_F(SearchTest, TheColonsOfTheOutputLineUp) {
 TEST_F(SearchTest, EnterStartsTheSearchWhoseFieldChangedLast) {
     SearchDialog dialog;
     dialog.show();
-    QTest::keyClicks(dialog.NaamEdit, "Maud");
-    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.SearchName));
-    QTest::keyClick(dialog.NaamEdit, Qt::Key_Return);
+    QTest::keyClicks(test::field(dialog, "Name to search for"), "Maud");
+    EXPECT_THAT(dialog.defaultButtons(),
+                ElementsAre(test::buttonIn(dialog, "Search for name", "Search")));
+    QTest::keyClick(test::field(dialog, "Name to search for"), Qt::Key_Return);
     EXPECT_THAT(output(dialog), ElementsAre("May 5         : Maud "));
-    QTest::keyClick(dialog.DayEdit, Qt::Key_Up);
-    EXPECT_EQ(dialog.DayEdit->text(), "1");
-    EXPECT_THAT(dialog.defaultButtons(), ElementsAre(dialog.SearchBD));
-    QTest::keyClicks(dialog.MonthCB->lineEdit(), "December");
-    QTest::keyClick(dialog.NaamEdit, Qt::Key_Return);
+    QTest::keyClick(test::field(dialog, "Day"), Qt::Key_Up);
+    EXPECT_EQ(test::field(dialog, "Day")->text(), "1");
+    EXPECT_THAT(dialog.defaultButtons(),
+                ElementsAre(test::buttonIn(dialog, "Search for birthday", "Search")));
+    QTest::keyClicks(test::onlyControl<QComboBox>(dialog)->lineEdit(), "December");
+    QTest::keyClick(test::field(dialog, "Name to search for"), Qt::Key_Return);
     EXPECT_THAT(output(dialog), ElementsAre("No matches!")) << "December 1, not Maud";
-    QTest::keyClick(dialog.OutputLB, Qt::Key_Escape);
+    QTest::keyClick(test::controlCalled<QListWidget>(dialog, "Search results"), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -134,7 +139,7 @@ TEST_F(SearchTest, AMissingDatabaseIsReportedAndTheOutputStaysEmpty) {
         auto& dialog = static_cast<SearchDialog&>(shownDialog);
         EXPECT_THAT(byName(dialog, "Ann", false), IsEmpty());
         EXPECT_THAT(byDate(dialog, "", ""), IsEmpty());
-        QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
+        QTest::mouseClick(test::pushButton(dialog, "Close"), Qt::LeftButton);
     });
     showSearchDialog();
     EXPECT_EQ(hook.shownCount(), 1);

@@ -1,5 +1,6 @@
 #include "gui/view_settings_dialog.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/dialog_script.h"
 #include "tests/widget/dummy_audio.h"
 #include "widgets/messages.h"
@@ -85,11 +86,11 @@ TEST_F(ViewDialogSoundTest, ASoundIsChosenAtOnceWhenItsNameEndsInWavOrMid) {
         bool ticked = false;
         open([&](ViewSettingsDialog& form) {
             for (std::size_t i = 0; i < c.answers.size(); ++i) {
-                click(form.selectbut);
+                click(test::button(form, "select sound"));
             }
-            label = form.soundlabel->text();
-            ticked = form.CPlaySound->isChecked();
-            click(form.CancelButton);
+            label = test::labelRightOf(form, "Filename :")->text();
+            ticked = test::controlCalled<QCheckBox>(form, "play a sound on birthdays")->isChecked();
+            click(test::button(form, "Cancel"));
         });
         EXPECT_EQ(recorder.texts(), c.messages);
         EXPECT_EQ(settings.soundFile, c.soundFile) << "stored at once, kept after Cancel";
@@ -102,8 +103,8 @@ TEST_F(ViewDialogSoundTest, ASoundIsChosenAtOnceWhenItsNameEndsInWavOrMid) {
 TEST_F(ViewDialogSoundTest, TheFileDialogOffersSoundsAndAllFiles) {
     OpenDialogAnswers fileDialog({QStringLiteral("/srv/ring.wav")});
     open([](ViewSettingsDialog& form) {
-        click(form.selectbut);
-        click(form.OKButton);
+        click(test::button(form, "select sound"));
+        click(test::button(form, "OK"));
     });
     ASSERT_EQ(fileDialog.shown.size(), 1u);
     EXPECT_EQ(fileDialog.shown[0],
@@ -117,9 +118,9 @@ TEST_F(ViewDialogSoundTest, TheTestButtonPlaysTheSoundFile) {
         settings.soundFile = test::FixturePath(name);
         bool playing = false;
         open([&](ViewSettingsDialog& form) {
-            click(form.testbut);
-            playing = form.Player.isPlaying();
-            click(form.CancelButton);
+            click(test::button(form, "test"));
+            playing = form.soundPlayer().isPlaying();
+            click(test::button(form, "Cancel"));
         });
         EXPECT_TRUE(playing);
         EXPECT_TRUE(recorder.messages.empty());
@@ -131,12 +132,12 @@ TEST_F(ViewDialogSoundTest, TestingAgainRestartsWithTheNewChoice) {
     OpenDialogAnswers fileDialog({QString::fromStdString(test::FixturePath("birthday.mid"))});
     QString playingFile;
     open([&](ViewSettingsDialog& form) {
-        click(form.testbut);
-        click(form.selectbut);
-        click(form.testbut);
-        playingFile = form.Player.fileName();
-        EXPECT_TRUE(form.Player.isPlaying());
-        click(form.CancelButton);
+        click(test::button(form, "test"));
+        click(test::button(form, "select sound"));
+        click(test::button(form, "test"));
+        playingFile = form.soundPlayer().fileName();
+        EXPECT_TRUE(form.soundPlayer().isPlaying());
+        click(test::button(form, "Cancel"));
     });
     EXPECT_TRUE(playingFile.endsWith("birthday.mid"));
 }
@@ -159,9 +160,9 @@ TEST_F(ViewDialogSoundTest, ATestWithoutAPlayableFileIsReportedAndTheDialogStays
         recorder.messages.clear();
         bool stillOpen = false;
         open([&](ViewSettingsDialog& form) {
-            click(form.testbut);
+            click(test::button(form, "test"));
             stillOpen = form.isVisible();
-            click(form.CancelButton);
+            click(test::button(form, "Cancel"));
         });
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].kind, c.kind);

@@ -1,6 +1,6 @@
-#include "gui/countdown_date_dialog.h"
 #include "gui/view_settings_dialog.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/dialog_script.h"
 #include "widgets/messages.h"
 
@@ -15,6 +15,38 @@ namespace fenra {
 namespace {
 
 using User = std::function<void(ViewSettingsDialog&)>;
+
+QCheckBox* tick(const QWidget& form, const QString& caption) {
+    return test::controlCalled<QCheckBox>(form, caption);
+}
+
+// Two boxes read "Short Notation": the date's stands above the moon's.
+QCheckBox* shortDate(const QWidget& form) {
+    return test::controlsCalled<QCheckBox>(form, "Short Notation").value(0);
+}
+
+QCheckBox* shortMoon(const QWidget& form) {
+    return test::controlsCalled<QCheckBox>(form, "Short Notation").value(1);
+}
+
+/// The sound file's name, shown after "Filename :".
+QLabel* soundFile(const QWidget& form) {
+    return test::labelRightOf(form, "Filename :");
+}
+
+/// The control a user knows by `name`; the two "Short Notation" boxes by what they shorten.
+QWidget* control(const QWidget& form, const QString& name) {
+    if (name == "date Short Notation") {
+        return shortDate(form);
+    }
+    if (name == "moon Short Notation") {
+        return shortMoon(form);
+    }
+    if (name == "sound file") {
+        return soundFile(form);
+    }
+    return test::controlCalled(form, name);
+}
 
 Settings viewSettings() {
     Settings s;
@@ -45,8 +77,8 @@ protected:
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    static void cancel(ViewSettingsDialog& form) { click(form.CancelButton); }
-    static void ok(ViewSettingsDialog& form) { click(form.OKButton); }
+    static void cancel(ViewSettingsDialog& form) { click(test::button(form, "Cancel")); }
+    static void ok(ViewSettingsDialog& form) { click(test::button(form, "OK")); }
 
     Settings settings = viewSettings();
     DesktopChoices desktop;
@@ -60,21 +92,24 @@ TEST_F(ViewDialogTest, OpensOnTheSettingsAndCancelStoresNothing) {
     const Settings before = settings;
     open([](ViewSettingsDialog& form) {
         EXPECT_EQ(form.windowTitle(), "View");
-        EXPECT_EQ(form.AheadEdit->text(), "7");
-        EXPECT_EQ(form.PastEdit->text(), "2");
-        EXPECT_EQ(form.SecondsEdit->text(), "30");
-        EXPECT_EQ(form.DaysEdit->text(), "3");
+        EXPECT_EQ(test::field(form, "Days to look in the future")->text(), "7");
+        EXPECT_EQ(test::field(form, "Days to look in the past")->text(), "2");
+        EXPECT_EQ(test::field(form, "Hide birthdays after seconds")->text(), "30");
+        EXPECT_EQ(test::field(form, "Start turning flag days before a birthday")->text(), "3");
         for (QCheckBox* box :
-             {form.Cmenu, form.CDate, form.CCounter, form.CMoon, form.CMoonShort, form.CBday,
-              form.CAge, form.CInTrayBar, form.CHideBDays, form.CPlaySound}) {
-            EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+             {tick(form, "Menu"), tick(form, "Date"), tick(form, "Countdown"), tick(form, "Moon"),
+              shortMoon(form), tick(form, "Birthdays"), tick(form, "Show age"),
+              tick(form, "Show Trayicon"), tick(form, "Hide Birthdays"),
+              tick(form, "play a sound on birthdays")}) {
+            EXPECT_TRUE(box->isChecked()) << test::knownAs(*box).toStdString();
         }
-        EXPECT_FALSE(form.CDateShort->isChecked());
-        EXPECT_EQ(form.soundlabel->text(), "bell.wav");
-        EXPECT_TRUE(form.rother->isChecked()) << "31-12-2005 is no year 2000";
-        EXPECT_FALSE(form.runtil2000->isChecked());
-        EXPECT_TRUE(form.SecondsEdit->isEnabled());
-        EXPECT_EQ(form.focusWidget(), form.OKButton);
+        EXPECT_FALSE(shortDate(form)->isChecked());
+        EXPECT_EQ(soundFile(form)->text(), "bell.wav");
+        EXPECT_TRUE(test::button(form, "other (dubbleclick)")->isChecked())
+            << "31-12-2005 is no year 2000";
+        EXPECT_FALSE(test::button(form, "until the year 2000")->isChecked());
+        EXPECT_TRUE(test::field(form, "Hide birthdays after seconds")->isEnabled());
+        EXPECT_EQ(form.focusWidget(), test::button(form, "OK"));
         cancel(form);
     });
     EXPECT_EQ(settings, before);
@@ -86,7 +121,7 @@ TEST_F(ViewDialogTest, OpeningOnTheYear2000StoresItsTitleAndFlagAtOnce) {
     settings.countdownTitle = "New year";
     settings.countdownDateOn = false;
     open([](ViewSettingsDialog& form) {
-        EXPECT_TRUE(form.runtil2000->isChecked());
+        EXPECT_TRUE(test::button(form, "until the year 2000")->isChecked());
         cancel(form);
     });
     EXPECT_EQ(settings.countdownDate, "01-01-2000");
@@ -95,35 +130,37 @@ TEST_F(ViewDialogTest, OpeningOnTheYear2000StoresItsTitleAndFlagAtOnce) {
 }
 
 TEST_F(ViewDialogTest, OpeningEnablesTheControlsThatDependOnOthers) {
+    constexpr const char* Seconds = "Hide birthdays after seconds";
     struct Case {
         const char* what;
         std::function<void(Settings&)> change;
         std::vector<const char*> disabled;
     };
     const std::vector<Case> cases = {
-        {"all shown", [](Settings&) {}, {"SecondsEdit"}},
+        {"all shown", [](Settings&) {}, {Seconds}},
         {"hide birthdays in the tray", [](Settings& s) { s.hideToTrayAtStart = true; }, {}},
         {"no countdown",
          [](Settings& s) { s.showCountdown = false; },
-         {"runtil2000", "rother", "SecondsEdit"}},
+         {"until the year 2000", "other (dubbleclick)", Seconds}},
         {"no date",
          [](Settings& s) {
              s.showDate = false;
              s.shortDate = true;
          },
-         {"CDateShort", "SecondsEdit"}},
-        {"no moon", [](Settings& s) { s.showMoon = false; }, {"CMoonShort", "SecondsEdit"}},
+         {"date Short Notation", Seconds}},
+        {"no moon", [](Settings& s) { s.showMoon = false; }, {"moon Short Notation", Seconds}},
         {"no tray icon",
          [](Settings& s) {
              s.showTrayIcon = false;
              s.hideToTrayAtStart = true;
          },
-         {"CHideBDays", "SecondsEdit"}},
-        {"no sound", [](Settings& s) { s.playSound = false; }, {"SecondsEdit"}},
+         {"Hide Birthdays", Seconds}},
+        {"no sound", [](Settings& s) { s.playSound = false; }, {Seconds}},
     };
-    const std::vector<const char*> dependent = {"CDateShort", "runtil2000", "rother",
-                                                "CMoonShort", "CHideBDays", "SecondsEdit",
-                                                "soundlabel", "testbut"};
+    const std::vector<const char*> dependent = {"date Short Notation", "until the year 2000",
+                                                "other (dubbleclick)", "moon Short Notation",
+                                                "Hide Birthdays",      Seconds,
+                                                "sound file",          "test"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         settings = viewSettings();
@@ -134,7 +171,7 @@ TEST_F(ViewDialogTest, OpeningEnablesTheControlsThatDependOnOthers) {
                     std::find_if(c.disabled.begin(), c.disabled.end(), [name](const char* d) {
                         return std::string_view(d) == name;
                     }) == c.disabled.end();
-                EXPECT_EQ(form.findChild<QWidget*>(name)->isEnabled(), expected) << name;
+                EXPECT_EQ(control(form, name)->isEnabled(), expected) << name;
             }
             cancel(form);
         });
@@ -144,25 +181,25 @@ TEST_F(ViewDialogTest, OpeningEnablesTheControlsThatDependOnOthers) {
 TEST_F(ViewDialogTest, TickBoxesEnableWhatDependsOnThem) {
     settings.playSound = false;
     open([](ViewSettingsDialog& form) {
-        click(form.CPlaySound);
-        click(form.CPlaySound);
-        EXPECT_FALSE(form.testbut->isEnabled()) << "ticked and unticked";
-        EXPECT_FALSE(form.soundlabel->isEnabled());
+        click(tick(form, "play a sound on birthdays"));
+        click(tick(form, "play a sound on birthdays"));
+        EXPECT_FALSE(test::button(form, "test")->isEnabled()) << "ticked and unticked";
+        EXPECT_FALSE(soundFile(form)->isEnabled());
 
-        click(form.CHideBDays);
-        EXPECT_TRUE(form.SecondsEdit->isEnabled());
-        click(form.CInTrayBar);
-        EXPECT_FALSE(form.CHideBDays->isEnabled());
-        EXPECT_TRUE(form.CHideBDays->isChecked()) << "disabling keeps the tick";
-        EXPECT_FALSE(form.SecondsEdit->isEnabled());
-        click(form.CInTrayBar);
-        EXPECT_TRUE(form.SecondsEdit->isEnabled());
+        click(tick(form, "Hide Birthdays"));
+        EXPECT_TRUE(test::field(form, "Hide birthdays after seconds")->isEnabled());
+        click(tick(form, "Show Trayicon"));
+        EXPECT_FALSE(tick(form, "Hide Birthdays")->isEnabled());
+        EXPECT_TRUE(tick(form, "Hide Birthdays")->isChecked()) << "disabling keeps the tick";
+        EXPECT_FALSE(test::field(form, "Hide birthdays after seconds")->isEnabled());
+        click(tick(form, "Show Trayicon"));
+        EXPECT_TRUE(test::field(form, "Hide birthdays after seconds")->isEnabled());
 
-        click(form.CCounter);
-        EXPECT_FALSE(form.runtil2000->isEnabled());
-        EXPECT_FALSE(form.rother->isEnabled());
-        click(form.CMoon);
-        EXPECT_FALSE(form.CMoonShort->isEnabled());
+        click(tick(form, "Countdown"));
+        EXPECT_FALSE(test::button(form, "until the year 2000")->isEnabled());
+        EXPECT_FALSE(test::button(form, "other (dubbleclick)")->isEnabled());
+        click(tick(form, "Moon"));
+        EXPECT_FALSE(shortMoon(form)->isEnabled());
         cancel(form);
     });
 }
@@ -192,10 +229,9 @@ TEST_F(ViewDialogTest, OnlyNonNegativeWholeNumbersStayInTheSecondsField) {
         SCOPED_TRACE(c.what);
         settings = viewSettings();
         settings.hideToTrayAtStart = true;
-        ViewSettingsDialog::LastSecondsValue = 99;
         open([&](ViewSettingsDialog& form) {
-            c.act(form.SecondsEdit);
-            EXPECT_EQ(form.SecondsEdit->text(), c.shown);
+            c.act(test::field(form, "Hide birthdays after seconds"));
+            EXPECT_EQ(test::field(form, "Hide birthdays after seconds")->text(), c.shown);
             ok(form);
         });
         EXPECT_EQ(settings.trayAfterSeconds, c.shown.toInt());
@@ -204,25 +240,27 @@ TEST_F(ViewDialogTest, OnlyNonNegativeWholeNumbersStayInTheSecondsField) {
 
 // Each opening accepts the stored value first, even 0, whatever an earlier opening left.
 TEST_F(ViewDialogTest, OpeningAcceptsTheStoredSeconds) {
+    settings.trayAfterSeconds = 99;
+    open(cancel);
     settings.trayAfterSeconds = 0;
-    ViewSettingsDialog::LastSecondsValue = 99;
     open([](ViewSettingsDialog& form) {
-        test::Retype(form.SecondsEdit, "x");
-        EXPECT_EQ(form.SecondsEdit->text(), "0");
+        test::Retype(test::field(form, "Hide birthdays after seconds"), "x");
+        EXPECT_EQ(test::field(form, "Hide birthdays after seconds")->text(), "0");
         cancel(form);
     });
-    EXPECT_EQ(ViewSettingsDialog::LastSecondsValue, 0);
 }
 
 TEST_F(ViewDialogTest, OkStoresEveryControl) {
     open([](ViewSettingsDialog& form) {
-        test::Retype(form.AheadEdit, "14");
-        test::Retype(form.PastEdit, "-5");
-        test::Retype(form.DaysEdit, "9");
-        form.SecondsEdit->selectAll();
-        form.SecondsEdit->insert("120");
-        for (QCheckBox* box : {form.Cmenu, form.CDateShort, form.CCounter, form.CMoon, form.CBday,
-                               form.CAge, form.CHideBDays, form.CInTrayBar, form.CPlaySound}) {
+        test::Retype(test::field(form, "Days to look in the future"), "14");
+        test::Retype(test::field(form, "Days to look in the past"), "-5");
+        test::Retype(test::field(form, "Start turning flag days before a birthday"), "9");
+        test::field(form, "Hide birthdays after seconds")->selectAll();
+        test::field(form, "Hide birthdays after seconds")->insert("120");
+        for (QCheckBox* box :
+             {tick(form, "Menu"), shortDate(form), tick(form, "Countdown"), tick(form, "Moon"),
+              tick(form, "Birthdays"), tick(form, "Show age"), tick(form, "Hide Birthdays"),
+              tick(form, "Show Trayicon"), tick(form, "play a sound on birthdays")}) {
             click(box);
         }
         ok(form);
@@ -248,10 +286,10 @@ TEST_F(ViewDialogTest, OkStoresEveryControl) {
 
 TEST_F(ViewDialogTest, UntickingDateKeepsShortNotation) {
     open([](ViewSettingsDialog& form) {
-        click(form.CDateShort);
-        click(form.CDate);
-        EXPECT_FALSE(form.CDateShort->isEnabled());
-        EXPECT_TRUE(form.CDateShort->isChecked());
+        click(shortDate(form));
+        click(tick(form, "Date"));
+        EXPECT_FALSE(shortDate(form)->isEnabled());
+        EXPECT_TRUE(shortDate(form)->isChecked());
         ok(form);
     });
     EXPECT_FALSE(settings.showDate);
@@ -265,9 +303,9 @@ TEST_F(ViewDialogTest, AFieldWithoutANumberStopsOkAtItsStep) {
         std::function<void(Settings&)> stored;
     };
     const std::vector<Case> cases = {
-        {"AheadEdit", [](Settings&) {}},
-        {"PastEdit", [](Settings& s) { s.lookForward = 8; }},
-        {"DaysEdit",
+        {"Days to look in the future", [](Settings&) {}},
+        {"Days to look in the past", [](Settings& s) { s.lookForward = 8; }},
+        {"Start turning flag days before a birthday",
          [](Settings& s) {
              s.lookForward = 8;
              s.showMenuBar = false;
@@ -281,12 +319,12 @@ TEST_F(ViewDialogTest, AFieldWithoutANumberStopsOkAtItsStep) {
         recorder.messages.clear();
         int result = -1;
         open([&](ViewSettingsDialog& form) {
-            QTest::keyClick(form.AheadEdit, Qt::Key_Up);
-            click(form.Cmenu);
-            click(form.CHideBDays);
-            QTest::keyClick(form.SecondsEdit, Qt::Key_Up);
-            click(form.CPlaySound);
-            form.findChild<QLineEdit*>(c.field)->clear();
+            QTest::keyClick(test::field(form, "Days to look in the future"), Qt::Key_Up);
+            click(tick(form, "Menu"));
+            click(tick(form, "Hide Birthdays"));
+            QTest::keyClick(test::field(form, "Hide birthdays after seconds"), Qt::Key_Up);
+            click(tick(form, "play a sound on birthdays"));
+            test::field(form, c.field)->clear();
             ok(form);
             result = form.result();
         });
@@ -300,13 +338,13 @@ TEST_F(ViewDialogTest, AFieldWithoutANumberStopsOkAtItsStep) {
 
 TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
     open([](ViewSettingsDialog& form) {
-        click(form.Cmenu);
-        QTest::keyClick(form.AheadEdit, Qt::Key_Return);
+        click(tick(form, "Menu"));
+        QTest::keyClick(test::field(form, "Days to look in the future"), Qt::Key_Return);
     });
     EXPECT_FALSE(settings.showMenuBar);
     open([](ViewSettingsDialog& form) {
-        click(form.Cmenu);
-        QTest::keyClick(form.AheadEdit, Qt::Key_Escape);
+        click(tick(form, "Menu"));
+        QTest::keyClick(test::field(form, "Days to look in the future"), Qt::Key_Escape);
     });
     EXPECT_FALSE(settings.showMenuBar);
 }
@@ -318,32 +356,33 @@ TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     open([&](ViewSettingsDialog& form) {
         for (int i = 0; i < 22; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-            path << form.focusWidget()->objectName();
+            path << test::knownAs(*form.focusWidget());
         }
         cancel(form);
     });
-    EXPECT_EQ(path.join(' ').toStdString(),
-              "CancelButton CNotifications CStartAtLogin Cmenu CDate CDateShort CCounter "
-              "runtil2000 rother CMoon CMoonShort CBday "
-              "CAge CInTrayBar CHideBDays DaysEdit AheadEdit PastEdit CPlaySound selectbut testbut "
-              "OKButton");
+    EXPECT_EQ(path.join('|').toStdString(),
+              "Cancel|notify of birthdays|start at log-in|Menu|Date|Short Notation|Countdown|"
+              "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
+              "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
+              "Days to look in the future|Days to look in the past|play a sound on birthdays|"
+              "select sound|test|OK");
 }
 
 TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
     for (const DesktopChoices& shown : {DesktopChoices{true, false}, DesktopChoices{false, true}}) {
         desktop = shown;
         open([&](ViewSettingsDialog& form) {
-            EXPECT_EQ(form.CNotifications->isChecked(), shown.Notifications);
-            EXPECT_EQ(form.CStartAtLogin->isChecked(), shown.StartAtLogin);
-            click(form.CNotifications);
-            click(form.CStartAtLogin);
+            EXPECT_EQ(tick(form, "notify of birthdays")->isChecked(), shown.Notifications);
+            EXPECT_EQ(tick(form, "start at log-in")->isChecked(), shown.StartAtLogin);
+            click(tick(form, "notify of birthdays"));
+            click(tick(form, "start at log-in"));
             cancel(form);
         });
         EXPECT_EQ(desktop.Notifications, shown.Notifications);
         EXPECT_EQ(desktop.StartAtLogin, shown.StartAtLogin);
         open([](ViewSettingsDialog& form) {
-            click(form.CNotifications);
-            click(form.CStartAtLogin);
+            click(tick(form, "notify of birthdays"));
+            click(tick(form, "start at log-in"));
             ok(form);
         });
         EXPECT_EQ(desktop.Notifications, !shown.Notifications);
@@ -354,8 +393,8 @@ TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
 // A settings field that fails on OK keeps the desktop choices too, as it keeps the later steps.
 TEST_F(ViewDialogTest, AFailingOkKeepsTheDesktopChoices) {
     open([](ViewSettingsDialog& form) {
-        form.DaysEdit->clear();
-        click(form.CNotifications);
+        test::field(form, "Start turning flag days before a birthday")->clear();
+        click(tick(form, "notify of birthdays"));
         ok(form);
     });
     EXPECT_TRUE(desktop.Notifications);
@@ -363,7 +402,7 @@ TEST_F(ViewDialogTest, AFailingOkKeepsTheDesktopChoices) {
 
 TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {
     open([](ViewSettingsDialog& form) {
-        click(form.runtil2000);
+        click(test::button(form, "until the year 2000"));
         cancel(form);
     });
     EXPECT_EQ(settings.countdownDate, "01-01-2000");
@@ -372,8 +411,8 @@ TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {
 
     settings.countdownTitle = "mine";
     open([](ViewSettingsDialog& form) {
-        click(form.runtil2000);
-        click(form.rother);
+        click(test::button(form, "until the year 2000"));
+        click(test::button(form, "other (dubbleclick)"));
         cancel(form);
     });
     EXPECT_EQ(settings.countdownTitle, "the year 2000") << "opening selected it again";
@@ -385,20 +424,19 @@ TEST_F(ViewDialogTest, DoubleClickingOtherOpensTheCountdownDateWhileCountdownIsT
     int countdownDialogs = 0;
     ModalHook countdown(QStringLiteral("fenra::CountdownDateDialog"), [&](QDialog& dialog) {
         ++countdownDialogs;
-        auto& chooser = static_cast<CountdownDateDialog&>(dialog);
-        chooser.TitleEdit->setText("Party");
-        QTest::mouseClick(chooser.OkButton, Qt::LeftButton);
+        test::field(dialog, "Title")->setText("Party");
+        QTest::mouseClick(test::button(dialog, "Ok"), Qt::LeftButton);
     });
     open([&](ViewSettingsDialog& form) {
-        QTest::mouseDClick(form.rother, Qt::LeftButton);
+        QTest::mouseDClick(test::button(form, "other (dubbleclick)"), Qt::LeftButton);
         QTest::qWait(50);
         EXPECT_EQ(countdownDialogs, 0) << "disabled";
-        click(form.CCounter);
-        QTest::mouseDClick(form.rother, Qt::LeftButton);
+        click(tick(form, "Countdown"));
+        QTest::mouseDClick(test::button(form, "other (dubbleclick)"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return countdownDialogs == 1; }));
         EXPECT_TRUE(form.isVisible());
         // The release went to the countdown dialog: a button left down would take the next Esc.
-        EXPECT_FALSE(form.rother->isDown());
+        EXPECT_FALSE(test::button(form, "other (dubbleclick)")->isDown());
         cancel(form);
     });
     EXPECT_EQ(settings.countdownTitle, "Party") << "kept after Cancel";

@@ -135,7 +135,7 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
             reportFailure(reply.error());
             return;
         }
-        shown_.insert(reply.value());
+        m_shown.insert(reply.value());
         if (sent) {
             sent();
         }
@@ -143,13 +143,13 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
 }
 
 void DesktopNotifications::actionInvoked(uint id, const QString& actionKey) {
-    if (shown_.contains(id) && actionKey == QLatin1String("default")) {
+    if (m_shown.contains(id) && actionKey == QLatin1String("default")) {
         emit defaultActionInvoked();
     }
 }
 
 void DesktopNotifications::notificationClosed(uint id, uint) {
-    shown_.remove(id);
+    m_shown.remove(id);
 }
 
 } // namespace fenra

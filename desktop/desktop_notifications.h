@@ -44,7 +44,7 @@ private:
     void notify(const DesktopNotification& notification, bool markup,
                 const std::function<void()>& sent);
 
-    QSet<uint> shown_;
+    QSet<uint> m_shown;
 };
 
 /// `text` as notification markup shows it: "&", "<" and ">" escaped.

@@ -109,7 +109,7 @@ struct Pass {
             return;
         }
         const int day = strToInt(*dayField);
-        const int birthdayNumber = DayNumber(day, month, thisYear + yearOffset);
+        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
         lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
         if (lastDifference < -static_cast<long long>(settings.lookBack) ||
             lastDifference > settings.lookForward) {
@@ -152,7 +152,7 @@ ScanSettings scanSettingsOf(const Settings& settings) {
 void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result) {
-    const int todayNumber = DayNumber(today.day, today.month, today.year);
+    const int todayNumber = dayNumber(today.day, today.month, today.year);
     result.dateLine = dateLineText(today, settings.shortDate, localeNames);
     setCounterLine(settings, todayNumber, result);
     result.moonLine = moonLineText(todayNumber, settings.shortMoon);

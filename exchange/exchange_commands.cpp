@@ -32,7 +32,7 @@ CardFile readCards(const std::string& file) {
     } catch (const IoError& error) {
         throw FenraError("Could not read " + file + ": " + error.what());
     }
-    CardFile cards = ReadCards(text);
+    CardFile cards = parseCards(text);
     if (cards.cards == 0) {
         throw FenraError("Could not read " + file + ": it holds no vCard (no BEGIN:VCARD line)");
     }

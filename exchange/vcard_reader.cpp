@@ -104,7 +104,7 @@ private:
 
 } // namespace
 
-CardFile ReadCards(std::string_view text) {
+CardFile parseCards(std::string_view text) {
     CardFile file;
     ContentLineReader reader(text);
     std::optional<CardInProgress> card;

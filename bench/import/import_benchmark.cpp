@@ -49,7 +49,7 @@ void import(benchmark::State& state, const std::string& text) {
         writeDefaultDatabase(DatabaseFile);
         const AllocationCount before = CurrentAllocations();
         ResetAllocationPeak();
-        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, parseCards(text), 2026));
         const AllocationCount after = CurrentAllocations();
         state.counters["peak_KiB"] =
             static_cast<double>(after.peakBytes - before.liveBytes) / 1024.0;
@@ -58,7 +58,7 @@ void import(benchmark::State& state, const std::string& text) {
         state.PauseTiming();
         writeDefaultDatabase(DatabaseFile);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, parseCards(text), 2026));
     }
     state.counters["file_KiB"] = static_cast<double>(text.size()) / 1024.0;
     state.counters["time_per_card"] = benchmark::Counter(

@@ -21,7 +21,7 @@ using test::EnglishNames;
 
 LocalDateTime dateOf(int day, int month, int year) {
     // 28 April 1916, day number 0, was a Friday.
-    return {year, month, day, 12, 0, 0, (DayNumber(day, month, year) + 5) % 7};
+    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
 }
 
 using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -> entries

@@ -67,13 +67,14 @@ void reportFailure(const QDBusError& error) {
     std::fprintf(stderr, "fenra: no desktop notification: %s\n", qUtf8Printable(error.message()));
 }
 
+// As notification markup shows it: "&", "<" and ">" escaped.
+QString markupEscaped(const QString& text) {
+    return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+}
+
 } // namespace
 
 namespace fenra {
-
-QString NotificationMarkupEscaped(const QString& text) {
-    return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-}
 
 DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
     qDBusRegisterMetaType<ImageData>();
@@ -110,7 +111,7 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
     QStringList lines = notification.bodyLines;
     if (markup) {
         for (QString& line : lines) {
-            line = NotificationMarkupEscaped(line);
+            line = markupEscaped(line);
         }
     }
     QStringList actions;

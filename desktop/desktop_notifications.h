@@ -47,7 +47,4 @@ private:
     QSet<uint> m_shown;
 };
 
-/// `text` as notification markup shows it: "&", "<" and ">" escaped.
-QString NotificationMarkupEscaped(const QString& text);
-
 } // namespace fenra

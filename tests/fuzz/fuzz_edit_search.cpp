@@ -20,7 +20,7 @@ void searchAll(const std::string& name, const std::string& day, const std::strin
 
 void editAll(const std::string& name, int day, const std::string& month) {
     fenra::forEachListText("fenra.fdb", [](std::string_view) {});
-    (void)fenra::NameExists("fenra.fdb", name);
+    (void)fenra::nameExists("fenra.fdb", name);
     (void)fenra::findBirthday("fenra.fdb", name + " ");
     (void)fenra::hasDayLine("fenra.fdb", month, day);
     fenra::addBirthday("fenra.fdb", month, day, name, "1975");

@@ -85,7 +85,7 @@ DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
                 SLOT(notificationClosed(uint, uint)));
 }
 
-void DesktopNotifications::Send(const DesktopNotification& notification,
+void DesktopNotifications::send(const DesktopNotification& notification,
                                 std::function<void()> sent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

@@ -30,7 +30,7 @@ public:
 
     /// Sends without waiting. Without a server, or when it refuses, nothing shows and one
     /// line goes to standard error; `sent` runs only once the server has shown it.
-    void Send(const DesktopNotification& notification, std::function<void()> sent = {});
+    void send(const DesktopNotification& notification, std::function<void()> sent = {});
 
 signals:
     /// The user chose the default action of one of our notifications.

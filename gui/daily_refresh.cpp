@@ -16,7 +16,7 @@ bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
 } // namespace
 
 void MainWindow::timer3Timer() {
-    const LocalDateTime now = Now();
+    const LocalDateTime now = currentDateTime();
     // A machine asleep over midnight, or a clock set to another day, misses the minute
     // 00:00; the day of the latest scan tells it too.
     const bool midnightMinute = now.hour == 0 && now.minute == 0;

@@ -69,8 +69,8 @@ void MainWindow::importBirthdaysClick() {
                 QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*");
             if (dialog.execute()) {
                 reportingFailures([&] {
-                    showInformation(reportText(
-                        importAddressBook(localPath(dialog.FileName), DatabaseFile, Now().year)));
+                    showInformation(reportText(importAddressBook(
+                        localPath(dialog.FileName), DatabaseFile, currentDateTime().year)));
                 });
             }
         },

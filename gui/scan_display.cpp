@@ -61,7 +61,7 @@ void MainWindow::scanBirthdays() {
     Timer1->stop();
     Stopturning1->setEnabled(false);
 
-    LastScanTime = Now();
+    LastScanTime = currentDateTime();
     ScanResult result;
     try {
         fenra::scanBirthdays(DatabaseFile, LastScanTime, userLocaleNames(),
@@ -72,7 +72,7 @@ void MainWindow::scanBirthdays() {
     }
     showLines(*this, result);
     DisplayBuffers = std::move(result.records);
-    ListLineWidth = result.widths.ListLineWidth();
+    ListLineWidth = result.widths.lineWidth();
     fillList(FenraLst1, result.listLines[0]);
     fillList(FenraLst2, result.listLines[1]);
     fillList(FenraLst3, result.listLines[2]);

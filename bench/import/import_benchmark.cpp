@@ -47,10 +47,10 @@ void import(benchmark::State& state, const std::string& text) {
     {
         // One import on its own for the most it holds at once.
         writeDefaultDatabase(DatabaseFile);
-        const AllocationCount before = CurrentAllocations();
-        ResetAllocationPeak();
+        const AllocationCount before = currentAllocations();
+        resetAllocationPeak();
         benchmark::DoNotOptimize(importBirthdays(DatabaseFile, parseCards(text), 2026));
-        const AllocationCount after = CurrentAllocations();
+        const AllocationCount after = currentAllocations();
         state.counters["peak_KiB"] =
             static_cast<double>(after.peakBytes - before.liveBytes) / 1024.0;
     }

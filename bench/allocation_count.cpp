@@ -37,11 +37,11 @@ void release(void* memory) noexcept {
 
 } // namespace
 
-AllocationCount CurrentAllocations() {
+AllocationCount currentAllocations() {
     return {allocations.load(), liveBytes.load(), peakBytes.load()};
 }
 
-void ResetAllocationPeak() {
+void resetAllocationPeak() {
     peakBytes.store(liveBytes.load());
 }
 

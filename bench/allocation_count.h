@@ -12,8 +12,8 @@ struct AllocationCount {
 };
 
 /// The counts since the process started.
-AllocationCount CurrentAllocations();
+AllocationCount currentAllocations();
 /// Makes the peak the current live bytes, so that a later peak belongs to what ran since.
-void ResetAllocationPeak();
+void resetAllocationPeak();
 
 } // namespace fenra::bench

@@ -8,7 +8,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 for tool in birthday remind hyperfine python3; do
     command -v "$tool" >/dev/null || {
-        echo "missing $tool: apt-get install birthday remind hyperfine faketime time"
+        echo "missing $tool: scripts/bootstrap bench"
         exit 1
     }
 done

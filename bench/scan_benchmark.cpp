@@ -50,11 +50,11 @@ void BM_ScanBirthdays(benchmark::State& state) {
     const ScanSettings settings = DefaultWindow();
     {
         // One scan on its own for what it allocates and holds at most.
-        const AllocationCount before = CurrentAllocations();
-        ResetAllocationPeak();
+        const AllocationCount before = currentAllocations();
+        resetAllocationPeak();
         ScanResult result;
         scanBirthdays(path, MidJune, EnglishNames, settings, true, result);
-        const AllocationCount after = CurrentAllocations();
+        const AllocationCount after = currentAllocations();
         state.counters["hits"] = static_cast<double>(hitsOf(result));
         state.counters["allocations"] = static_cast<double>(after.allocations - before.allocations);
         state.counters["peak_KiB"] =

@@ -6,7 +6,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 for tool in Xvfb openbox trayer xprop; do
     command -v "$tool" >/dev/null || {
-        echo "missing $tool: scripts/bootstrap"
+        echo "missing $tool: scripts/bootstrap run"
         exit 1
     }
 done

@@ -1,17 +1,16 @@
 #include "cli/exchange_options.h"
 
-#include "desktop/folder_lock.h"
+#include "core/folder_lock.h"
 #include "exchange/exchange_commands.h"
 
-#include <QDir>
 #include <iostream>
 
 namespace fenra {
 
 int importFromCommandLine(const GivenOptions& options) {
     // A window of this folder could rewrite fenra.fdb at the same moment and lose one change.
-    const FolderLock lock(QDir::currentPath());
-    if (!lock.Held()) {
+    const FolderLock lock(".");
+    if (!lock.isHeld()) {
         std::cerr << "Fenra is running in this folder: import with its File > Import "
                      "birthdays..., or end it first\n";
         return 1;

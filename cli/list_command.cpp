@@ -83,7 +83,7 @@ int listBirthdays(const GivenOptions& options) {
             printError(missingDatabaseText());
             return 1;
         }
-        const LocalDateTime today = Now();
+        const LocalDateTime today = currentDateTime();
         ScanResult result;
         scanBirthdays(DatabaseFile, today, userLocaleNames(), scanSettingsOf(settings), true,
                       result);

@@ -2,11 +2,11 @@
 
 #include "core/errors.h"
 #include "core/file_system.h"
+#include "core/temporary_folder.h"
 #include "core/text_reader.h"
 #include "data/default_settings.h"
 #include "data/settings_file.h"
 
-#include <QTemporaryDir>
 #include <cerrno>
 #include <filesystem>
 
@@ -29,11 +29,11 @@ bool hasVersionHeader(const std::string& path) {
 
 // The upgrade rewrites the file it reads, so it runs on a copy.
 void readUpgradedCopy(Settings& settings) {
-    const QTemporaryDir folder;
+    const TemporaryFolder folder;
     if (!folder.isValid()) {
         throw IoError(ioErrorText(EACCES));
     }
-    const std::string copy = folder.filePath(QStringLiteral("fenra.ini")).toStdString();
+    const std::string copy = folder.filePath(SettingsFile);
     std::error_code error;
     std::filesystem::copy_file(SettingsFile, copy, error);
     if (error) {

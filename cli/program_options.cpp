@@ -44,15 +44,15 @@ std::string checkCommand(std::span<const ProgramOption> table, OptionsRequest& r
 } // namespace
 
 std::optional<std::string> GivenOptions::value(std::string_view name) const {
-    const auto found = values_.find(name);
-    if (found == values_.end()) {
+    const auto found = m_values.find(name);
+    if (found == m_values.end()) {
         return std::nullopt;
     }
     return found->second;
 }
 
 void GivenOptions::add(std::string_view name, std::string value) {
-    values_.emplace(name, std::move(value));
+    m_values.emplace(name, std::move(value));
 }
 
 OptionsRequest readOptions(std::span<const ProgramOption> table,

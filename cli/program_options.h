@@ -14,12 +14,12 @@ namespace fenra {
 /// that takes none).
 class GivenOptions {
 public:
-    bool has(std::string_view name) const { return values_.find(name) != values_.end(); }
+    bool has(std::string_view name) const { return m_values.find(name) != m_values.end(); }
     std::optional<std::string> value(std::string_view name) const;
     void add(std::string_view name, std::string value);
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> m_values;
 };
 
 struct ProgramOption {

@@ -8,7 +8,7 @@ namespace {
 std::optional<LocalDateTime> fixedTime;
 }
 
-LocalDateTime Now() {
+LocalDateTime currentDateTime() {
     if (fixedTime) {
         return *fixedTime;
     }

@@ -16,7 +16,7 @@ struct LocalDateTime {
 };
 
 /// The machine's local time, or the fixed time a test set.
-LocalDateTime Now();
+LocalDateTime currentDateTime();
 
 /// Fixes the clock for tests; std::nullopt gives the real clock back.
 void setClockForTests(std::optional<LocalDateTime> fixed);

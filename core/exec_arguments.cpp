@@ -60,12 +60,12 @@ bool hasAddressCode(const std::vector<std::string>& exec) {
 class Expansion {
 public:
     Expansion(const DesktopEntry& entry, std::string_view address)
-        : entry_(entry), address_(address), path_(localPathOf(address)) {}
+        : m_entry(entry), m_address(address), m_path(localPathOf(address)) {}
 
     void add(const std::string& argument) {
         if (argument == "%i") {
-            if (!entry_.icon.empty()) {
-                arguments_.insert(arguments_.end(), {"--icon", entry_.icon});
+            if (!m_entry.icon.empty()) {
+                m_arguments.insert(m_arguments.end(), {"--icon", m_entry.icon});
             }
             return;
         }
@@ -83,25 +83,25 @@ public:
             onlyDropped = onlyDropped && value.empty() && !kept(code);
         }
         if (!onlyDropped) {
-            arguments_.push_back(std::move(expanded));
+            m_arguments.push_back(std::move(expanded));
         }
     }
 
-    std::vector<std::string> take() { return std::move(arguments_); }
+    std::vector<std::string> take() { return std::move(m_arguments); }
 
 private:
     std::string_view valueOf(char code) const {
         switch (code) {
         case 'u':
         case 'U':
-            return address_;
+            return m_address;
         case 'f':
         case 'F':
-            return path_ ? std::string_view(*path_) : address_;
+            return m_path ? std::string_view(*m_path) : m_address;
         case 'c':
-            return entry_.name;
+            return m_entry.name;
         case 'k':
-            return entry_.location;
+            return m_entry.location;
         case '%':
             return "%";
         default:
@@ -112,10 +112,10 @@ private:
     /// Codes that stand for a value even when it is empty.
     static bool kept(char code) { return isAddressCode(code) || code == 'c' || code == 'k'; }
 
-    const DesktopEntry& entry_;
-    std::string_view address_;
-    std::optional<std::string> path_;
-    std::vector<std::string> arguments_;
+    const DesktopEntry& m_entry;
+    std::string_view m_address;
+    std::optional<std::string> m_path;
+    std::vector<std::string> m_arguments;
 };
 
 } // namespace

@@ -20,33 +20,33 @@ constexpr nl_item MonthItems[12] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
 class LocaleHandle final {
 public:
     explicit LocaleHandle(const std::string& name)
-        : handle_(::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{})) {}
+        : m_handle(::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{})) {}
     ~LocaleHandle() {
-        if (handle_ != locale_t{}) {
-            ::freelocale(handle_);
+        if (m_handle != locale_t{}) {
+            ::freelocale(m_handle);
         }
     }
     LocaleHandle(const LocaleHandle&) = delete;
     LocaleHandle& operator=(const LocaleHandle&) = delete;
-    locale_t get() const { return handle_; }
+    locale_t get() const { return m_handle; }
 
 private:
-    locale_t handle_;
+    locale_t m_handle;
 };
 
 /// Turns the locale's text into Windows-1252 or UTF-8.
 class Converter final {
 public:
     Converter(const char* encoding, const char* codeset)
-        : handle_(::iconv_open(encoding, codeset)) {}
+        : m_handle(::iconv_open(encoding, codeset)) {}
     ~Converter() {
         if (valid()) {
-            ::iconv_close(handle_);
+            ::iconv_close(m_handle);
         }
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
 
     /// Empty when a character has no form in the encoding.
     std::optional<std::string> convert(std::string input) {
@@ -55,8 +55,8 @@ public:
         std::size_t inLeft = input.size();
         char* out = output.data();
         std::size_t outLeft = output.size();
-        ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        if (::iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+        ::iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
+        if (::iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
             return std::nullopt;
         }
         output.resize(output.size() - outLeft);
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    iconv_t handle_;
+    iconv_t m_handle;
 };
 
 /// The first character of the locale's numeric date that is not part of a conversion.

@@ -15,32 +15,32 @@ constexpr std::size_t MaxNumberLength = 32;
 } // namespace
 
 // The buffer is left uninitialised: clearing it cost more than a small file's whole scan.
-TextReader::TextReader(const std::string& path) : buffer_(new char[BufferSize]) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+TextReader::TextReader(const std::string& path) : m_buffer(new char[BufferSize]) {
+    m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0) {
         throw IoError(ioErrorText(errno));
     }
 }
 
 TextReader::~TextReader() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
     }
 }
 
 bool TextReader::fill() {
-    if (atEnd_) {
+    if (m_atEnd) {
         return false;
     }
     for (;;) {
-        const ssize_t count = ::read(fd_, buffer_.get(), BufferSize);
+        const ssize_t count = ::read(m_descriptor, m_buffer.get(), BufferSize);
         if (count > 0) {
-            position_ = 0;
-            size_ = static_cast<std::size_t>(count);
+            m_position = 0;
+            m_size = static_cast<std::size_t>(count);
             return true;
         }
         if (count == 0) {
-            atEnd_ = true;
+            m_atEnd = true;
             return false;
         }
         if (errno != EINTR) {
@@ -50,16 +50,16 @@ bool TextReader::fill() {
 }
 
 int TextReader::peek() {
-    if (position_ == size_ && !fill()) {
+    if (m_position == m_size && !fill()) {
         return -1;
     }
-    const char c = buffer_[position_];
+    const char c = m_buffer[m_position];
     if (c == EndOfFileMark) {
-        atEnd_ = true;
-        markFound_ = true;
-        restBegin_ = position_;
-        restEnd_ = size_;
-        size_ = position_;
+        m_atEnd = true;
+        m_markFound = true;
+        m_restBegin = m_position;
+        m_restEnd = m_size;
+        m_size = m_position;
         return -1;
     }
     return static_cast<unsigned char>(c);
@@ -68,7 +68,7 @@ int TextReader::peek() {
 int TextReader::get() {
     const int c = peek();
     if (c >= 0) {
-        ++position_;
+        ++m_position;
     }
     return c;
 }
@@ -79,47 +79,47 @@ bool TextReader::eof() {
 
 void TextReader::readLine(std::string& line) {
     line.clear();
-    lineEndedAtMark_ = false;
+    m_lineEndedAtMark = false;
     for (;;) {
-        if (position_ == size_ && !fill()) {
+        if (m_position == m_size && !fill()) {
             return;
         }
-        const char* begin = buffer_.get() + position_;
-        const char* end = buffer_.get() + size_;
+        const char* begin = m_buffer.get() + m_position;
+        const char* end = m_buffer.get() + m_size;
         const char* stop = begin;
         while (stop != end && *stop != '\r' && *stop != '\n' && *stop != EndOfFileMark) {
             ++stop;
         }
         line.append(begin, stop);
-        position_ += static_cast<std::size_t>(stop - begin);
+        m_position += static_cast<std::size_t>(stop - begin);
         if (stop == end) {
             continue;
         }
         if (*stop == EndOfFileMark) {
             peek();
-            lineEndedAtMark_ = true;
+            m_lineEndedAtMark = true;
             return;
         }
         const bool carriageReturn = get() == '\r';
         if (carriageReturn && peek() == '\n') {
-            ++position_;
+            ++m_position;
         }
         return;
     }
 }
 
 void TextReader::readRestAfterMark(const std::function<void(std::string_view bytes)>& piece) {
-    if (!markFound_) {
+    if (!m_markFound) {
         return;
     }
-    piece(std::string_view(buffer_.get() + restBegin_, restEnd_ - restBegin_));
+    piece(std::string_view(m_buffer.get() + m_restBegin, m_restEnd - m_restBegin));
     for (;;) {
-        const ssize_t count = ::read(fd_, buffer_.get(), BufferSize);
+        const ssize_t count = ::read(m_descriptor, m_buffer.get(), BufferSize);
         if (count == 0) {
             return;
         }
         if (count > 0) {
-            piece(std::string_view(buffer_.get(), static_cast<std::size_t>(count)));
+            piece(std::string_view(m_buffer.get(), static_cast<std::size_t>(count)));
         } else if (errno != EINTR) {
             throw IoError(ioErrorText(errno));
         }
@@ -138,7 +138,7 @@ void TextReader::skipLine() {
         c = get();
     }
     if (c == '\r' && peek() == '\n') {
-        ++position_;
+        ++m_position;
     }
 }
 
@@ -149,7 +149,7 @@ int TextReader::readNumber() {
 std::optional<int> TextReader::tryReadNumber() {
     int c = peek();
     while (c >= 0 && c <= ' ') {
-        ++position_;
+        ++m_position;
         c = peek();
     }
     if (c < 0) {
@@ -158,7 +158,7 @@ std::optional<int> TextReader::tryReadNumber() {
     std::string token;
     while (c > ' ' && token.size() < MaxNumberLength) {
         token.push_back(static_cast<char>(c));
-        ++position_;
+        ++m_position;
         c = peek();
     }
     skipLine();

@@ -30,7 +30,7 @@ public:
     void skipLine();
 
     /// True when the last line read was ended by a code 26 rather than a line end.
-    bool lineEndedAtMark() const { return lineEndedAtMark_; }
+    bool lineEndedAtMark() const { return m_lineEndedAtMark; }
     /// Once the end is reached: the bytes from the code 26 on, as the file holds them, in
     /// pieces; nothing when the file holds no code 26.
     void readRestAfterMark(const std::function<void(std::string_view bytes)>& piece);
@@ -49,16 +49,16 @@ private:
     int get();
     bool fill();
 
-    int fd_ = -1;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t position_ = 0;
-    std::size_t size_ = 0;
-    bool atEnd_ = false;
-    bool lineEndedAtMark_ = false;
-    bool markFound_ = false;
+    int m_descriptor = -1;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_position = 0;
+    std::size_t m_size = 0;
+    bool m_atEnd = false;
+    bool m_lineEndedAtMark = false;
+    bool m_markFound = false;
     // What the buffer held from the code 26 on when the reading stopped there.
-    std::size_t restBegin_ = 0;
-    std::size_t restEnd_ = 0;
+    std::size_t m_restBegin = 0;
+    std::size_t m_restEnd = 0;
 };
 
 } // namespace fenra

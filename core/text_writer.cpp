@@ -92,29 +92,30 @@ void TextWriter::setWriteLimitForTests(long long bytes) {
     writeLimit = bytes;
 }
 
-TextWriter::TextWriter(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
-    if (fd_ < 0) {
+TextWriter::TextWriter(const std::string& path) : m_path(path) {
+    m_descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
+    if (m_descriptor < 0) {
         throw IoError(ioErrorText(errno));
     }
 }
 
-TextWriter::TextWriter(const std::string& path, Scratch) : fd_(createScratch(path)), path_(path) {}
+TextWriter::TextWriter(const std::string& path, Scratch)
+    : m_descriptor(createScratch(path)), m_path(path) {}
 
 TextWriter::~TextWriter() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
     }
 }
 
 void TextWriter::writeLine(std::string_view text) {
-    pending_.append(text);
+    m_pending.append(text);
     write("\r\n");
 }
 
 void TextWriter::write(std::string_view bytes) {
-    pending_.append(bytes);
-    if (pending_.size() >= FlushThreshold) {
+    m_pending.append(bytes);
+    if (m_pending.size() >= FlushThreshold) {
         flush();
     }
 }
@@ -124,7 +125,7 @@ void TextWriter::writeRaw(const char* data, std::size_t size) {
         if (writeLimit >= 0 && static_cast<long long>(size) > writeLimit) {
             throw IoError(ioErrorText(ENOSPC));
         }
-        const ssize_t written = ::write(fd_, data, size);
+        const ssize_t written = ::write(m_descriptor, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -140,24 +141,24 @@ void TextWriter::writeRaw(const char* data, std::size_t size) {
 }
 
 void TextWriter::flush() {
-    if (fd_ < 0) {
+    if (m_descriptor < 0) {
         throw IoError(ioErrorText(EBADF));
     }
     std::string data;
-    data.swap(pending_);
+    data.swap(m_pending);
     writeRaw(data.data(), data.size());
 }
 
 void TextWriter::syncToDisk() {
-    if (::fsync(fd_) != 0 && errno != EINVAL) {
+    if (::fsync(m_descriptor) != 0 && errno != EINVAL) {
         throw IoError(ioErrorText(errno));
     }
 }
 
 void TextWriter::close() {
     flush();
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = m_descriptor;
+    m_descriptor = -1;
     if (::close(fd) != 0) {
         throw IoError(ioErrorText(errno));
     }
@@ -167,9 +168,9 @@ ReplacingTextWriter::ReplacingTextWriter(const std::string& target, const std::s
     : ReplacingTextWriter(linkTargetOf(target), scratch, Resolved{}) {}
 
 ReplacingTextWriter::ReplacingTextWriter(std::string target, const std::string& scratch, Resolved)
-    : TextWriter(scratchBeside(target, scratch), Scratch{}), target_(std::move(target)) {
+    : TextWriter(scratchBeside(target, scratch), Scratch{}), m_target(std::move(target)) {
     try {
-        takeAccessOf(target_, descriptor());
+        takeAccessOf(m_target, descriptor());
     } catch (const IoError&) {
         std::remove(path().c_str());
         throw;
@@ -177,7 +178,7 @@ ReplacingTextWriter::ReplacingTextWriter(std::string target, const std::string& 
 }
 
 ReplacingTextWriter::~ReplacingTextWriter() {
-    if (!committed_) {
+    if (!m_committed) {
         std::remove(path().c_str());
     }
 }
@@ -186,11 +187,11 @@ void ReplacingTextWriter::commit() {
     flush();
     syncToDisk();
     close();
-    if (std::rename(path().c_str(), target_.c_str()) != 0) {
+    if (std::rename(path().c_str(), m_target.c_str()) != 0) {
         throw IoError(ioErrorText(errno));
     }
-    committed_ = true;
-    syncFolderOf(target_);
+    m_committed = true;
+    syncFolderOf(m_target);
 }
 
 } // namespace fenra

@@ -30,15 +30,15 @@ protected:
     TextWriter(const std::string& path, Scratch);
     void flush();
     void syncToDisk();
-    int descriptor() const { return fd_; }
-    const std::string& path() const { return path_; }
+    int descriptor() const { return m_descriptor; }
+    const std::string& path() const { return m_path; }
 
 private:
     void writeRaw(const char* data, std::size_t size);
 
-    int fd_ = -1;
-    std::string path_;
-    std::string pending_;
+    int m_descriptor = -1;
+    std::string m_path;
+    std::string m_pending;
 };
 
 /// Replaces a file in one step: the lines go to a scratch file in the same folder, which
@@ -59,8 +59,8 @@ private:
     struct Resolved {};
     ReplacingTextWriter(std::string target, const std::string& scratch, Resolved);
 
-    std::string target_;
-    bool committed_ = false;
+    std::string m_target;
+    bool m_committed = false;
 };
 
 } // namespace fenra

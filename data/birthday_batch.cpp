@@ -32,7 +32,7 @@ std::optional<DayKey> dayKeyOf(std::string_view line) {
     return DayKey{std::string(line.substr(0, comma)), *day};
 }
 
-// As NameExists compares a name with an entry.
+// As nameExists compares a name with an entry.
 std::string withoutTrailingBlanks(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;

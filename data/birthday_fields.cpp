@@ -70,7 +70,7 @@ std::vector<FieldFault> checkBirthdayFields(const std::string& path, const Typed
     }
     // An unconvertible name is not empty and cannot be in the file.
     const std::string_view name = fields.name ? trimBlanks(*fields.name) : std::string_view{};
-    if (checkDuplicate && !name.empty() && fileExists(path) && NameExists(path, name)) {
+    if (checkDuplicate && !name.empty() && fileExists(path) && nameExists(path, name)) {
         faults.push_back(FieldFault::NameExists);
     }
     if (fields.name && !nameCharactersHold(name)) {

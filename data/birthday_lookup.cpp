@@ -49,7 +49,7 @@ void forEachListText(const std::string& path,
     });
 }
 
-bool NameExists(const std::string& path, std::string_view name) {
+bool nameExists(const std::string& path, std::string_view name) {
     bool found = false;
     forEachDatabaseLine(path, [&](std::string_view line) {
         forEachEntry(entriesTextOf(line), [&](std::string_view entry) {

@@ -18,7 +18,7 @@ void forEachListText(const std::string& path,
                      const std::function<void(std::string_view listText)>& visit);
 
 /// True when an entry's list text, without its trailing blanks, is exactly `name`.
-bool NameExists(const std::string& path, std::string_view name);
+bool nameExists(const std::string& path, std::string_view name);
 
 /// The date and year of a birthday, as the Edit dialog's fields show them.
 struct BirthdayDate {

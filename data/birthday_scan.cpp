@@ -31,36 +31,36 @@ bool isDayLine(std::string_view line) {
 // that the first month-end line is not taken for it.
 class DatabaseBody {
 public:
-    explicit DatabaseBody(const std::string& path) : reader_(path) {
-        while (!reader_.eof()) {
-            reader_.readLine(pending_);
-            if (!pending_.empty() && pending_.front() == FormFeed) {
+    explicit DatabaseBody(const std::string& path) : m_reader(path) {
+        while (!m_reader.eof()) {
+            m_reader.readLine(m_pending);
+            if (!m_pending.empty() && m_pending.front() == FormFeed) {
                 return;
             }
-            if (isDayLine(pending_)) {
-                hasPending_ = true;
+            if (isDayLine(m_pending)) {
+                m_hasPending = true;
                 return;
             }
         }
     }
 
     bool next(std::string& line) {
-        if (hasPending_) {
-            hasPending_ = false;
-            line.swap(pending_);
+        if (m_hasPending) {
+            m_hasPending = false;
+            line.swap(m_pending);
             return true;
         }
-        if (reader_.eof()) {
+        if (m_reader.eof()) {
             return false;
         }
-        reader_.readLine(line);
+        m_reader.readLine(line);
         return true;
     }
 
 private:
-    TextReader reader_;
-    std::string pending_;
-    bool hasPending_ = false;
+    TextReader m_reader;
+    std::string m_pending;
+    bool m_hasPending = false;
 };
 
 // The day field: after the first comma and the one character behind it, up to the first
@@ -109,7 +109,7 @@ struct Pass {
             return;
         }
         const int day = strToInt(*dayField);
-        const int birthdayNumber = DayNumber(day, month, thisYear + yearOffset);
+        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
         lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
         if (lastDifference < -static_cast<long long>(settings.lookBack) ||
             lastDifference > settings.lookForward) {
@@ -152,7 +152,7 @@ ScanSettings scanSettingsOf(const Settings& settings) {
 void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result) {
-    const int todayNumber = DayNumber(today.day, today.month, today.year);
+    const int todayNumber = dayNumber(today.day, today.month, today.year);
     result.dateLine = dateLineText(today, settings.shortDate, localeNames);
     setCounterLine(settings, todayNumber, result);
     result.moonLine = moonLineText(todayNumber, settings.shortMoon);

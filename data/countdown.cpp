@@ -19,7 +19,7 @@ long long countdownDays(std::string_view counterDate, int todayNumber) {
                                 " has no valid month ('" + texts.month +
                                 "'). Choose a countdown date in the View settings.");
     }
-    return static_cast<long long>(DayNumber(day, month, year)) - todayNumber;
+    return static_cast<long long>(dayNumber(day, month, year)) - todayNumber;
 }
 
 std::string counterLineText(std::string_view counterDate, std::string_view counterTitle,

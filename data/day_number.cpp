@@ -10,7 +10,7 @@ std::int64_t wholePart(double x) {
     return static_cast<std::int64_t>(std::trunc(x + 0.0001));
 }
 
-int DayNumber(int day, int month, int year) {
+int dayNumber(int day, int month, int year) {
     // The formula's trunc(1 / month + 0.6) is 1 for January and February only.
     const std::int64_t s = (month == 1 || month == 2) ? 1 : 0;
     const std::int64_t y = year - s;

@@ -13,6 +13,6 @@ std::int64_t wholePart(double x);
 /// Gregorian date. The day counts on linearly past the end of its month (29 February 2001 is
 /// 1 March 2001). Defined for every triple: a month of 0, which has no place in the formula,
 /// counts as March to December do; a result beyond the int range is held at its limit.
-int DayNumber(int day, int month, int year);
+int dayNumber(int day, int month, int year);
 
 } // namespace fenra

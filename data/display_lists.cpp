@@ -24,8 +24,8 @@ std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& 
     for (std::size_t k = 0; k < record.size(); ++k) {
         const std::string& date = record.dates[k];
         const std::string& name = record.names[k];
-        lines.push_back(date + padToColumn(date.size(), widths.DateColumnWidth) + name +
-                        padToColumn(name.size(), widths.NameColumnWidth) + record.ages[k]);
+        lines.push_back(date + padToColumn(date.size(), widths.dateWidth) + name +
+                        padToColumn(name.size(), widths.nameWidth) + record.ages[k]);
     }
     return lines;
 }
@@ -38,10 +38,10 @@ std::string padToColumn(std::size_t length, std::size_t width) {
 
 ColumnWidths columnWidthsOf(const DisplayRecords& records) {
     ColumnWidths widths;
-    widths.AgeColumnWidth = longest(records, &ListColumns::ages);
-    widths.DateColumnWidth = longest(records, &ListColumns::dates) + ColumnGap;
-    widths.NameColumnWidth =
-        longest(records, &ListColumns::names) + (widths.AgeColumnWidth > 0 ? ColumnGap : 0);
+    widths.ageWidth = longest(records, &ListColumns::ages);
+    widths.dateWidth = longest(records, &ListColumns::dates) + ColumnGap;
+    widths.nameWidth =
+        longest(records, &ListColumns::names) + (widths.ageWidth > 0 ? ColumnGap : 0);
     return widths;
 }
 

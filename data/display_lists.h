@@ -12,12 +12,12 @@ namespace fenra {
 
 /// Widths in characters, as the longest texts of all three records need them.
 struct ColumnWidths {
-    std::size_t DateColumnWidth = 0;
-    std::size_t NameColumnWidth = 0;
-    std::size_t AgeColumnWidth = 0;
+    std::size_t dateWidth = 0;
+    std::size_t nameWidth = 0;
+    std::size_t ageWidth = 0;
 
     /// The length of one list line, read by the window layout.
-    std::size_t ListLineWidth() const { return DateColumnWidth + NameColumnWidth + AgeColumnWidth; }
+    std::size_t lineWidth() const { return dateWidth + nameWidth + ageWidth; }
 };
 
 /// Blanks that fill a text of `length` up to `width`; empty when it is already as wide.

@@ -14,7 +14,7 @@ namespace {
 class Upgrade final {
 public:
     Upgrade(const std::string& path, const std::string& scratch)
-        : old_(path), new_(path, scratch) {}
+        : m_oldFile(path), m_newFile(path, scratch) {}
 
     void run() {
         write({SettingsVersionHeader, SettingsCommentLines[0], SettingsCommentLines[1],
@@ -52,37 +52,37 @@ public:
         section(marker::lookBack);
         copy(1);
         write({"", marker::Sound, "no", ""});
-        new_.commit();
+        m_newFile.commit();
     }
 
 private:
-    void section(const char* sectionMarker) { searchMarker(old_, sectionMarker); }
+    void section(const char* sectionMarker) { searchMarker(m_oldFile, sectionMarker); }
     void write(std::initializer_list<const char*> lines) {
         for (const char* line : lines) {
-            new_.writeLine(line);
+            m_newFile.writeLine(line);
         }
     }
     void copy(int lines) {
         for (int i = 0; i < lines; ++i) {
-            new_.writeLine(old_.readLine());
+            m_newFile.writeLine(m_oldFile.readLine());
         }
     }
     void drop(int lines) {
         for (int i = 0; i < lines; ++i) {
-            old_.readLine();
+            m_oldFile.readLine();
         }
     }
     /// Five old lines become six: the countdown line takes the date line's value.
     void fontSection(const char* sectionMarker) {
         section(sectionMarker);
-        const std::string dateLine = old_.readLine();
-        new_.writeLine(dateLine);
-        new_.writeLine(dateLine);
+        const std::string dateLine = m_oldFile.readLine();
+        m_newFile.writeLine(dateLine);
+        m_newFile.writeLine(dateLine);
         copy(4);
     }
 
-    TextReader old_;
-    ReplacingTextWriter new_;
+    TextReader m_oldFile;
+    ReplacingTextWriter m_newFile;
 };
 
 } // namespace

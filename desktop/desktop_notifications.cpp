@@ -67,13 +67,14 @@ void reportFailure(const QDBusError& error) {
     std::fprintf(stderr, "fenra: no desktop notification: %s\n", qUtf8Printable(error.message()));
 }
 
+// As notification markup shows it: "&", "<" and ">" escaped.
+QString markupEscaped(const QString& text) {
+    return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+}
+
 } // namespace
 
 namespace fenra {
-
-QString NotificationMarkupEscaped(const QString& text) {
-    return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-}
 
 DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
     qDBusRegisterMetaType<ImageData>();
@@ -84,7 +85,7 @@ DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
                 SLOT(notificationClosed(uint, uint)));
 }
 
-void DesktopNotifications::Send(const DesktopNotification& notification,
+void DesktopNotifications::send(const DesktopNotification& notification,
                                 std::function<void()> sent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -110,7 +111,7 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
     QStringList lines = notification.bodyLines;
     if (markup) {
         for (QString& line : lines) {
-            line = NotificationMarkupEscaped(line);
+            line = markupEscaped(line);
         }
     }
     QStringList actions;
@@ -135,7 +136,7 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
             reportFailure(reply.error());
             return;
         }
-        shown_.insert(reply.value());
+        m_shown.insert(reply.value());
         if (sent) {
             sent();
         }
@@ -143,13 +144,13 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
 }
 
 void DesktopNotifications::actionInvoked(uint id, const QString& actionKey) {
-    if (shown_.contains(id) && actionKey == QLatin1String("default")) {
+    if (m_shown.contains(id) && actionKey == QLatin1String("default")) {
         emit defaultActionInvoked();
     }
 }
 
 void DesktopNotifications::notificationClosed(uint id, uint) {
-    shown_.remove(id);
+    m_shown.remove(id);
 }
 
 } // namespace fenra

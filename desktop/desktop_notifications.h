@@ -30,7 +30,7 @@ public:
 
     /// Sends without waiting. Without a server, or when it refuses, nothing shows and one
     /// line goes to standard error; `sent` runs only once the server has shown it.
-    void Send(const DesktopNotification& notification, std::function<void()> sent = {});
+    void send(const DesktopNotification& notification, std::function<void()> sent = {});
 
 signals:
     /// The user chose the default action of one of our notifications.
@@ -44,10 +44,7 @@ private:
     void notify(const DesktopNotification& notification, bool markup,
                 const std::function<void()>& sent);
 
-    QSet<uint> shown_;
+    QSet<uint> m_shown;
 };
-
-/// `text` as notification markup shows it: "&", "<" and ">" escaped.
-QString NotificationMarkupEscaped(const QString& text);
 
 } // namespace fenra

@@ -1,5 +1,8 @@
 #include "desktop/single_instance.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -9,11 +12,20 @@ namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 
+// The folder's canonical path names its activation socket, so links to one folder share it.
+QString activationSocketName(const QString& folder) {
+    const QString canonical = QDir(folder).canonicalPath();
+    const QByteArray digest =
+        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("fenra-") + QString::fromLatin1(digest);
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(const QString& folder) : lock_(folder) {
-    first_ = claim();
-    if (!first_) {
+SingleInstance::SingleInstance(const QString& folder)
+    : m_lock(QFile::encodeName(folder).toStdString()), m_socketName(activationSocketName(folder)) {
+    m_first = claim();
+    if (!m_first) {
         askRunningInstance();
     }
 }
@@ -21,15 +33,15 @@ SingleInstance::SingleInstance(const QString& folder) : lock_(folder) {
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::claim() {
-    if (!lock_.Held()) {
+    if (!m_lock.isHeld()) {
         return false;
     }
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(lock_.Name());
-    server_->listen(lock_.Name());
-    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(m_socketName);
+    m_server->listen(m_socketName);
+    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* peer = m_server->nextPendingConnection()) {
             peer->deleteLater();
             emit activationRequested();
         }
@@ -39,9 +51,9 @@ bool SingleInstance::claim() {
 
 void SingleInstance::askRunningInstance() {
     QLocalSocket socket;
-    socket.connectToServer(lock_.Name());
-    reached_ = socket.waitForConnected(ConnectTimeoutMs);
-    if (reached_) {
+    socket.connectToServer(m_socketName);
+    m_reached = socket.waitForConnected(ConnectTimeoutMs);
+    if (m_reached) {
         socket.disconnectFromServer();
     }
 }

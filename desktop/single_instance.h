@@ -2,7 +2,7 @@
 // two processes never rewrite the same fenra.fdb.
 #pragma once
 
-#include "desktop/folder_lock.h"
+#include "core/folder_lock.h"
 
 #include <QObject>
 #include <QString>
@@ -20,10 +20,10 @@ public:
     explicit SingleInstance(const QString& folder);
     ~SingleInstance() override;
 
-    bool isFirst() const { return first_; }
+    bool isFirst() const { return m_first; }
     /// When not first: whether the running one got the request (it listens in its own
     /// session's runtime folder, which may not be this one's).
-    bool reachedRunningInstance() const { return reached_; }
+    bool reachedRunningInstance() const { return m_reached; }
 
 signals:
     /// A later start in the same folder asked this one to show itself.
@@ -33,10 +33,11 @@ private:
     bool claim();
     void askRunningInstance();
 
-    FolderLock lock_;
-    std::unique_ptr<QLocalServer> server_;
-    bool first_ = false;
-    bool reached_ = false;
+    FolderLock m_lock;
+    QString m_socketName;
+    std::unique_ptr<QLocalServer> m_server;
+    bool m_first = false;
+    bool m_reached = false;
 };
 
 } // namespace fenra

@@ -28,8 +28,8 @@ TerminationSignals::TerminationSignals() {
     if (::pipe2(wakeUp.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(wakeUp[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignals::drain);
+    m_notifier = std::make_unique<QSocketNotifier>(wakeUp[0], QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::drain);
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -40,14 +40,14 @@ TerminationSignals::TerminationSignals() {
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (!notifier_) {
+    if (!m_notifier) {
         return;
     }
     // The program is ending already; a late signal must not find the pipe closed or reused.
     for (const int number : Caught) {
         std::signal(number, SIG_IGN);
     }
-    notifier_.reset();
+    m_notifier.reset();
     ::close(wakeUp[0]);
     ::close(wakeUp[1]);
     wakeUp = {-1, -1};

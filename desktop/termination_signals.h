@@ -24,7 +24,7 @@ signals:
 private:
     void drain();
 
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 } // namespace fenra

@@ -13,19 +13,20 @@ namespace {
 
 class OpenFile final {
 public:
-    explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) {
+    explicit OpenFile(const std::string& path)
+        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_descriptor < 0) {
             throw IoError(ioErrorText(errno));
         }
     }
-    ~OpenFile() { ::close(fd_); }
+    ~OpenFile() { ::close(m_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    int fd() const { return fd_; }
+    int fd() const { return m_descriptor; }
 
 private:
-    int fd_;
+    int m_descriptor;
 };
 
 } // namespace

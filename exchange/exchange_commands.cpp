@@ -32,7 +32,7 @@ CardFile readCards(const std::string& file) {
     } catch (const IoError& error) {
         throw FenraError("Could not read " + file + ": " + error.what());
     }
-    CardFile cards = ReadCards(text);
+    CardFile cards = parseCards(text);
     if (cards.cards == 0) {
         throw FenraError("Could not read " + file + ": it holds no vCard (no BEGIN:VCARD line)");
     }
@@ -95,7 +95,7 @@ int importCommand(const std::string& file, std::ostream& out, std::ostream& err)
     try {
         const CardFile cards = readCards(file);
         ensureDatabase(DatabaseFile);
-        const ImportReport report = intoDatabase(DatabaseFile, cards, Now().year);
+        const ImportReport report = intoDatabase(DatabaseFile, cards, currentDateTime().year);
         for (const std::string& line :
              reportLines(report, std::numeric_limits<std::size_t>::max())) {
             out << line << '\n';

@@ -30,23 +30,23 @@ std::vector<std::string_view> splitOutsideQuotes(std::string_view text, char sep
 class HeadEnd final {
 public:
     std::size_t find(std::string_view logical) {
-        for (; colon_ == std::string_view::npos && scanned_ < logical.size(); ++scanned_) {
-            if (logical[scanned_] == '"') {
-                quoted_ = !quoted_;
-            } else if (logical[scanned_] == ':' && !quoted_) {
-                colon_ = scanned_;
+        for (; m_colon == std::string_view::npos && m_scanned < logical.size(); ++m_scanned) {
+            if (logical[m_scanned] == '"') {
+                m_quoted = !m_quoted;
+            } else if (logical[m_scanned] == ':' && !m_quoted) {
+                m_colon = m_scanned;
             }
         }
-        return colon_;
+        return m_colon;
     }
 
     bool quotedPrintable(std::string_view logical);
 
 private:
-    std::size_t scanned_ = 0;
-    std::size_t colon_ = std::string_view::npos;
-    bool quoted_ = false;
-    std::optional<bool> quotedPrintable_;
+    std::size_t m_scanned = 0;
+    std::size_t m_colon = std::string_view::npos;
+    bool m_quoted = false;
+    std::optional<bool> m_quotedPrintable;
 };
 
 std::string_view withoutQuotes(std::string_view value) {
@@ -80,10 +80,10 @@ ContentLine headOf(std::string_view head) {
 }
 
 bool HeadEnd::quotedPrintable(std::string_view logical) {
-    if (!quotedPrintable_ && find(logical) != std::string_view::npos) {
-        quotedPrintable_ = headOf(logical.substr(0, colon_)).isQuotedPrintable();
+    if (!m_quotedPrintable && find(logical) != std::string_view::npos) {
+        m_quotedPrintable = headOf(logical.substr(0, m_colon)).isQuotedPrintable();
     }
-    return quotedPrintable_.value_or(false);
+    return m_quotedPrintable.value_or(false);
 }
 
 bool continuesFolded(std::string_view physical) {
@@ -111,29 +111,29 @@ bool ContentLine::isQuotedPrintable() const {
     return false;
 }
 
-ContentLineReader::ContentLineReader(std::string_view text) : text_(text) {
+ContentLineReader::ContentLineReader(std::string_view text) : m_text(text) {
     // A byte-order mark is no part of the first line.
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-        text_.remove_prefix(3);
+    if (m_text.substr(0, 3) == "\xEF\xBB\xBF") {
+        m_text.remove_prefix(3);
     }
 }
 
 std::optional<std::string_view> ContentLineReader::physicalLine() {
-    if (pending_) {
-        return std::exchange(pending_, std::nullopt);
+    if (m_pending) {
+        return std::exchange(m_pending, std::nullopt);
     }
-    if (text_.empty()) {
+    if (m_text.empty()) {
         return std::nullopt;
     }
-    const std::size_t end = text_.find_first_of("\r\n");
-    const std::string_view line = text_.substr(0, end);
-    std::size_t skip = end == std::string_view::npos ? text_.size() : end + 1;
-    if (end != std::string_view::npos && text_[end] == '\r' && end + 1 < text_.size() &&
-        text_[end + 1] == '\n') {
+    const std::size_t end = m_text.find_first_of("\r\n");
+    const std::string_view line = m_text.substr(0, end);
+    std::size_t skip = end == std::string_view::npos ? m_text.size() : end + 1;
+    if (end != std::string_view::npos && m_text[end] == '\r' && end + 1 < m_text.size() &&
+        m_text[end + 1] == '\n') {
         ++skip;
     }
-    text_.remove_prefix(skip);
-    ++lineNumber_;
+    m_text.remove_prefix(skip);
+    ++m_lineNumber;
     return line;
 }
 
@@ -142,7 +142,7 @@ bool ContentLineReader::next(ContentLine& line) {
     if (!first) {
         return false;
     }
-    const std::size_t startLine = lineNumber_;
+    const std::size_t startLine = m_lineNumber;
     std::string logical(*first);
     HeadEnd headEnd;
     for (;;) {
@@ -157,7 +157,7 @@ bool ContentLineReader::next(ContentLine& line) {
             logical.pop_back();
             logical.append(*following);
         } else {
-            pending_ = following;
+            m_pending = following;
             break;
         }
     }

@@ -43,9 +43,9 @@ public:
 
 private:
     std::optional<std::string_view> physicalLine();
-    std::string_view text_;
-    std::size_t lineNumber_ = 0;
-    std::optional<std::string_view> pending_;
+    std::string_view m_text;
+    std::size_t m_lineNumber = 0;
+    std::optional<std::string_view> m_pending;
 };
 
 } // namespace fenra

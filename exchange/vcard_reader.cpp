@@ -38,39 +38,39 @@ std::string shortened(std::string_view text) {
 /// One card between its BEGIN and END: the properties Fenra reads, the first of each.
 class CardInProgress final {
 public:
-    CardInProgress(std::size_t number, std::size_t line) : number_(number), line_(line) {}
+    CardInProgress(std::size_t number, std::size_t line) : m_number(number), m_line(line) {}
 
     void take(const ContentLine& line) {
-        if (line.name == "FN" && !fullName_) {
-            fullName_ = decoded(line, "FN");
-        } else if (line.name == "N" && !structuredName_) {
-            structuredName_ = decoded(line, "N");
-        } else if (line.name == "BDAY" && !birthday_) {
-            birthday_ = decoded(line, "BDAY");
+        if (line.name == "FN" && !m_fullName) {
+            m_fullName = decoded(line, "FN");
+        } else if (line.name == "N" && !m_structuredName) {
+            m_structuredName = decoded(line, "N");
+        } else if (line.name == "BDAY" && !m_birthday) {
+            m_birthday = decoded(line, "BDAY");
             if (const auto omitted = line.parameter("X-APPLE-OMIT-YEAR")) {
-                omittedYear_ = std::string(*omitted);
+                m_omittedYear = std::string(*omitted);
             }
         }
     }
 
     /// Adds the card to the file's people, or to its unreadable cards.
     void finish(CardFile& file) const {
-        if (fault_) {
-            file.unreadable.add(unreadable(*fault_));
+        if (m_fault) {
+            file.unreadable.add(unreadable(*m_fault));
             return;
         }
         CardPerson person;
-        person.name = withoutOuterBlanks(unescapedText(fullName_.value_or("")));
+        person.name = withoutOuterBlanks(unescapedText(m_fullName.value_or("")));
         if (person.name.empty()) {
-            person.name = withoutOuterBlanks(nameFromStructured(structuredName_.value_or("")));
+            person.name = withoutOuterBlanks(nameFromStructured(m_structuredName.value_or("")));
         }
         if (person.name.empty()) {
             file.unreadable.add(unreadable("it has no name (FN or N)"));
             return;
         }
-        const std::string bday = withoutOuterBlanks(birthday_.value_or(""));
+        const std::string bday = withoutOuterBlanks(m_birthday.value_or(""));
         if (!bday.empty()) {
-            person.birthday = birthdayOf(bday, omittedYear_);
+            person.birthday = birthdayOf(bday, m_omittedYear);
             if (!person.birthday) {
                 file.unreadable.add(unreadable("its BDAY \"" + shortened(bday) + "\" is no date"));
                 return;
@@ -80,31 +80,31 @@ public:
     }
 
     UnreadableCard unreadable(std::string reason) const {
-        return {number_, line_, std::move(reason)};
+        return {m_number, m_line, std::move(reason)};
     }
 
 private:
     std::string decoded(const ContentLine& line, const char* property) {
         std::optional<std::string> value = decodedValue(line);
-        if (!value && !fault_) {
-            fault_ = std::string("its ") + property + " is no text in " +
-                     std::string(line.parameter("CHARSET").value_or("UTF-8"));
+        if (!value && !m_fault) {
+            m_fault = std::string("its ") + property + " is no text in " +
+                      std::string(line.parameter("CHARSET").value_or("UTF-8"));
         }
         return value.value_or("");
     }
 
-    std::size_t number_;
-    std::size_t line_;
-    std::optional<std::string> fullName_;
-    std::optional<std::string> structuredName_;
-    std::optional<std::string> birthday_;
-    std::optional<std::string> omittedYear_;
-    std::optional<std::string> fault_;
+    std::size_t m_number;
+    std::size_t m_line;
+    std::optional<std::string> m_fullName;
+    std::optional<std::string> m_structuredName;
+    std::optional<std::string> m_birthday;
+    std::optional<std::string> m_omittedYear;
+    std::optional<std::string> m_fault;
 };
 
 } // namespace
 
-CardFile ReadCards(std::string_view text) {
+CardFile parseCards(std::string_view text) {
     CardFile file;
     ContentLineReader reader(text);
     std::optional<CardInProgress> card;

@@ -36,6 +36,6 @@ struct CardFile {
 };
 
 /// Reads the cards of a file's text. Never fails: a file without any card gives `cards` 0.
-CardFile ReadCards(std::string_view text);
+CardFile parseCards(std::string_view text);
 
 } // namespace fenra

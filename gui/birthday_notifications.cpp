@@ -51,7 +51,7 @@ void MainWindow::notifyBirthdays() {
     for (const BirthdayNotice& notice : notices) {
         // Remembered only once a server has shown it, so that a desktop whose notifications
         // come up late still hears of the day at the next start.
-        m_notifications->Send(desktopNotificationOf(notice),
+        m_notifications->send(desktopNotificationOf(notice),
                               [folder, day] { setLastNotifiedDay(folder, day); });
     }
 }

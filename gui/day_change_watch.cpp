@@ -18,7 +18,7 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
 }
 
 void DayChangeWatch::check() {
-    const LocalDateTime now = Now();
+    const LocalDateTime now = currentDateTime();
     // A machine asleep over midnight, or a clock set to another day, misses the minute 00:00;
     // the day of the latest scan tells it too.
     const bool midnightMinute = now.hour == 0 && now.minute == 0;

@@ -372,7 +372,8 @@ TypedBirthday EditBirthdaysDialog::typedBirthday() const {
 }
 
 bool EditBirthdaysDialog::showFieldFaults(const TypedBirthday& fields, bool checkDuplicate) {
-    const auto faults = checkBirthdayFields(DatabaseFile, fields, checkDuplicate, Now().year);
+    const auto faults =
+        checkBirthdayFields(DatabaseFile, fields, checkDuplicate, currentDateTime().year);
     for (const FieldFault fault : faults) {
         switch (fault) {
         case FieldFault::Day:

@@ -65,8 +65,8 @@ void MainWindow::importBirthdays() {
                 QStringLiteral("Address books (*.vcf; *.vcard)|*.vcf;*.vcard|All files (*.*)|*.*"));
             if (dialog.execute()) {
                 reportingFailures([&] {
-                    showInformation(reportText(
-                        importAddressBook(localPath(dialog.fileName()), DatabaseFile, Now().year)));
+                    showInformation(reportText(importAddressBook(
+                        localPath(dialog.fileName()), DatabaseFile, currentDateTime().year)));
                 });
             }
         },

@@ -42,7 +42,7 @@ void MainWindow::scanBirthdays() {
         list->clear();
     }
     m_flag->stop();
-    m_lastScanTime = Now();
+    m_lastScanTime = currentDateTime();
     m_dayChangeWatch->setShownDay(m_lastScanTime);
     // What the scan sets before it reads the database stays when reading fails.
     const auto showLines = [this](const ScanResult& result) {
@@ -67,7 +67,7 @@ void MainWindow::scanBirthdays() {
         throw;
     }
     showLines(result);
-    m_listLineWidth = result.widths.ListLineWidth();
+    m_listLineWidth = result.widths.lineWidth();
     fillList(m_pastList, result.listLines[0]);
     fillList(m_todayList, result.listLines[1]);
     fillList(m_comingList, result.listLines[2]);

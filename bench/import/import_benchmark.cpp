@@ -47,10 +47,10 @@ void import(benchmark::State& state, const std::string& text) {
     {
         // One import on its own for the most it holds at once.
         writeDefaultDatabase(DatabaseFile);
-        const AllocationCount before = CurrentAllocations();
-        ResetAllocationPeak();
-        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
-        const AllocationCount after = CurrentAllocations();
+        const AllocationCount before = currentAllocations();
+        resetAllocationPeak();
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, parseCards(text), 2026));
+        const AllocationCount after = currentAllocations();
         state.counters["peak_KiB"] =
             static_cast<double>(after.peakBytes - before.liveBytes) / 1024.0;
     }
@@ -58,7 +58,7 @@ void import(benchmark::State& state, const std::string& text) {
         state.PauseTiming();
         writeDefaultDatabase(DatabaseFile);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, ReadCards(text), 2026));
+        benchmark::DoNotOptimize(importBirthdays(DatabaseFile, parseCards(text), 2026));
     }
     state.counters["file_KiB"] = static_cast<double>(text.size()) / 1024.0;
     state.counters["time_per_card"] = benchmark::Counter(

@@ -16,8 +16,8 @@ int main() {
     settings.countdownTitle = "the year 2000";
     fenra::ScanResult result;
     try {
-        fenra::scanBirthdays("fenra.fdb", fenra::Now(), fenra::userLocaleNames(), settings, true,
-                             result);
+        fenra::scanBirthdays("fenra.fdb", fenra::currentDateTime(), fenra::userLocaleNames(),
+                             settings, true, result);
     } catch (const fenra::FenraError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

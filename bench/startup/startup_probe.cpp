@@ -41,35 +41,35 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 class Display {
 public:
-    Display() : connection_(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection_)) {
+    Display() : m_connection(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(m_connection)) {
             std::fprintf(stderr, "no X display\n");
             std::exit(2);
         }
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        netWmName_ = atom(connection_, "_NET_WM_NAME");
-        utf8String_ = atom(connection_, "UTF8_STRING");
-        watch(root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_netWmName = atom(m_connection, "_NET_WM_NAME");
+        m_utf8String = atom(m_connection, "UTF8_STRING");
+        watch(m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
         // A round trip, so that no window created after this goes unseen.
         std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
-    ~Display() { xcb_disconnect(connection_); }
+    ~Display() { xcb_disconnect(m_connection); }
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
     /// Handles the events until a window titled `title` is viewable; false on giving up.
     bool waitViewable(const std::string& title, Clock::time_point deadline) {
-        pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        pollfd descriptor{xcb_get_file_descriptor(m_connection), POLLIN, 0};
         while (Clock::now() < deadline) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
                 const bool found = handle(event, title);
                 std::free(event);
                 if (found) {
                     return true;
                 }
             }
-            if (xcb_connection_has_error(connection_)) {
+            if (xcb_connection_has_error(m_connection)) {
                 return false;
             }
             ::poll(&descriptor, 1, 10);
@@ -79,16 +79,16 @@ public:
 
 private:
     void watch(xcb_window_t window, uint32_t mask) {
-        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection_);
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
     }
 
     bool handle(const xcb_generic_event_t* event, const std::string& title) {
         switch (event->response_type & 0x7f) {
         case XCB_CREATE_NOTIFY: {
             const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-            if (created->parent == root_) {
-                candidates_.insert(created->window);
+            if (created->parent == m_root) {
+                m_candidates.insert(created->window);
                 watch(created->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
             }
             return isViewableWithTitle(created->window, title);
@@ -96,7 +96,7 @@ private:
         case XCB_MAP_NOTIFY:
             // A client shows when both it and the window manager's frame around it are mapped,
             // in either order: any map looks at every window seen so far.
-            for (const xcb_window_t window : candidates_) {
+            for (const xcb_window_t window : m_candidates) {
                 if (isViewableWithTitle(window, title)) {
                     return true;
                 }
@@ -109,17 +109,17 @@ private:
 
     bool isViewableWithTitle(xcb_window_t window, const std::string& title) {
         const auto attributes = owned(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr));
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
             return false;
         }
-        return titleOf(window, netWmName_, utf8String_) == title ||
+        return titleOf(window, m_netWmName, m_utf8String) == title ||
                titleOf(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == title;
     }
 
     std::optional<std::string> titleOf(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
         const auto reply = owned(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024),
+            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 1024),
             nullptr));
         if (!reply || reply->type != type) {
             return std::nullopt;
@@ -129,11 +129,11 @@ private:
                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
     }
 
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
-    xcb_atom_t netWmName_ = XCB_ATOM_NONE;
-    xcb_atom_t utf8String_ = XCB_ATOM_NONE;
-    std::set<xcb_window_t> candidates_;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+    xcb_atom_t m_utf8String = XCB_ATOM_NONE;
+    std::set<xcb_window_t> m_candidates;
 };
 
 long peakResidentKiB(pid_t process) {

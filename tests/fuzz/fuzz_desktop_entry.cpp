@@ -20,7 +20,7 @@ void checkAutostartEntry(const std::string& text) {
     const std::string program = text.substr(0, text.size() / 2);
     const std::string folder = text.substr(text.size() / 2);
     const std::string entry = fenra::autostartEntry("[Desktop Entry]\nExec=x\n", program, folder);
-    fenra::fuzz::WriteInput("autostart.desktop",
+    fenra::fuzz::writeInput("autostart.desktop",
                             reinterpret_cast<const std::uint8_t*>(entry.data()), entry.size());
     const fenra::KeyFileGroup group = fenra::readKeyFile("autostart.desktop").at("Desktop Entry");
     std::string exec;
@@ -37,8 +37,8 @@ void checkAutostartEntry(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
-    fenra::fuzz::WriteInput("input.desktop", data, size);
+    fenra::fuzz::enterPrivateFolder();
+    fenra::fuzz::writeInput("input.desktop", data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (const auto entry = fenra::readDesktopEntry("input.desktop")) {
         fenra::execArguments(*entry, text);

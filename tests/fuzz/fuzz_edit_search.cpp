@@ -20,7 +20,7 @@ void searchAll(const std::string& name, const std::string& day, const std::strin
 
 void editAll(const std::string& name, int day, const std::string& month) {
     fenra::forEachListText("fenra.fdb", [](std::string_view) {});
-    (void)fenra::NameExists("fenra.fdb", name);
+    (void)fenra::nameExists("fenra.fdb", name);
     (void)fenra::findBirthday("fenra.fdb", name + " ");
     (void)fenra::hasDayLine("fenra.fdb", month, day);
     fenra::addBirthday("fenra.fdb", month, day, name, "1975");
@@ -31,13 +31,13 @@ void editAll(const std::string& name, int day, const std::string& month) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
+    fenra::fuzz::enterPrivateFolder();
     FuzzedDataProvider input(data, size);
     const std::string name = input.ConsumeRandomLengthString(16);
     const std::string month = input.ConsumeRandomLengthString(12);
     const int day = input.ConsumeIntegralInRange(-1, 32);
     const std::string database = input.ConsumeRemainingBytesAsString();
-    fenra::fuzz::WriteInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),
+    fenra::fuzz::writeInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),
                             database.size());
     try {
         searchAll(name, std::to_string(day), month);

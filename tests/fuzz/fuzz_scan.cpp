@@ -7,7 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
+    fenra::fuzz::enterPrivateFolder();
     FuzzedDataProvider input(data, size);
     fenra::LocalDateTime today;
     today.year = input.ConsumeIntegralInRange(1900, 2200);
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.countdownTitle = input.ConsumeRandomLengthString(12);
     const bool turningAllowed = input.ConsumeBool();
     const std::string database = input.ConsumeRemainingBytesAsString();
-    fenra::fuzz::WriteInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),
+    fenra::fuzz::writeInput("fenra.fdb", reinterpret_cast<const std::uint8_t*>(database.data()),
                             database.size());
     fenra::ScanResult result;
     try {

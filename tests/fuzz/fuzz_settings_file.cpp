@@ -31,8 +31,8 @@ fenra::Settings readSettings(fenra::WindowPlace& place) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
-    fenra::fuzz::WriteInput(fenra::SettingsFile, data, size);
+    fenra::fuzz::enterPrivateFolder();
+    fenra::fuzz::writeInput(fenra::SettingsFile, data, size);
     fenra::WindowPlace place;
     fenra::Settings read;
     try {

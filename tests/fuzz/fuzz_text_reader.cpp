@@ -4,8 +4,8 @@
 #include "tests/fuzz/private_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
-    fenra::fuzz::WriteInput("input.txt", data, size);
+    fenra::fuzz::enterPrivateFolder();
+    fenra::fuzz::writeInput("input.txt", data, size);
     fenra::TextReader reader("input.txt");
     bool number = size > 0 && (data[0] & 1) != 0;
     while (!reader.eof()) {

@@ -10,9 +10,9 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fenra::fuzz::EnterPrivateFolder();
+    fenra::fuzz::enterPrivateFolder();
     const fenra::CardFile cards =
-        fenra::ReadCards(std::string_view(reinterpret_cast<const char*>(data), size));
+        fenra::parseCards(std::string_view(reinterpret_cast<const char*>(data), size));
     fenra::writeDefaultDatabase(fenra::DatabaseFile);
     (void)fenra::reportLines(fenra::importBirthdays(fenra::DatabaseFile, cards, 2026), 10);
     // No name may break a day line apart: the file keeps its 382 lines.

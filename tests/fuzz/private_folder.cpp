@@ -7,7 +7,7 @@
 
 namespace fenra::fuzz {
 
-void EnterPrivateFolder() {
+void enterPrivateFolder() {
     static const bool entered = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "fenra-fuzz-XXXXXX").string();
@@ -20,7 +20,7 @@ void EnterPrivateFolder() {
     (void)entered;
 }
 
-void WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+void writeInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
     std::ofstream file(name, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

@@ -8,9 +8,9 @@
 namespace fenra::fuzz {
 
 /// Makes a private temporary folder current, once per process.
-void EnterPrivateFolder();
+void enterPrivateFolder();
 
 /// Writes the fuzzer's bytes as the named file.
-void WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
+void writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 
 } // namespace fenra::fuzz

@@ -8,7 +8,7 @@
 namespace fenra::test {
 
 void TempFolderTest::SetUp() {
-    previous_ = std::filesystem::current_path().string();
+    m_previous = std::filesystem::current_path().string();
     std::string pattern = (std::filesystem::temp_directory_path() / "fenra-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder = pattern;
@@ -16,7 +16,7 @@ void TempFolderTest::SetUp() {
 }
 
 void TempFolderTest::TearDown() {
-    std::filesystem::current_path(previous_);
+    std::filesystem::current_path(m_previous);
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);

@@ -16,7 +16,7 @@ protected:
     std::string folder;
 
 private:
-    std::string previous_;
+    std::string m_previous;
 };
 
 /// The whole file as bytes.

@@ -80,15 +80,15 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
     settings.countdownDate = "01-01-2000";
     std::vector<std::string> days;
     for (int year = firstYear; year <= lastYear; ++year) {
-        for (int number = DayNumber(1, 1, year); number < DayNumber(1, 1, year + 1); ++number) {
+        for (int number = dayNumber(1, 1, year); number < dayNumber(1, 1, year + 1); ++number) {
             const int month = [&] {
                 int m = 12;
-                while (DayNumber(1, m, year) > number) {
+                while (dayNumber(1, m, year) > number) {
                     --m;
                 }
                 return m;
             }();
-            const int day = number - DayNumber(1, month, year) + 1;
+            const int day = number - dayNumber(1, month, year) + 1;
             ScanResult result;
             scanBirthdays(DatabaseFile, {year, month, day, 12, 0, 0, 0}, test::EnglishNames,
                           settings, false, result);

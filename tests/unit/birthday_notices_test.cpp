@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 
 LocalDateTime dateOf(int day, int month, int year) {
     // 28 April 1916, day number 0, was a Friday.
-    return {year, month, day, 12, 0, 0, (DayNumber(day, month, year) + 5) % 7};
+    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
 }
 
 class BirthdayNoticesTest : public test::TempFolderTest {

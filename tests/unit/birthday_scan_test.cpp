@@ -21,7 +21,7 @@ using test::EnglishNames;
 
 LocalDateTime dateOf(int day, int month, int year) {
     // 28 April 1916, day number 0, was a Friday.
-    return {year, month, day, 12, 0, 0, (DayNumber(day, month, year) + 5) % 7};
+    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
 }
 
 using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -> entries
@@ -65,9 +65,9 @@ TEST_F(BirthdayScanTest, TheDefaultDatabaseGivesTheExampleLine) {
     EXPECT_THAT(result.listLines[0], IsEmpty());
     EXPECT_THAT(result.listLines[1], IsEmpty());
     EXPECT_THAT(result.listLines[2], ElementsAre("December 2  Tobrin  25 years old"));
-    EXPECT_EQ(result.widths.DateColumnWidth, 12u);
-    EXPECT_EQ(result.widths.NameColumnWidth, 8u);
-    EXPECT_EQ(result.widths.AgeColumnWidth, 12u);
+    EXPECT_EQ(result.widths.dateWidth, 12u);
+    EXPECT_EQ(result.widths.nameWidth, 8u);
+    EXPECT_EQ(result.widths.ageWidth, 12u);
     EXPECT_EQ(result.toolTip, "There is 1 birthday near");
     EXPECT_FALSE(result.flagStarts);
 }

@@ -22,19 +22,19 @@ TEST(CountdownTest, CountsDownToTheDefaultDate) {
         {1, 1, 1990, "3652 days until the year 2000"},
     };
     for (const auto& [day, month, year, expected] : cases) {
-        EXPECT_EQ(counterLineText("01-01-2000", "the year 2000", DayNumber(day, month, year)),
+        EXPECT_EQ(counterLineText("01-01-2000", "the year 2000", dayNumber(day, month, year)),
                   expected);
     }
 }
 
 TEST(CountdownTest, ReadsTheDateByCharacterPositions) {
-    const int today = DayNumber(1, 3, 2001);
+    const int today = dayNumber(1, 3, 2001);
     EXPECT_EQ(countdownDays("29-02-2001", today), 0) << "29 February of 2001 is 1 March";
     EXPECT_EQ(countdownDays("01/03/2001", today), 0) << "the separators are not looked at";
     EXPECT_EQ(countdownDays(" 1- 3-2001", today), 0) << "leading blanks are allowed";
-    EXPECT_EQ(countdownDays("02-03-99", today), DayNumber(2, 3, 99) - today);
+    EXPECT_EQ(countdownDays("02-03-99", today), dayNumber(2, 3, 99) - today);
     EXPECT_EQ(countdownDays("00-03-2001", today), -1);
-    EXPECT_EQ(countdownDays("01-01-20000", DayNumber(10, 10, 20000)), 0)
+    EXPECT_EQ(countdownDays("01-01-20000", dayNumber(10, 10, 20000)), 0)
         << "a longer year lends its fifth digit to the day and the month";
 }
 

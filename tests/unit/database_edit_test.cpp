@@ -32,13 +32,13 @@ TEST_F(DatabaseEditTest, TheNameListHoldsEveryListTextInFileOrder) {
 
 TEST_F(DatabaseEditTest, NamesAreFoundWholeAndWithTheirCase) {
     test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann (1)"});
-    EXPECT_TRUE(NameExists(DatabaseFile, "Anne Marie"));
-    EXPECT_TRUE(NameExists(DatabaseFile, "Tobrin"));
-    EXPECT_TRUE(NameExists(DatabaseFile, "ann"));
-    EXPECT_FALSE(NameExists(DatabaseFile, "Marie"));
-    EXPECT_FALSE(NameExists(DatabaseFile, "Jan"));
-    EXPECT_FALSE(NameExists(DatabaseFile, "Ann"));
-    EXPECT_FALSE(NameExists(DatabaseFile, "!This file is automaticaly generated."));
+    EXPECT_TRUE(nameExists(DatabaseFile, "Anne Marie"));
+    EXPECT_TRUE(nameExists(DatabaseFile, "Tobrin"));
+    EXPECT_TRUE(nameExists(DatabaseFile, "ann"));
+    EXPECT_FALSE(nameExists(DatabaseFile, "Marie"));
+    EXPECT_FALSE(nameExists(DatabaseFile, "Jan"));
+    EXPECT_FALSE(nameExists(DatabaseFile, "Ann"));
+    EXPECT_FALSE(nameExists(DatabaseFile, "!This file is automaticaly generated."));
 }
 
 TEST_F(DatabaseEditTest, FindsTheDateAndYearOfTheFirstEntryWithTheListText) {
@@ -140,7 +140,7 @@ TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNoth
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
     EXPECT_THROW(forEachListText(DatabaseFile, [](std::string_view) {}), IoError);
-    EXPECT_THROW(NameExists(DatabaseFile, "Ann"), IoError);
+    EXPECT_THROW(nameExists(DatabaseFile, "Ann"), IoError);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), IoError);
     EXPECT_FALSE(fileExists(DatabaseFile));
     EXPECT_FALSE(fileExists(DatabaseScratchFile));

@@ -22,17 +22,17 @@ TEST(DayNumberTest, GivesTheSerialNumberOfADate) {
         {{1, 1, 1970}, 19606}, {{22, 12, 2026}, 40415}, {{1, 3, 1900}, -5902},
     };
     for (const auto& [date, expected] : cases) {
-        EXPECT_EQ(DayNumber(date.day, date.month, date.year), expected)
+        EXPECT_EQ(dayNumber(date.day, date.month, date.year), expected)
             << date.day << "-" << date.month << "-" << date.year;
     }
 }
 
 TEST(DayNumberTest, DifferencesCountTheDaysBetween) {
-    EXPECT_EQ(DayNumber(1, 1, 2000) - DayNumber(31, 12, 1999), 1);
-    EXPECT_EQ(DayNumber(1, 3, 2000) - DayNumber(28, 2, 2000), 2) << "2000 is a leap year";
-    EXPECT_EQ(DayNumber(1, 3, 1900) - DayNumber(28, 2, 1900), 1) << "1900 is not";
-    EXPECT_EQ(DayNumber(1, 1, 2001) - DayNumber(1, 1, 2000), 366);
-    EXPECT_EQ(DayNumber(1, 13, 2000), DayNumber(1, 1, 2001)) << "month 13 is the next January";
+    EXPECT_EQ(dayNumber(1, 1, 2000) - dayNumber(31, 12, 1999), 1);
+    EXPECT_EQ(dayNumber(1, 3, 2000) - dayNumber(28, 2, 2000), 2) << "2000 is a leap year";
+    EXPECT_EQ(dayNumber(1, 3, 1900) - dayNumber(28, 2, 1900), 1) << "1900 is not";
+    EXPECT_EQ(dayNumber(1, 1, 2001) - dayNumber(1, 1, 2000), 366);
+    EXPECT_EQ(dayNumber(1, 13, 2000), dayNumber(1, 1, 2001)) << "month 13 is the next January";
 }
 
 TEST(DayNumberTest, IsTheJulianDayNumberOverManyYears) {
@@ -50,7 +50,7 @@ TEST(DayNumberTest, IsTheJulianDayNumberOverManyYears) {
                 days = 29;
             }
             for (int day = 1; day <= days; ++day) {
-                ASSERT_EQ(DayNumber(day, month, calendarYear), expected)
+                ASSERT_EQ(dayNumber(day, month, calendarYear), expected)
                     << day << "-" << month << "-" << calendarYear;
                 ++expected;
             }
@@ -63,12 +63,12 @@ TEST(DayNumberTest, IsDefinedForWhatACountdownDateCanHold) {
     const Date odd[] = {{0, 0, 0}, {31, 0, 2000},  {1, 14, 2000},  {1, 99, 9999},
                         {1, 1, 0}, {99, 12, 9999}, {1, -5, -2000}, {0, 1, 1000000}};
     for (const auto& [day, month, year] : odd) {
-        EXPECT_EQ(DayNumber(day + 1, month, year), DayNumber(day, month, year) + 1)
+        EXPECT_EQ(dayNumber(day + 1, month, year), dayNumber(day, month, year) + 1)
             << "the day counts on linearly in " << day << "-" << month << "-" << year;
     }
-    EXPECT_EQ(DayNumber(1, 1, INT_MAX), INT_MAX) << "held at the limit";
-    EXPECT_EQ(DayNumber(INT_MAX, INT_MAX, INT_MAX), INT_MAX);
-    EXPECT_EQ(DayNumber(INT_MIN, INT_MIN, INT_MIN), INT_MIN);
+    EXPECT_EQ(dayNumber(1, 1, INT_MAX), INT_MAX) << "held at the limit";
+    EXPECT_EQ(dayNumber(INT_MAX, INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(dayNumber(INT_MIN, INT_MIN, INT_MIN), INT_MIN);
 }
 
 TEST(WholePartTest, ToleratesDecimalProductsJustBelowAWholeNumber) {

@@ -88,10 +88,10 @@ TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
     records.today.add("January 1", "Alexander", "7 years old");
     records.future.add("January 2", "Cy ", "");
     const ColumnWidths widths = columnWidthsOf(records);
-    EXPECT_EQ(widths.DateColumnWidth, 13u);
-    EXPECT_EQ(widths.NameColumnWidth, 11u);
-    EXPECT_EQ(widths.AgeColumnWidth, 11u);
-    EXPECT_EQ(widths.ListLineWidth(), 35u);
+    EXPECT_EQ(widths.dateWidth, 13u);
+    EXPECT_EQ(widths.nameWidth, 11u);
+    EXPECT_EQ(widths.ageWidth, 11u);
+    EXPECT_EQ(widths.lineWidth(), 35u);
     const auto lists = listLinesOf(records, widths);
     EXPECT_THAT(lists[0], ElementsAre("December 31  Bo         "));
     EXPECT_THAT(lists[1], ElementsAre("January 1    Alexander  7 years old"));
@@ -103,8 +103,8 @@ TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
     records.today.add("December 2", "Ann ", "");
     records.today.add("December 2", "Tobrin", "");
     const ColumnWidths widths = columnWidthsOf(records);
-    EXPECT_EQ(widths.NameColumnWidth, 6u);
-    EXPECT_EQ(widths.AgeColumnWidth, 0u);
+    EXPECT_EQ(widths.nameWidth, 6u);
+    EXPECT_EQ(widths.ageWidth, 0u);
     EXPECT_THAT(listLinesOf(records, widths)[1],
                 ElementsAre("December 2  Ann   ", "December 2  Tobrin"));
 }

@@ -18,7 +18,7 @@ protected:
         for (const char* name : {"HOME", "PATH", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
                                  "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"}) {
             const char* value = std::getenv(name);
-            saved_[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+            m_saved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
             ::unsetenv(name);
         }
         ::setenv("HOME", (folder + "/home").c_str(), 1);
@@ -28,7 +28,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& [name, value] : saved_) {
+        for (const auto& [name, value] : m_saved) {
             if (value) {
                 ::setenv(name.c_str(), value->c_str(), 1);
             } else {
@@ -59,7 +59,7 @@ protected:
     }
 
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    std::map<std::string, std::optional<std::string>> m_saved;
 };
 
 } // namespace fenra::test

@@ -20,20 +20,20 @@ TEST(MoonTest, FindsThePhaseOfTheDay) {
         {28, 6, "last-quarter moon", "The moon is half gone already"},
     };
     for (const auto& [day, expectedIndex, shortText, longText] : cases) {
-        const int number = DayNumber(day, 1, 2000);
+        const int number = dayNumber(day, 1, 2000);
         EXPECT_EQ(moonPhaseIndex(number), expectedIndex) << day << " January 2000";
         EXPECT_EQ(moonLineText(number, true), shortText);
         EXPECT_EQ(moonLineText(number, false), longText);
     }
-    EXPECT_EQ(DayNumber(6, 1, 2000), 30568);
+    EXPECT_EQ(dayNumber(6, 1, 2000), 30568);
 }
 
 TEST(MoonTest, ChangesPhaseOnlyAtTheRangeBorders) {
     // r grows by 3.386325 a day: after the first, every phase lasts three or four days, and the
     // eight phases come round in order.
-    int phase = moonPhaseIndex(DayNumber(1, 1, 2000));
+    int phase = moonPhaseIndex(dayNumber(1, 1, 2000));
     int runLength = -100;
-    for (int number = DayNumber(2, 1, 2000); number < DayNumber(1, 1, 2001); ++number) {
+    for (int number = dayNumber(2, 1, 2000); number < dayNumber(1, 1, 2001); ++number) {
         ++runLength;
         const int next = moonPhaseIndex(number);
         if (next != phase) {

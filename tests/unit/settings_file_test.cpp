@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-Settings DefaultValues() {
+Settings defaultValues() {
     Settings settings;
     settings.showMenuBar = true;
     settings.showDate = true;
@@ -30,7 +30,7 @@ Settings DefaultValues() {
     return settings;
 }
 
-Settings OtherValues() {
+Settings otherValues() {
     Settings settings;
     settings.showCountdown = true;
     settings.showAge = true;
@@ -77,7 +77,7 @@ struct Reading {
     }
 };
 
-std::string ErrorOf(Reading& reading) {
+std::string errorOf(Reading& reading) {
     try {
         reading.read();
     } catch (const IoError& error) {
@@ -90,7 +90,7 @@ class SettingsFileTest : public test::TempFolderTest {};
 
 TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
     const WindowPlace place{284, 247, 463, 165};
-    for (const Settings& written : {DefaultValues(), OtherValues()}) {
+    for (const Settings& written : {defaultValues(), otherValues()}) {
         writeSettingsFile(SettingsFile, SettingsScratchFile, written, place);
         Reading reading;
         reading.read();
@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
 }
 
 TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {284, 247, 463, 165});
     EXPECT_EQ(test::ReadBytes(SettingsFile),
               test::ReadBytes(test::FixturePath("fenra_default.ini")));
     const auto lines = test::ReadCrLfLines(SettingsFile);
@@ -115,7 +115,7 @@ TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
 }
 
 TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {-20, -3, 500, 200});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {-20, -3, 500, 200});
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
@@ -131,7 +131,7 @@ TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
 }
 
 TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
-    Settings settings = OtherValues();
+    Settings settings = otherValues();
     settings.countdownTitle = "two\rlines";
     settings.soundFile = "a\r\nb\nc\x1a";
     settings.countdownDate = "\r";
@@ -146,12 +146,12 @@ TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
 }
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {1, 2, 3, 4});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {1, 2, 3, 4});
     const std::string previous = test::ReadBytes(SettingsFile);
     TextWriter::setWriteLimitForTests(100);
     std::string message;
     try {
-        writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {5, 6, 7, 8});
+        writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {5, 6, 7, 8});
     } catch (const IoError& error) {
         message = error.what();
     }
@@ -196,7 +196,7 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
 TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
     test::WriteBytes(SettingsFile, "");
     Reading reading;
-    EXPECT_EQ(ErrorOf(reading), "Invalid numeric input");
+    EXPECT_EQ(errorOf(reading), "Invalid numeric input");
     EXPECT_TRUE(reading.steps.empty());
     const auto lines = test::ReadCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
@@ -207,30 +207,30 @@ TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
 }
 
 TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     std::erase(bytes, '\r');
     test::WriteBytes(SettingsFile, bytes);
     Reading reading;
     reading.read();
-    EXPECT_EQ(reading.settings, OtherValues());
+    EXPECT_EQ(reading.settings, otherValues());
     EXPECT_EQ(reading.place, (WindowPlace{10, 20, 30, 40}));
     EXPECT_EQ(test::ReadBytes(SettingsFile), bytes) << "not taken for the older layout";
 }
 
-std::string WithoutLine(const std::string& bytes, const std::string& line) {
+std::string withoutLine(const std::string& bytes, const std::string& line) {
     const std::size_t at = bytes.find(line + "\r\n");
     return bytes.substr(0, at) + bytes.substr(at + line.size() + 2);
 }
 
 TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
     test::WriteBytes(SettingsFile,
-                     WithoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
+                     withoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
     Reading reading;
-    reading.settings = DefaultValues();
+    reading.settings = defaultValues();
     reading.read();
-    Settings expected = DefaultValues();
+    Settings expected = defaultValues();
     expected.showCountdown = true; // the sections before it are read
     expected.showAge = true;
     expected.showDate = expected.showMoon = expected.showBirthdays = expected.showMenuBar = false;
@@ -238,7 +238,7 @@ TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
     EXPECT_THAT(reading.steps, ElementsAre("place"));
 }
 
-int DifferingValues(const Settings& a, const Settings& b) {
+int differingValues(const Settings& a, const Settings& b) {
     int count = 0;
     const auto compare = [&](const auto& x, const auto& y) { count += x == y ? 0 : 1; };
     compare(a.showMenuBar, b.showMenuBar);
@@ -272,15 +272,15 @@ int DifferingValues(const Settings& a, const Settings& b) {
 // A file cut short anywhere gives back what it still holds; the rest keeps its value. Only the
 // value the cut falls in may come out different ("24" of "247").
 TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {284, 247, 463, 165});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {284, 247, 463, 165});
     const std::string whole = test::ReadBytes(SettingsFile);
     const std::size_t headerLine = std::string(SettingsVersionHeader).size() + 2;
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         test::WriteBytes(SettingsFile, whole.substr(0, cut));
         Reading reading;
-        reading.settings = DefaultValues();
-        const std::string error = ErrorOf(reading);
-        EXPECT_LE(DifferingValues(reading.settings, DefaultValues()), 1) << "cut at " << cut;
+        reading.settings = defaultValues();
+        const std::string error = errorOf(reading);
+        EXPECT_LE(differingValues(reading.settings, defaultValues()), 1) << "cut at " << cut;
         // A first line cut short reads as the older layout, whose upgrade holds no values.
         EXPECT_EQ(error, cut < headerLine - 2 ? "Invalid numeric input" : "no error")
             << "cut at " << cut;
@@ -288,13 +288,13 @@ TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
 }
 
 TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     bytes.insert(bytes.find("*Look Back*"), "a note\r\n\r\n");
     test::WriteBytes(SettingsFile, bytes);
     Reading reading;
     reading.read();
-    EXPECT_EQ(reading.settings, OtherValues());
+    EXPECT_EQ(reading.settings, otherValues());
 
     bytes.replace(bytes.find("*Look Back*"), 11, "*Look Back* ");
     test::WriteBytes(SettingsFile, bytes);
@@ -305,7 +305,7 @@ TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
 }
 
 TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, DefaultValues(), {0, 0, 0, 0});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {0, 0, 0, 0});
     std::string bytes = test::ReadBytes(SettingsFile);
     const std::string styles = "*Styles*\r\nRegular\r\nRegular\r\nRegular\r\nRegular\r\nRegular"
                                "\r\nRegular\r\n";
@@ -320,14 +320,14 @@ TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
 }
 
 TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
-    writeSettingsFile(SettingsFile, SettingsScratchFile, OtherValues(), {10, 20, 30, 40});
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
     std::string bytes = test::ReadBytes(SettingsFile);
     bytes.replace(bytes.find("*Sizes*\r\n8"), 10, "*Sizes*\r\nx");
     test::WriteBytes(SettingsFile, bytes);
     Reading reading;
-    EXPECT_EQ(ErrorOf(reading), "Invalid numeric input");
-    EXPECT_EQ(reading.settings.countdownTitle, OtherValues().countdownTitle);
-    EXPECT_EQ(reading.settings.fontStyles, OtherValues().fontStyles);
+    EXPECT_EQ(errorOf(reading), "Invalid numeric input");
+    EXPECT_EQ(reading.settings.countdownTitle, otherValues().countdownTitle);
+    EXPECT_EQ(reading.settings.fontStyles, otherValues().fontStyles);
     EXPECT_EQ(reading.settings.fontColors[0], 0) << "nothing after the error is read";
     EXPECT_THAT(reading.steps, ElementsAre("place", "tray 99"));
 }

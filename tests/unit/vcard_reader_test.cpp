@@ -51,7 +51,7 @@ TEST(BirthdayOfTest, ReadsTheDateFormsOfTheThreeVersions) {
 }
 
 std::vector<CardPerson> peopleOf(std::string_view text) {
-    return ReadCards(text).people;
+    return parseCards(text).people;
 }
 
 std::string onlyName(std::string_view text) {
@@ -64,7 +64,7 @@ std::string onlyName(std::string_view text) {
     return count + " people>";
 }
 
-TEST(ReadCardsTest, TakesTheNameFromFnOrElseFromN) {
+TEST(ParseCardsTest, TakesTheNameFromFnOrElseFromN) {
     struct Case {
         const char* card;
         const char* name;
@@ -91,7 +91,7 @@ TEST(ReadCardsTest, TakesTheNameFromFnOrElseFromN) {
     }
 }
 
-TEST(ReadCardsTest, UnfoldsLinesAndDecodesTheirText) {
+TEST(ParseCardsTest, UnfoldsLinesAndDecodesTheirText) {
     struct Case {
         const char* card;
         const char* name;
@@ -115,14 +115,14 @@ TEST(ReadCardsTest, UnfoldsLinesAndDecodesTheirText) {
     }
 }
 
-TEST(ReadCardsTest, SetsDamagedCardsAsideWithTheirPlaceAndReadsOn) {
-    const CardFile file = ReadCards("junk before\r\n"
-                                    "BEGIN:VCARD\r\nFN:Open\r\n"
-                                    "BEGIN:VCARD\r\nFN:Bad\xff\r\nEND:VCARD\r\n"
-                                    "END:VCARD\r\n"
-                                    "BEGIN:VCARD\r\nFN;CHARSET=NO-SUCH-SET:x\r\nEND:VCARD\r\n"
-                                    "BEGIN:VCARD\r\nFN:Good\r\nBDAY:\r\nEND:VCARD\r\n"
-                                    "BEGIN:VCARD\r\nFN:Last\r\nBDAY:1980-01-");
+TEST(ParseCardsTest, SetsDamagedCardsAsideWithTheirPlaceAndReadsOn) {
+    const CardFile file = parseCards("junk before\r\n"
+                                     "BEGIN:VCARD\r\nFN:Open\r\n"
+                                     "BEGIN:VCARD\r\nFN:Bad\xff\r\nEND:VCARD\r\n"
+                                     "END:VCARD\r\n"
+                                     "BEGIN:VCARD\r\nFN;CHARSET=NO-SUCH-SET:x\r\nEND:VCARD\r\n"
+                                     "BEGIN:VCARD\r\nFN:Good\r\nBDAY:\r\nEND:VCARD\r\n"
+                                     "BEGIN:VCARD\r\nFN:Last\r\nBDAY:1980-01-");
     EXPECT_EQ(file.cards, 5u);
     EXPECT_THAT(file.people, ElementsAre(Field(&CardPerson::name, "Good")));
     EXPECT_EQ(file.people[0].birthday, std::nullopt);
@@ -137,12 +137,12 @@ TEST(ReadCardsTest, SetsDamagedCardsAsideWithTheirPlaceAndReadsOn) {
     EXPECT_EQ(place(3), "5@15 it has no END:VCARD");
 }
 
-TEST(ReadCardsTest, AnyTextGivesAnAnswer) {
-    EXPECT_EQ(ReadCards("").cards, 0u);
-    EXPECT_EQ(ReadCards(std::string(1, '\0')).cards, 0u);
-    EXPECT_EQ(ReadCards("BEGIN:VCARD").cards, 1u);
-    EXPECT_EQ(ReadCards("BEGIN:VCARD\r\nFN;\"unclosed:Ann\r\nEND:VCARD").unreadable.count, 1u);
-    EXPECT_EQ(ReadCards("END:VCARD\r\nBEGIN:VCARD\r\nFN:=\r\nEND:VCARD\r\n").people.size(), 1u);
+TEST(ParseCardsTest, AnyTextGivesAnAnswer) {
+    EXPECT_EQ(parseCards("").cards, 0u);
+    EXPECT_EQ(parseCards(std::string(1, '\0')).cards, 0u);
+    EXPECT_EQ(parseCards("BEGIN:VCARD").cards, 1u);
+    EXPECT_EQ(parseCards("BEGIN:VCARD\r\nFN;\"unclosed:Ann\r\nEND:VCARD").unreadable.count, 1u);
+    EXPECT_EQ(parseCards("END:VCARD\r\nBEGIN:VCARD\r\nFN:=\r\nEND:VCARD\r\n").people.size(), 1u);
 }
 
 } // namespace

@@ -2,28 +2,25 @@
 // fenra.fdb for as long as it writes, so that two processes never rewrite the same file.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace fenra {
 
 class FolderLock final {
 public:
     /// Tries to take the folder's lock at once, without waiting.
-    explicit FolderLock(const QString& folder);
+    explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// False when another process holds the folder. Where the folder cannot be locked it is
     /// true: Fenra still runs rather than refuse to.
-    bool Held() const { return held_; }
-    /// Names the folder's lock and its window's activation socket.
-    const QString& Name() const { return name_; }
+    bool isHeld() const { return m_held; }
 
 private:
-    QString name_;
-    int fd_ = -1;
-    bool held_ = false;
+    int m_descriptor = -1;
+    bool m_held = false;
 };
 
 } // namespace fenra

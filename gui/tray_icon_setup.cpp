@@ -3,6 +3,7 @@
 
 #include "desktop/icon_resource.h"
 #include "desktop/tray_icon.h"
+#include "widgets/guard.h"
 
 namespace fenra {
 
@@ -11,7 +12,7 @@ void MainWindow::createTrayIcon() {
     TrayIcon->setIcon(loadIconResource(QStringLiteral("ICON_1")));
     TrayIcon->setToolTip(QStringLiteral("Fenra for Win 95/NT"));
     TrayIcon->setMenu(PopupMenu1);
-    connect(TrayIcon, &TrayIcon::activated, this, [this] { viewbirthdays1Click(); });
+    connect(TrayIcon, &TrayIcon::activated, this, guarded([this] { viewbirthdays1Click(); }));
 }
 
 } // namespace fenra

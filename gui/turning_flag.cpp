@@ -1,7 +1,6 @@
 // The tray flag turns, ten pictures a second, while a birthday is near; the user may stop it.
 #include "gui/main_window.h"
 
-#include "desktop/icon.h"
 #include "desktop/icon_resource.h"
 #include "desktop/tray_icon.h"
 #include "widgets/guard.h"

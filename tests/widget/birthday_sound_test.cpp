@@ -1,7 +1,6 @@
 #include "core/clock.h"
 #include "data/settings_file.h"
 #include "desktop/application.h"
-#include "desktop/shell_notify_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
@@ -47,7 +46,6 @@ protected:
 
     Settings settings;
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
     test::DummyAudio audio;
 };
 

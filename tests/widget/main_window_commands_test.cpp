@@ -3,8 +3,6 @@
 #include "data/settings_file.h"
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
 #include "tests/support/database_fixture.h"
@@ -63,7 +61,6 @@ protected:
 
     Settings settings = shownSettings();
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
     test::DummyAudio audio;
 };

@@ -2,8 +2,6 @@
 #include "core/errors.h"
 #include "core/locale_names.h"
 #include "data/database.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/clocks.h"
@@ -73,7 +71,6 @@ protected:
 
     Settings settings = shownSettings();
     MessageRecorder boxes;
-    ShellNotifyRecorder shell;
 };
 
 TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
@@ -92,8 +89,7 @@ TEST_F(MainWindowScanTest, TheScanFillsLinesListsAndTooltip) {
     EXPECT_EQ(form.ListLineWidth, 9u + 5u + 12u);
     EXPECT_EQ(form.DisplayBuffers.today.size(), 2u);
     EXPECT_EQ(form.TrayIcon->toolTip(), "There are 4 birthdays near");
-    ASSERT_FALSE(shell.calls.empty());
-    EXPECT_STREQ(shell.calls.back().data.tip.data(), "There are 4 birthdays near");
+    EXPECT_TRUE(form.TrayIcon->isVisible());
     EXPECT_TRUE(form.Timer1->isActive()) << "a birthday today, FlagDays 0";
     EXPECT_TRUE(boxes.messages.empty());
 }

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/locale_names.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
@@ -45,7 +44,6 @@ protected:
     }
 
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
 };
 

@@ -1,5 +1,3 @@
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -14,7 +12,6 @@ namespace {
 class MainWindowTrayTest : public test::TempFolderTest {
 protected:
     Settings settings;
-    ShellNotifyRecorder shell;
 };
 
 TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu) {
@@ -23,7 +20,6 @@ TEST_F(MainWindowTrayTest, TheTrayIconStartsInactiveWithTheRedFlagAndTheTrayMenu
     EXPECT_EQ(form.TrayIcon->toolTip(), "Fenra for Win 95/NT");
     EXPECT_FALSE(form.TrayIcon->icon().isNull());
     EXPECT_EQ(form.TrayIcon->menu(), form.PopupMenu1);
-    EXPECT_TRUE(shell.calls.empty());
 }
 
 TEST_F(MainWindowTrayTest, ActivatingTheIconBringsTheWindowBack) {

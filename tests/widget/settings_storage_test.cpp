@@ -4,8 +4,6 @@
 #include "data/settings_file.h"
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -49,7 +47,6 @@ protected:
 
     Settings settings;
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
 };
 
 // Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.

@@ -1,7 +1,5 @@
 #include "desktop/application.h"
 #include "desktop/notification_area.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -42,7 +40,6 @@ protected:
     void pressEsc() { QTest::keyClick(&form, Qt::Key_Escape); }
 
     MessageRecorder recorder;
-    ShellNotifyRecorder shell;
     NotificationAreaForTests area{true};
     Settings settings;
     MainWindow form{settings};

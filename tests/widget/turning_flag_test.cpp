@@ -1,6 +1,4 @@
 #include "desktop/icon_resource.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
@@ -41,7 +39,6 @@ protected:
         EXPECT_FALSE(form.TurningAllowed);
     }
 
-    ShellNotifyRecorder shell;
     Settings settings;
     MainWindow form{settings};
 };

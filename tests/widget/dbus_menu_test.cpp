@@ -55,10 +55,7 @@ protected:
         });
         program.registerObject(MenuPath, &object, QDBusConnection::ExportAdaptors);
     }
-    ~DBusMenuExporterTest() override {
-        program.unregisterObject(MenuPath);
-        QDBusConnection::disconnectFromBus(QStringLiteral("fenra-test-menu"));
-    }
+    ~DBusMenuExporterTest() override { program.unregisterObject(MenuPath); }
 
     QDBusMessage call(const char* method, const QVariantList& arguments) const {
         return host.call(program.baseService(), MenuPath, MenuInterface,

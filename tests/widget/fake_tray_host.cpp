@@ -58,11 +58,15 @@ PrivateBus::PrivateBus() {
 }
 
 PrivateBus::~PrivateBus() {
+    for (const QString& name : m_connections) {
+        QDBusConnection::disconnectFromBus(name);
+    }
     m_daemon.terminate();
     m_daemon.waitForFinished(Patience);
 }
 
 QDBusConnection PrivateBus::connect(const QString& name) const {
+    m_connections.append(name);
     return QDBusConnection::connectToBus(m_address, name);
 }
 

@@ -23,13 +23,14 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     const QString& address() const { return m_address; }
-    /// A new connection of this process to the bus.
+    /// A new connection of this process to the bus, closed with the bus.
     QDBusConnection connect(const QString& name) const;
 
 private:
     QTemporaryDir m_folder;
     QProcess m_daemon;
     QString m_address;
+    mutable QStringList m_connections;
 };
 
 /// org.kde.StatusNotifierWatcher on a thread of its own, so that it answers the blocking calls

@@ -78,14 +78,12 @@ TEST(TrayIconWithoutDesktopTest, TheToolTipKeepsItsFirst62Characters) {
 class TrayIconOnBusTest : public ::testing::Test {
 protected:
     TrayIconOnBusTest() {
-        about = menu.addAction(QStringLiteral("&About"));
+        menu.addAction(QStringLiteral("&About"));
         stop = menu.addAction(QStringLiteral("Stop turning"));
         tray.setIcon(loadIconResource(QStringLiteral("ICON_1")));
         tray.setToolTip(QStringLiteral("Fenra for Win 95/NT"));
         tray.setMenu(&menu);
     }
-    ~TrayIconOnBusTest() override { QDBusConnection::disconnectFromBus(programConnection); }
-
     void startWatcher(bool withHost = true) {
         watcher = std::make_unique<test::FakeStatusNotifierWatcher>(bus, withHost);
     }
@@ -95,13 +93,11 @@ protected:
     }
 
     test::PrivateBus bus;
-    QString programConnection = QStringLiteral("fenra-test-program");
-    QDBusConnection program = bus.connect(programConnection);
+    QDBusConnection program = bus.connect(QStringLiteral("fenra-test-program"));
     TrayHostWatch hosts{program};
     test::StatusNotifierHost host{bus};
     std::unique_ptr<test::FakeStatusNotifierWatcher> watcher;
     QMenu menu;
-    QAction* about;
     QAction* stop;
     TrayIcon tray{hosts};
 };

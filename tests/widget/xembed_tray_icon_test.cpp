@@ -8,10 +8,16 @@
 namespace fenra {
 namespace {
 
+void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 class XEmbedTrayIconTest : public ::testing::Test {
 protected:
+    ~XEmbedTrayIconTest() override { qInstallMessageHandler(m_previousHandler); }
+
     QSystemTrayIcon* qtIcon() const { return tray.findChild<QSystemTrayIcon*>(); }
 
+    // Offscreen, Qt's icon looks for the X tray's window signal and says it has none.
+    QtMessageHandler m_previousHandler = qInstallMessageHandler(ignoreMessage);
     XEmbedTrayIcon tray{loadIconResource(QStringLiteral("ICON_1")),
                         QStringLiteral("Fenra for Win 95/NT")};
 };

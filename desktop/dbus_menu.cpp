@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
+#include <utility>
 
 namespace fenra {
 
@@ -11,7 +12,7 @@ namespace {
 const QString Clicked = QStringLiteral("clicked");
 }
 
-QString DBusMenuLabel(const QString& text) {
+QString dBusMenuLabel(const QString& text) {
     QString label;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -29,26 +30,26 @@ QString DBusMenuLabel(const QString& text) {
     return label;
 }
 
-DBusMenuExporter::DBusMenuExporter(QObject* object, QMenu* menu)
-    : QDBusAbstractAdaptor(object), menu_(menu) {
+DBusMenuExporter::DBusMenuExporter(QObject* object, QMenu* menu, std::function<void()> aboutToShow)
+    : QDBusAbstractAdaptor(object), m_menu(menu), m_aboutToShow(std::move(aboutToShow)) {
     menu->installEventFilter(this);
 }
 
 bool DBusMenuExporter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu_ &&
+    if (watched == m_menu &&
         (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged ||
          event->type() == QEvent::ActionRemoved)) {
         // One signal for any change: hosts read the layout again, texts and states with it.
-        emit LayoutUpdated(++revision_, 0);
+        emit LayoutUpdated(++m_revision, 0);
     }
     return false;
 }
 
 QAction* DBusMenuExporter::actionOf(int id) const {
-    if (menu_ == nullptr || id < 1 || id > menu_->actions().size()) {
+    if (m_menu == nullptr || id < 1 || id > m_menu->actions().size()) {
         return nullptr;
     }
-    return menu_->actions().at(id - 1);
+    return m_menu->actions().at(id - 1);
 }
 
 QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) const {
@@ -60,7 +61,7 @@ QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) con
         if (action->isSeparator()) {
             properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
         } else {
-            properties.insert(QStringLiteral("label"), DBusMenuLabel(action->text()));
+            properties.insert(QStringLiteral("label"), dBusMenuLabel(action->text()));
         }
         if (!action->isEnabled()) {
             properties.insert(QStringLiteral("enabled"), false);
@@ -81,12 +82,12 @@ QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) con
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                                  DBusMenuLayout& layout) {
     layout = {parentId, propertiesOf(parentId, propertyNames), {}};
-    if (parentId == 0 && recursionDepth != 0 && menu_ != nullptr) {
-        for (int id = 1; id <= menu_->actions().size(); ++id) {
+    if (parentId == 0 && recursionDepth != 0 && m_menu != nullptr) {
+        for (int id = 1; id <= m_menu->actions().size(); ++id) {
             layout.children.append({id, propertiesOf(id, propertyNames), {}});
         }
     }
-    return revision_;
+    return m_revision;
 }
 
 DBusMenuItemList DBusMenuExporter::GetGroupProperties(const QList<int>& ids,
@@ -134,11 +135,11 @@ bool DBusMenuExporter::AboutToShow(int id) {
     if (id != 0) {
         return false;
     }
-    const uint before = revision_;
-    if (OnAboutToShow) {
-        OnAboutToShow();
+    const uint before = m_revision;
+    if (m_aboutToShow) {
+        m_aboutToShow();
     }
-    return revision_ != before;
+    return m_revision != before;
 }
 
 QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors) {

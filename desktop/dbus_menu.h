@@ -22,11 +22,9 @@ class DBusMenuExporter final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Status READ Status)
     Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
 public:
-    /// Exports `menu` through `object`, which the caller registers on the bus.
-    DBusMenuExporter(QObject* object, QMenu* menu);
-
-    /// Runs when the host is about to show the whole menu, before it reads the items.
-    std::function<void()> OnAboutToShow;
+    /// Exports `menu` through `object`, which the caller registers on the bus. `aboutToShow`
+    /// runs when the host is about to show the whole menu, before it reads the items.
+    DBusMenuExporter(QObject* object, QMenu* menu, std::function<void()> aboutToShow);
 
     uint Version() const { return 3; }
     QString TextDirection() const { return QStringLiteral("ltr"); }
@@ -61,11 +59,12 @@ private:
     bool activate(int id, const QString& eventId);
 
     // A widget, not a QMenu: its actions go while the QMenu part of it is already gone.
-    QPointer<QWidget> menu_;
-    uint revision_ = 1;
+    QPointer<QWidget> m_menu;
+    std::function<void()> m_aboutToShow;
+    uint m_revision = 1;
 };
 
 /// The text as DBusMenu shows it: "_" marks the mnemonic, "__" is an underscore.
-QString DBusMenuLabel(const QString& text);
+QString dBusMenuLabel(const QString& text);
 
 } // namespace fenra

@@ -18,6 +18,12 @@ void registerDBusTrayTypes() {
     qDBusRegisterMetaType<DBusMenuItemKeysList>();
     qDBusRegisterMetaType<DBusMenuEvent>();
     qDBusRegisterMetaType<DBusMenuEventList>();
+    // QtDBus finds the type of a slot's or signal's argument by the name written in its
+    // declaration, which for these is the alias.
+    qRegisterMetaType<DBusImageList>("fenra::DBusImageList");
+    qRegisterMetaType<DBusMenuItemList>("fenra::DBusMenuItemList");
+    qRegisterMetaType<DBusMenuItemKeysList>("fenra::DBusMenuItemKeysList");
+    qRegisterMetaType<DBusMenuEventList>("fenra::DBusMenuEventList");
 }
 
 DBusImageList dBusImagesOf(const QIcon& icon) {

@@ -13,15 +13,15 @@ bool notificationAreaAvailable() {
         return *availableForTests;
     }
     // Not Qt's answer: Qt keeps its first one, and a tray host may start later.
-    return TrayHostWatch::Instance().Kind() != TrayHostKind::None;
+    return TrayHostWatch::instance().kind() != TrayHostKind::None;
 }
 
-NotificationAreaForTests::NotificationAreaForTests(bool available) : previous_(availableForTests) {
+NotificationAreaForTests::NotificationAreaForTests(bool available) : m_previous(availableForTests) {
     availableForTests = available;
 }
 
 NotificationAreaForTests::~NotificationAreaForTests() {
-    availableForTests = previous_;
+    availableForTests = m_previous;
 }
 
 void NotificationAreaForTests::setAvailable(bool available) {

@@ -18,7 +18,7 @@ public:
     void setAvailable(bool available);
 
 private:
-    std::optional<bool> previous_;
+    std::optional<bool> m_previous;
 };
 
 } // namespace fenra

@@ -21,78 +21,79 @@ constexpr int WatcherTimeout = 1000;
 
 } // namespace
 
-TrayHostWatch& TrayHostWatch::Instance() {
+TrayHostWatch& TrayHostWatch::instance() {
     static TrayHostWatch* watch = new TrayHostWatch(QDBusConnection::sessionBus());
     return *watch;
 }
 
-TrayHostWatch::TrayHostWatch(const QDBusConnection& bus)
-    : bus_(bus), watcher_(new QDBusServiceWatcher(WatcherService, bus_,
-                                                  QDBusServiceWatcher::WatchForOwnerChange, this)),
-      xembedPoll_(new QTimer(this)) {
-    connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+TrayHostWatch::TrayHostWatch(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus),
+      m_watcher(new QDBusServiceWatcher(WatcherService, m_bus,
+                                        QDBusServiceWatcher::WatchForOwnerChange, this)),
+      m_xembedPoll(new QTimer(this)) {
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
                 watcherOwnerChanged(newOwner);
             });
-    bus_.connect(WatcherService, WatcherPath, WatcherService,
-                 QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(hostRegistered()));
-    bus_.connect(WatcherService, WatcherPath, WatcherService,
-                 QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(hostUnregistered()));
-    statusNotifierHost_ = watcherHasHost();
+    m_bus.connect(WatcherService, WatcherPath, WatcherService,
+                  QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(hostRegistered()));
+    m_bus.connect(WatcherService, WatcherPath, WatcherService,
+                  QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(hostUnregistered()));
+    m_statusNotifierHost = watcherHasHost();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        xembedTray_ = xEmbedTrayOwned();
-        connect(xembedPoll_, &QTimer::timeout, this, &TrayHostWatch::pollXEmbed);
-        xembedPoll_->start(XEmbedPollInterval);
+        m_xembedTray = xEmbedTrayOwned();
+        connect(m_xembedPoll, &QTimer::timeout, this, &TrayHostWatch::pollXEmbed);
+        m_xembedPoll->start(XEmbedPollInterval);
     }
 }
 
-TrayHostKind TrayHostWatch::Kind() const {
-    if (statusNotifierHost_) {
+TrayHostKind TrayHostWatch::kind() const {
+    if (m_statusNotifierHost) {
         return TrayHostKind::StatusNotifier;
     }
-    return xembedTray_ ? TrayHostKind::XEmbed : TrayHostKind::None;
+    return m_xembedTray ? TrayHostKind::XEmbed : TrayHostKind::None;
 }
 
 bool TrayHostWatch::watcherHasHost() const {
-    if (!bus_.isConnected() || !bus_.interface()->isServiceRegistered(WatcherService)) {
+    if (!m_bus.isConnected() || !m_bus.interface()->isServiceRegistered(WatcherService)) {
         return false;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(
         WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = bus_.call(get, QDBus::Block, WatcherTimeout);
+    const QDBusMessage reply = m_bus.call(get, QDBus::Block, WatcherTimeout);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
 }
 
 void TrayHostWatch::watcherOwnerChanged(const QString& newOwner) {
-    const bool hadHost = statusNotifierHost_;
-    statusNotifierHost_ = !newOwner.isEmpty() && watcherHasHost();
+    const bool hadHost = m_statusNotifierHost;
+    m_statusNotifierHost = !newOwner.isEmpty() && watcherHasHost();
     // A new owner with a host is a new watcher that knows nothing of our icon.
-    if (hadHost || statusNotifierHost_) {
-        emit Changed();
+    if (hadHost || m_statusNotifierHost) {
+        emit changed();
     }
 }
 
 void TrayHostWatch::hostRegistered() {
-    setState(true, xembedTray_);
+    setState(true, m_xembedTray);
 }
 
 void TrayHostWatch::hostUnregistered() {
-    setState(watcherHasHost(), xembedTray_);
+    setState(watcherHasHost(), m_xembedTray);
 }
 
 void TrayHostWatch::pollXEmbed() {
-    setState(statusNotifierHost_, xEmbedTrayOwned());
+    setState(m_statusNotifierHost, xEmbedTrayOwned());
 }
 
 void TrayHostWatch::setState(bool statusNotifierHost, bool xembedTray) {
-    const TrayHostKind before = Kind();
-    statusNotifierHost_ = statusNotifierHost;
-    xembedTray_ = xembedTray;
-    if (Kind() != before) {
-        emit Changed();
+    const TrayHostKind before = kind();
+    m_statusNotifierHost = statusNotifierHost;
+    m_xembedTray = xembedTray;
+    if (kind() != before) {
+        emit changed();
     }
 }
 

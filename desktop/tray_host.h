@@ -24,34 +24,35 @@ class TrayHostWatch final : public QObject {
     Q_OBJECT
 public:
     /// The watch of the session bus and the X screen of this process.
-    static TrayHostWatch& Instance();
+    static TrayHostWatch& instance();
+
+    /// Watches `bus` and, on X11, the screen's XEmbed tray.
+    explicit TrayHostWatch(const QDBusConnection& bus, QObject* parent = nullptr);
 
     /// A StatusNotifierItem host is preferred where the desktop runs both kinds.
-    TrayHostKind Kind() const;
-    QDBusConnection Bus() const { return bus_; }
+    TrayHostKind kind() const;
+    QDBusConnection bus() const { return m_bus; }
 
 signals:
     /// The kind changed, or the StatusNotifierItem watcher was replaced by another process:
     /// either way an icon has to be shown anew.
-    void Changed();
+    void changed();
 
 private slots:
     void hostRegistered();
     void hostUnregistered();
 
 private:
-    explicit TrayHostWatch(const QDBusConnection& bus);
-
     bool watcherHasHost() const;
     void watcherOwnerChanged(const QString& newOwner);
     void pollXEmbed();
     void setState(bool statusNotifierHost, bool xembedTray);
 
-    QDBusConnection bus_;
-    QDBusServiceWatcher* watcher_;
-    QTimer* xembedPoll_;
-    bool statusNotifierHost_ = false;
-    bool xembedTray_ = false;
+    QDBusConnection m_bus;
+    QDBusServiceWatcher* m_watcher;
+    QTimer* m_xembedPoll;
+    bool m_statusNotifierHost = false;
+    bool m_xembedTray = false;
 };
 
 } // namespace fenra

@@ -1,8 +1,10 @@
 #include "desktop/tray_icon.h"
 
-#include "core/code_page.h"
-#include "desktop/icon.h"
-#include "desktop/shell_tray_icon.h"
+#include "desktop/status_notifier_item.h"
+#include "desktop/tray_host.h"
+#include "desktop/xembed_tray_icon.h"
+
+#include <QCursor>
 
 namespace fenra {
 
@@ -10,30 +12,91 @@ namespace {
 constexpr qsizetype MaxToolTipLength = 62;
 }
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), m_backend(new TTrayIcon(this)) {
-    m_backend->OnDblClick = [this](QObject*) { emit activated(); };
+TrayIcon::TrayIcon(QObject* parent) : TrayIcon(TrayHostWatch::instance(), parent) {}
+
+TrayIcon::TrayIcon(TrayHostWatch& hosts, QObject* parent) : QObject(parent), m_hosts(hosts) {
+    connect(&m_hosts, &TrayHostWatch::changed, this, [this] {
+        if (m_visible) {
+            present();
+        }
+    });
 }
 
 TrayIcon::~TrayIcon() = default;
 
 void TrayIcon::setIcon(const QIcon& icon) {
     m_icon = icon;
-    m_backend->SetIcon(TIcon(icon));
+    if (m_backend) {
+        m_backend->setIcon(icon);
+    }
 }
 
 void TrayIcon::setToolTip(const QString& text) {
     m_toolTip = text.left(MaxToolTipLength);
-    m_backend->SetToolTip(utf8ToCp1252(m_toolTip.toStdString()).value_or(std::string()));
+    if (m_backend) {
+        m_backend->setToolTip(m_toolTip);
+    }
 }
 
 void TrayIcon::setMenu(QMenu* menu) {
     m_menu = menu;
-    m_backend->PopupMenu = menu;
+    if (m_backend) {
+        m_backend->setMenu(menu);
+    }
 }
 
 void TrayIcon::setVisible(bool visible) {
+    if (visible == m_visible) {
+        return;
+    }
     m_visible = visible;
-    m_backend->setActive(visible);
+    if (visible) {
+        present();
+    } else {
+        m_backend.reset();
+    }
+}
+
+void TrayIcon::present() {
+    m_backend.reset();
+    m_backend = backendForHost();
+    if (!m_backend) {
+        return;
+    }
+    // Queued: the host gets its reply, and the tray its mouse event, before the program opens a
+    // window or a modal dialog.
+    connect(m_backend.get(), &TrayBackend::activated, this, &TrayIcon::activated,
+            Qt::QueuedConnection);
+    connect(m_backend.get(), &TrayBackend::contextMenuRequested, this, &TrayIcon::popUpMenu,
+            Qt::QueuedConnection);
+    // At once: the host reads the menu right after.
+    connect(m_backend.get(), &TrayBackend::menuAboutToShow, this, &TrayIcon::menuAboutToShow);
+}
+
+std::unique_ptr<TrayBackend> TrayIcon::backendForHost() const {
+    switch (m_hosts.kind()) {
+    case TrayHostKind::StatusNotifier: {
+        auto item = std::make_unique<StatusNotifierItem>(m_hosts.bus());
+        item->setIcon(m_icon);
+        item->setToolTip(m_toolTip);
+        item->setMenu(m_menu);
+        return item;
+    }
+    case TrayHostKind::XEmbed:
+        // Qt's own tray icon asks once whether a StatusNotifierItem host exists and keeps the
+        // answer, so it is made only for XEmbed trays, and only once one is there.
+        return std::make_unique<XEmbedTrayIcon>(m_icon, m_toolTip);
+    case TrayHostKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+void TrayIcon::popUpMenu() {
+    if (m_menu != nullptr) {
+        emit menuAboutToShow();
+        m_menu->popup(QCursor::pos());
+    }
 }
 
 } // namespace fenra

@@ -6,15 +6,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 namespace fenra {
 
-class TTrayIcon;
+class TrayBackend;
+class TrayHostWatch;
 
 class TrayIcon final : public QObject {
     Q_OBJECT
 public:
+    /// Shown on the tray hosts of this process's session bus and X screen.
     explicit TrayIcon(QObject* parent = nullptr);
+    explicit TrayIcon(TrayHostWatch& hosts, QObject* parent = nullptr);
     ~TrayIcon() override;
 
     void setIcon(const QIcon& icon);
@@ -25,6 +29,7 @@ public:
     /// Not owned; shown by the host or at the icon on a right click.
     void setMenu(QMenu* menu);
     QMenu* menu() const { return m_menu; }
+    /// Without a tray host the wish is kept, and met when one comes.
     void setVisible(bool visible);
     bool isVisible() const { return m_visible; }
 
@@ -32,9 +37,17 @@ signals:
     /// The user asked for the window: a double click on an XEmbed tray, Activate from a
     /// StatusNotifierItem host.
     void activated();
+    /// The menu is about to show: the host asked for it, or a right click pops it up.
+    void menuAboutToShow();
 
 private:
-    TTrayIcon* m_backend;
+    /// Drops the icon from the host it was on and shows it on the host there is now.
+    void present();
+    std::unique_ptr<TrayBackend> backendForHost() const;
+    void popUpMenu();
+
+    TrayHostWatch& m_hosts;
+    std::unique_ptr<TrayBackend> m_backend;
     QIcon m_icon;
     QString m_toolTip;
     QPointer<QMenu> m_menu;

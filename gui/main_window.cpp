@@ -203,7 +203,7 @@ void MainWindow::createTrayIcon() {
     m_trayIcon->setIcon(loadIconResource(QStringLiteral("ICON_1")));
     m_trayIcon->setToolTip(programTitle());
     m_trayIcon->setMenu(m_trayMenu);
-    connect(m_trayIcon, &TrayIcon::activated, this, &MainWindow::showFromTray);
+    connect(m_trayIcon, &TrayIcon::activated, this, guarded([this] { showFromTray(); }));
 }
 
 void MainWindow::showFromTray() {

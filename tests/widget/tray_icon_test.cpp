@@ -1,211 +1,282 @@
-#include "core/errors.h"
-#include "desktop/shell_notify_icon.h"
-#include "desktop/shell_tray_icon.h"
-#include "tests/support/temp_folder.h"
-#include "widgets/messages.h"
+#include "desktop/dbus_tray_types.h"
+#include "desktop/icon_resource.h"
+#include "desktop/tray_host.h"
+#include "desktop/tray_icon.h"
+#include "tests/widget/fake_tray_host.h"
 
-#include <QApplication>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QImage>
 #include <QMenu>
-#include <gmock/gmock.h>
-#include <string>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace fenra {
 namespace {
 
-using ::testing::ElementsAre;
-using Command = NotifyIconCommand;
+constexpr int Patience = 5000;
+const QString ItemPath = QStringLiteral("/StatusNotifierItem");
+const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString MenuPath = QStringLiteral("/MenuBar");
+const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
 
-class TrayIconTest : public test::TempFolderTest {
+QStringList loggedMessages;
+
+void logMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    loggedMessages.append(message);
+}
+
+TEST(TrayIconWithoutDesktopTest, KeepsWhatItIsGivenAndStaysSilent) {
+    loggedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(logMessage);
+    QMenu menu;
+    {
+        TrayIcon tray;
+        tray.setIcon(loadIconResource(QStringLiteral("ICON_1")));
+        tray.setToolTip(QString(70, u'x'));
+        tray.setMenu(&menu);
+        tray.setVisible(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tray.isVisible()) << "the wish is kept until a tray host comes";
+        EXPECT_EQ(tray.toolTip(), QString(62, u'x'));
+        EXPECT_FALSE(tray.icon().isNull());
+        EXPECT_EQ(tray.menu(), &menu);
+        tray.setVisible(false);
+        EXPECT_FALSE(tray.isVisible());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(loggedMessages.isEmpty()) << loggedMessages.join(u'\n').toStdString();
+}
+
+TEST(TrayIconWithoutDesktopTest, TheToolTipKeepsItsFirst62Characters) {
+    const struct {
+        QString given;
+        QString kept;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("There are 4 birthdays near"),
+         QStringLiteral("There are 4 birthdays near")},
+        {QString(62, u'y'), QString(62, u'y')},
+        {QString(62, u'y') + u'z', QString(62, u'y')},
+        {QString(61, u'y') + QStringLiteral("\u00e9\u00e9"), QString(61, u'y') + u'\u00e9'},
+    };
+    TrayIcon tray;
+    for (const auto& c : cases) {
+        tray.setToolTip(c.given);
+        EXPECT_EQ(tray.toolTip(), c.kept) << c.given.toStdString();
+    }
+}
+
+// The program's side on a private bus, with a watcher that comes and goes as a panel's does.
+class TrayIconOnBusTest : public ::testing::Test {
 protected:
-    std::vector<Command> commands() const {
-        std::vector<Command> result;
-        for (const auto& call : shell.calls) {
-            result.push_back(call.command);
-        }
-        return result;
+    TrayIconOnBusTest() {
+        menu.addAction(QStringLiteral("&About"));
+        stop = menu.addAction(QStringLiteral("Stop turning"));
+        tray.setIcon(loadIconResource(QStringLiteral("ICON_1")));
+        tray.setToolTip(QStringLiteral("Fenra for Win 95/NT"));
+        tray.setMenu(&menu);
+    }
+    void startWatcher(bool withHost = true) {
+        watcher = std::make_unique<test::FakeStatusNotifierWatcher>(bus, withHost);
     }
 
-    static std::string tipOf(const NotifyIconData& data) { return std::string(data.tip.data()); }
-
-    // Posts mouse messages as the shell does and lets the event loop deliver them.
-    void click(TTrayIcon& tray, std::initializer_list<std::int32_t> mouseMessages) {
-        for (const std::int32_t mouse : mouseMessages) {
-            ASSERT_TRUE(postMessage(tray.Window(), TTrayIcon::CallbackMessage, 0, mouse));
-        }
-        QApplication::processEvents();
+    bool serviceOnBus(const QString& service) const {
+        return program.interface()->isServiceRegistered(service);
     }
 
-    ShellNotifyRecorder shell;
-    MessageRecorder boxes;
+    test::PrivateBus bus;
+    QDBusConnection program = bus.connect(QStringLiteral("fenra-test-program"));
+    TrayHostWatch hosts{program};
+    test::StatusNotifierHost host{bus};
+    std::unique_ptr<test::FakeStatusNotifierWatcher> watcher;
+    QMenu menu;
+    QAction* stop;
+    TrayIcon tray{hosts};
 };
 
-TEST_F(TrayIconTest, ActiveAddsOnceAndRemovesOnce) {
-    TTrayIcon tray(nullptr);
-    tray.SetToolTip("tip");
-    tray.setActive(true);
-    tray.setActive(true);
-    tray.setActive(false);
-    tray.setActive(false);
-    EXPECT_THAT(commands(), ElementsAre(Command::Add, Command::Delete));
-    const NotifyIconData& added = shell.calls[0].data;
-    EXPECT_EQ(added.size, 88u);
-    EXPECT_EQ(added.window, tray.Window());
-    EXPECT_EQ(added.identifier, 0u);
-    EXPECT_EQ(added.flags, 7u);
-    EXPECT_EQ(added.callbackMessage, 1025u);
-    EXPECT_EQ(added.icon, tray.Icon().Handle());
-    EXPECT_EQ(tipOf(added), "tip");
+QImage flagPicture(int frame) {
+    return loadIconResource(QStringLiteral("ICON_%1").arg(frame))
+        .pixmap(32, 32)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(TrayIconTest, DestroyingAnActiveIconRemovesIt) {
-    {
-        TTrayIcon tray(nullptr);
-        TTrayIcon inactive(nullptr);
-        tray.setActive(true);
-    }
-    EXPECT_THAT(commands(), ElementsAre(Command::Add, Command::Delete));
-}
-
-TEST_F(TrayIconTest, ToolTipIsCutTo62CharactersAndReachesTheShellOnlyWhileActive) {
-    TTrayIcon tray(nullptr);
-    const std::string longText(70, 'x');
-    tray.SetToolTip(longText);
-    EXPECT_EQ(tray.ToolTip(), std::string(62, 'x'));
-    EXPECT_TRUE(shell.calls.empty()) << "no shell call while inactive";
-
-    tray.setActive(true);
-    tray.SetToolTip(std::string(62, 'y') + "z");
-    tray.SetToolTip(tray.ToolTip());
-    ASSERT_THAT(commands(), ElementsAre(Command::Add, Command::Modify, Command::Modify));
-    EXPECT_EQ(tipOf(shell.calls[0].data), std::string(62, 'x'));
-    EXPECT_EQ(tipOf(shell.calls[1].data), std::string(62, 'y'));
-    EXPECT_EQ(tipOf(shell.calls[2].data), std::string(62, 'y')) << "modified even when unchanged";
-}
-
-TEST_F(TrayIconTest, AnIconAddedWithoutToolTipAppliesTheToolTipAgainLater) {
-    TTrayIcon tray(nullptr);
-    tray.setActive(true);
-    tray.SetToolTip("later");
-    shell.calls.clear();
-    QApplication::processEvents();
-    ASSERT_THAT(commands(), ElementsAre(Command::Modify));
-    EXPECT_EQ(tipOf(shell.calls[0].data), "later");
-
-    TTrayIcon withTip(nullptr);
-    withTip.SetToolTip("tip");
-    withTip.setActive(true);
-    shell.calls.clear();
-    QApplication::processEvents();
-    EXPECT_TRUE(shell.calls.empty()) << "nothing posted when the tooltip was there";
-}
-
-TEST_F(TrayIconTest, ARefusedAddLeavesTheIconActive) {
-    shell.result = false;
-    TTrayIcon tray(nullptr);
-    tray.SetToolTip("tip");
-    tray.setActive(true);
-    EXPECT_TRUE(tray.Active());
-}
-
-TEST_F(TrayIconTest, IconIsCopiedAndShownAtOnce) {
-    TTrayIcon tray(nullptr);
-    tray.setActive(true);
-    {
-        QPixmap red(16, 16);
-        red.fill(Qt::red);
-        const TIcon picture{QIcon(red)};
-        tray.SetIcon(picture);
-    }
-    ASSERT_THAT(commands(), ElementsAre(Command::Add, Command::Modify));
-    EXPECT_FALSE(tray.Icon().Empty()) << "the picture outlives the caller's";
-    EXPECT_FALSE(iconFromHandle(shell.calls[1].data.icon).isNull());
-}
-
-TEST_F(TrayIconTest, MouseMessagesRaiseTheirEventsInTheShellsOrder) {
-    TTrayIcon tray(nullptr);
-    std::vector<std::string> events;
-    tray.OnClick = [&](QObject* sender) {
-        EXPECT_EQ(sender, &tray);
-        events.push_back("click");
-    };
-    tray.OnDblClick = [&](QObject* sender) {
-        EXPECT_EQ(sender, &tray);
-        events.push_back("double click");
-    };
-    tray.OnRightClick = [&](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int,
-                            int) {
-        EXPECT_EQ(button, Qt::RightButton);
-        EXPECT_EQ(shift, Qt::NoModifier);
-        events.push_back("right click");
-    };
-    click(tray, {LeftButtonUpMessage, LeftButtonDoubleClickMessage, LeftButtonUpMessage,
-                 MouseMoveMessage, MiddleButtonUpMessage, RightButtonUpMessage});
-    EXPECT_THAT(events, ElementsAre("click", "double click", "click", "right click"));
-}
-
-TEST_F(TrayIconTest, UnassignedEventsAreSkipped) {
-    TTrayIcon tray(nullptr);
-    click(tray, {LeftButtonUpMessage, LeftButtonDoubleClickMessage, RightButtonUpMessage});
-    EXPECT_TRUE(boxes.messages.empty());
-}
-
-TEST_F(TrayIconTest, RightClickShowsTheMenuBeforeTheEvent) {
-    QWidget owner;
-    auto* tray = new TTrayIcon(&owner);
-    QMenu menu(&owner);
-    menu.addAction(QStringLiteral("Quit"));
-    tray->PopupMenu = &menu;
-    bool menuShownFirst = false;
-    tray->OnRightClick = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        menuShownFirst = menu.isVisible();
-    };
-    click(*tray, {RightButtonUpMessage});
-    EXPECT_TRUE(menuShownFirst);
-    menu.close();
-}
-
-TEST_F(TrayIconTest, AHostThatDrawsTheMenuGetsItAndTheRightClickEventRunsBeforeItReadsIt) {
-    QWidget owner;
-    auto* tray = new TTrayIcon(&owner);
-    QMenu menu(&owner);
-    menu.addAction(QStringLiteral("Quit"));
-    tray->PopupMenu = &menu;
-    tray->setActive(true);
-    EXPECT_EQ(shell.menu, &menu);
-    bool rightClick = false;
-    tray->OnRightClick = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        rightClick = true;
-    };
-    sendMessage(tray->Window(), TTrayIcon::CallbackMessage, 0, ContextMenuMessage);
-    EXPECT_TRUE(rightClick) << "handled before the send returns";
-    EXPECT_FALSE(menu.isVisible()) << "the host shows the menu, not we";
-}
-
-TEST_F(TrayIconTest, AHandlerErrorIsShownAndTheNextMessageStillArrives) {
-    TTrayIcon tray(nullptr);
-    int clicks = 0;
-    tray.OnClick = [&](QObject*) {
-        if (++clicks == 1) {
-            throw NumberFormatError("'x' is not a valid integer value");
+// Hosts read ARGB in network byte order, row by row.
+QImage pictureOf(const DBusImage& image) {
+    QImage picture(image.width, image.height, QImage::Format_ARGB32);
+    const auto* pixels = reinterpret_cast<const quint32*>(image.pixels.constData());
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            picture.setPixel(x, y, qFromBigEndian(pixels[y * image.width + x]));
         }
-    };
-    click(tray, {LeftButtonUpMessage, LeftButtonUpMessage});
-    EXPECT_EQ(clicks, 2);
-    EXPECT_THAT(boxes.texts(), ElementsAre("'x' is not a valid integer value"));
+    }
+    return picture;
 }
 
-TEST_F(TrayIconTest, MessagesToAFreedWindowAreDropped) {
-    WindowHandle window = 0;
-    int clicks = 0;
-    {
-        TTrayIcon tray(nullptr);
-        tray.OnClick = [&](QObject*) { ++clicks; };
-        window = tray.Window();
-        ASSERT_TRUE(postMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
+DBusImageList imagesIn(const QVariant& property) {
+    const auto argument = property.value<QDBusArgument>();
+    EXPECT_EQ(argument.currentSignature(), QStringLiteral("a(iiay)"));
+    return qdbus_cast<DBusImageList>(argument);
+}
+
+TEST_F(TrayIconOnBusTest, TheHostReadsFenrasItem) {
+    startWatcher();
+    tray.setVisible(true);
+    const QString service = host.waitForItem();
+    ASSERT_FALSE(service.isEmpty());
+    EXPECT_TRUE(service.startsWith(
+        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid())))
+        << service.toStdString();
+
+    QStringList members = host.members(service, ItemPath, ItemInterface);
+    members.sort();
+    EXPECT_EQ(members.join(QStringLiteral(", ")).toStdString(),
+              "method Activate, method ContextMenu, method Scroll, method SecondaryActivate, "
+              "property AttentionIconName, property Category, property IconName, "
+              "property IconPixmap, property Id, property ItemIsMenu, property Menu, "
+              "property OverlayIconName, property Status, property Title, property ToolTip, "
+              "property WindowId, signal NewIcon, signal NewStatus, signal NewTitle, "
+              "signal NewToolTip");
+
+    const QVariantMap properties = host.properties(service, ItemPath, ItemInterface);
+    EXPECT_EQ(properties.value(QStringLiteral("Category")), QStringLiteral("ApplicationStatus"));
+    EXPECT_EQ(properties.value(QStringLiteral("Id")), QStringLiteral("fenra"));
+    EXPECT_EQ(properties.value(QStringLiteral("Title")), QStringLiteral("Fenra"));
+    EXPECT_EQ(properties.value(QStringLiteral("Status")), QStringLiteral("Active"));
+    EXPECT_EQ(properties.value(QStringLiteral("WindowId")), 0);
+    EXPECT_EQ(properties.value(QStringLiteral("IconName")), QString());
+    EXPECT_EQ(properties.value(QStringLiteral("ItemIsMenu")), false);
+    EXPECT_EQ(qvariant_cast<QDBusObjectPath>(properties.value(QStringLiteral("Menu"))).path(),
+              MenuPath);
+
+    const auto tip = properties.value(QStringLiteral("ToolTip")).value<QDBusArgument>();
+    EXPECT_EQ(tip.currentSignature(), QStringLiteral("(sa(iiay)ss)"));
+    EXPECT_EQ(qdbus_cast<DBusToolTip>(tip).title, QStringLiteral("Fenra for Win 95/NT"));
+
+    const DBusImageList images = imagesIn(properties.value(QStringLiteral("IconPixmap")));
+    ASSERT_EQ(images.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const int size = 32 << i;
+        EXPECT_EQ(images[i].width, size);
+        EXPECT_EQ(images[i].height, size);
+        EXPECT_EQ(images[i].pixels.size(), size * size * 4);
     }
-    QApplication::processEvents();
-    EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(postMessage(window, TTrayIcon::CallbackMessage, 0, LeftButtonUpMessage));
+    EXPECT_EQ(pictureOf(images[0]), flagPicture(1));
+}
+
+TEST_F(TrayIconOnBusTest, ChangesReachTheHostWithTheirSignals) {
+    startWatcher();
+    tray.setVisible(true);
+    const QString service = host.waitForItem();
+    ASSERT_FALSE(service.isEmpty());
+    test::SignalCounter newToolTip;
+    test::SignalCounter newIcon;
+    host.watchSignal(service, ItemInterface, QStringLiteral("NewToolTip"), newToolTip);
+    host.watchSignal(service, ItemInterface, QStringLiteral("NewIcon"), newIcon);
+
+    tray.setToolTip(QStringLiteral("There are 4 birthdays near"));
+    tray.setToolTip(QStringLiteral("There are 4 birthdays near"));
+    tray.setIcon(loadIconResource(QStringLiteral("ICON_2")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newIcon.count() == 1; }, Patience));
+    EXPECT_EQ(newToolTip.count(), 1) << "an unchanged tooltip is not announced";
+    const QVariantMap properties = host.properties(service, ItemPath, ItemInterface);
+    EXPECT_EQ(
+        qdbus_cast<DBusToolTip>(properties.value(QStringLiteral("ToolTip")).value<QDBusArgument>())
+            .title,
+        QStringLiteral("There are 4 birthdays near"));
+    const DBusImageList images = imagesIn(properties.value(QStringLiteral("IconPixmap")));
+    ASSERT_FALSE(images.isEmpty());
+    EXPECT_EQ(pictureOf(images[0]), flagPicture(2));
+}
+
+TEST_F(TrayIconOnBusTest, TheHostsRequestsActivateOrPopUpTheMenuAfterTheirReply) {
+    startWatcher();
+    tray.setVisible(true);
+    const QString service = host.waitForItem();
+    ASSERT_FALSE(service.isEmpty());
+    const struct {
+        const char* method;
+        int activations;
+        bool menuPoppedUp;
+    } cases[] = {
+        {"Activate", 1, false},
+        {"SecondaryActivate", 0, false},
+        {"ContextMenu", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        QDBusPendingCall pending =
+            host.send(service, ItemPath, ItemInterface, QString::fromLatin1(c.method), {0, 0});
+        // What the program does may wait long (a modal dialog): the host has its answer first.
+        QList<bool> answeredFirst;
+        const auto handle = [&] {
+            answeredFirst.append(QTest::qWaitFor([&] { return pending.isFinished(); }, 2000));
+        };
+        const auto onActivated = QObject::connect(&tray, &TrayIcon::activated, handle);
+        const auto onMenu = QObject::connect(&tray, &TrayIcon::menuAboutToShow, handle);
+        QTest::qWait(100);
+        QObject::disconnect(onActivated);
+        QObject::disconnect(onMenu);
+        EXPECT_TRUE(pending.isFinished() && !pending.isError());
+        EXPECT_EQ(answeredFirst.size(), c.activations + (c.menuPoppedUp ? 1 : 0));
+        EXPECT_FALSE(answeredFirst.contains(false));
+        EXPECT_EQ(menu.isVisible(), c.menuPoppedUp);
+        menu.close();
+    }
+}
+
+TEST_F(TrayIconOnBusTest, WhatTheProgramDoesBeforeTheMenuShowsIsDoneBeforeTheHostReadsIt) {
+    startWatcher();
+    tray.setVisible(true);
+    const QString service = host.waitForItem();
+    ASSERT_FALSE(service.isEmpty());
+    QObject::connect(&tray, &TrayIcon::menuAboutToShow, [this] { stop->setEnabled(false); });
+    const QDBusMessage reply =
+        host.call(service, MenuPath, MenuInterface, QStringLiteral("AboutToShow"), {0});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(reply.arguments().value(0), true) << "the host is told to read the menu again";
+    EXPECT_FALSE(menu.isVisible()) << "the host draws the menu";
+    const QDBusMessage layout = host.call(service, MenuPath, MenuInterface,
+                                          QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    const auto items = qdbus_cast<DBusMenuLayout>(layout.arguments().value(1)).children;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1].properties.value(QStringLiteral("enabled")), false);
+}
+
+TEST_F(TrayIconOnBusTest, TheIconFollowsTheWatcherAsItComesGoesAndIsReplaced) {
+    tray.setVisible(true);
+    QCoreApplication::processEvents();
+    startWatcher(false);
+    QTest::qWait(100);
+    EXPECT_TRUE(host.items().isEmpty()) << "no host yet";
+
+    host.registerWithWatcher();
+    const QString first = host.waitForItem();
+    ASSERT_FALSE(first.isEmpty()) << "registered once the panel is up";
+
+    watcher.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !serviceOnBus(first); }, Patience))
+        << "the item goes with the watcher";
+
+    startWatcher();
+    const QString second = host.waitForItem();
+    ASSERT_FALSE(second.isEmpty()) << "a new watcher gets the icon again";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(host.properties(second, ItemPath, ItemInterface).value(QStringLiteral("Id")),
+              QStringLiteral("fenra"));
+
+    tray.setVisible(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.items().isEmpty(); }, Patience))
+        << "a hidden icon leaves the tray";
+    EXPECT_FALSE(serviceOnBus(second));
 }
 
 } // namespace

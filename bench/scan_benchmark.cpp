@@ -47,7 +47,7 @@ void BM_ReadLines(benchmark::State& state) {
 
 void BM_ScanBirthdays(benchmark::State& state) {
     const std::string& path = GeneratedDatabase(static_cast<int>(state.range(0)));
-    const ScanSettings settings = DefaultWindow();
+    const ScanSettings settings = defaultWindow();
     {
         // One scan on its own for what it allocates and holds at most.
         const AllocationCount before = currentAllocations();

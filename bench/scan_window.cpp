@@ -2,7 +2,7 @@
 
 namespace fenra::bench {
 
-ScanSettings DefaultWindow() {
+ScanSettings defaultWindow() {
     ScanSettings settings;
     settings.lookBack = 1;
     settings.lookForward = 9;

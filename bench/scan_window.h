@@ -8,6 +8,6 @@ namespace fenra::bench {
 
 inline constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 
-ScanSettings DefaultWindow();
+ScanSettings defaultWindow();
 
 } // namespace fenra::bench

@@ -31,7 +31,7 @@ constexpr int Birthdays = 100000;
 constexpr const char* ScanCase = "BM_ScanBirthdays";
 
 void BM_ScanBirthdays(benchmark::State& state) {
-    const ScanSettings settings = DefaultWindow();
+    const ScanSettings settings = defaultWindow();
     for (auto _ : state) {
         ScanResult result;
         scanBirthdays(DatabaseFile, MidJune, test::EnglishNames, settings, true, result);

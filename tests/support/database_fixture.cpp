@@ -13,9 +13,9 @@ std::string dateOf(const std::string& line) {
 
 } // namespace
 
-void WriteDatabaseWith(const std::vector<std::string>& dayLines) {
+void writeDatabaseWith(const std::vector<std::string>& dayLines) {
     writeDefaultDatabase(DatabaseFile);
-    std::vector<std::string> lines = ReadCrLfLines(DatabaseFile);
+    std::vector<std::string> lines = readCrLfLines(DatabaseFile);
     for (const std::string& dayLine : dayLines) {
         for (std::string& line : lines) {
             if (dateOf(line) == dateOf(dayLine)) {
@@ -27,11 +27,11 @@ void WriteDatabaseWith(const std::vector<std::string>& dayLines) {
     for (const std::string& line : lines) {
         bytes += line + "\r\n";
     }
-    WriteBytes(DatabaseFile, bytes);
+    writeBytes(DatabaseFile, bytes);
 }
 
-std::string DayLineOf(const std::string& date) {
-    for (const std::string& line : ReadCrLfLines(DatabaseFile)) {
+std::string dayLineOf(const std::string& date) {
+    for (const std::string& line : readCrLfLines(DatabaseFile)) {
         if (line.starts_with(date + ":")) {
             return line;
         }

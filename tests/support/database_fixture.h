@@ -8,9 +8,9 @@ namespace fenra::test {
 
 /// Writes fenra.fdb as the default database in which each given day line replaces the line of
 /// its date (the text up to the colon), the sample entry of December 2 included.
-void WriteDatabaseWith(const std::vector<std::string>& dayLines);
+void writeDatabaseWith(const std::vector<std::string>& dayLines);
 
 /// The line of fenra.fdb that starts with `date` followed by a colon ("December,  2").
-std::string DayLineOf(const std::string& date);
+std::string dayLineOf(const std::string& date);
 
 } // namespace fenra::test

@@ -5,7 +5,7 @@
 
 namespace fenra::test {
 
-inline Settings EverythingShown() {
+inline Settings everythingShown() {
     Settings settings;
     settings.showMenuBar = true;
     settings.showDate = true;

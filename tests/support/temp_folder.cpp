@@ -23,20 +23,20 @@ void TempFolderTest::TearDown() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::string ReadBytes(const std::string& path) {
+std::string readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
+void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
     file << bytes;
 }
 
-std::vector<std::string> ReadCrLfLines(const std::string& path) {
-    const std::string bytes = ReadBytes(path);
+std::vector<std::string> readCrLfLines(const std::string& path) {
+    const std::string bytes = readBytes(path);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -51,7 +51,7 @@ std::vector<std::string> ReadCrLfLines(const std::string& path) {
     return lines;
 }
 
-std::string FixturePath(const std::string& name) {
+std::string fixturePath(const std::string& name) {
     return std::string(FENRA_FIXTURES) + "/" + name;
 }
 

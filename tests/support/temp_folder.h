@@ -20,11 +20,11 @@ private:
 };
 
 /// The whole file as bytes.
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
 /// The lines of a CR LF file (the last CR LF ends the last line).
-std::vector<std::string> ReadCrLfLines(const std::string& path);
+std::vector<std::string> readCrLfLines(const std::string& path);
 /// A file of tests/fixtures.
-std::string FixturePath(const std::string& name);
+std::string fixturePath(const std::string& name);
 
 } // namespace fenra::test

@@ -34,7 +34,7 @@ class AutostartEntryReadBackTest : public test::TempFolderTest {};
 TEST_F(AutostartEntryReadBackTest, AnyProgramAndFolderNameReadsBackUnchanged) {
     const std::string program = "/opt/my \"odd\" $dir/`fen`\\ra 100%";
     const std::string path = " /data/with\ttab\nand line ";
-    test::WriteBytes("autostart.desktop", autostartEntry(Installed, program, path));
+    test::writeBytes("autostart.desktop", autostartEntry(Installed, program, path));
     const KeyFileGroup group = readKeyFile("autostart.desktop").at("Desktop Entry");
     EXPECT_THAT(splitExec(unescapeKeyFileValue(group.at("Exec"))),
                 ElementsAre("/opt/my \"odd\" $dir/`fen`\\ra 100%%"));

@@ -21,19 +21,19 @@ TEST_F(BirthdayBatchTest, GivesTheFileThatAddingOneByOneGives) {
         {"Januari", 1, "Dan", "1980"}, {"Februari", 29, "Eve", ""},  {"May", 10, "Fay", "2001"},
         {"Januari", 1, "Gus", ""},     {"December", 31, "Hal", "1"}, {"March", 3, "Ida", "1990"},
     };
-    test::WriteDatabaseWith(dayLines);
+    test::writeDatabaseWith(dayLines);
     for (const NewBirthday& birthday : birthdays) {
         addBirthday(DatabaseFile, birthday.month, birthday.day, birthday.name, birthday.year);
     }
-    const std::string oneByOne = test::ReadBytes(DatabaseFile);
-    test::WriteDatabaseWith(dayLines);
+    const std::string oneByOne = test::readBytes(DatabaseFile);
+    test::writeDatabaseWith(dayLines);
     const std::vector<Outcome> outcomes = addBirthdays(DatabaseFile, birthdays);
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), oneByOne);
+    EXPECT_EQ(test::readBytes(DatabaseFile), oneByOne);
     EXPECT_EQ(outcomes, std::vector<Outcome>(birthdays.size(), Outcome::Added));
 }
 
 TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayAndRefusesOneOnAnotherDay) {
-    test::WriteDatabaseWith({"May,  1:Anne Marie (1960),ann (),Jan  (1)", "May,  2:Bob (1)"});
+    test::writeDatabaseWith({"May,  1:Anne Marie (1960),ann (),Jan  (1)", "May,  2:Bob (1)"});
     const std::vector<Outcome> outcomes = addBirthdays(DatabaseFile, {
                                                                          {"May", 1, "Marie", ""},
                                                                          {"May", 1, "Ann", ""},
@@ -48,22 +48,22 @@ TEST_F(BirthdayBatchTest, SkipsANameAlreadyOnTheDayAndRefusesOneOnAnotherDay) {
                 ElementsAre(Outcome::Added, Outcome::Added, Outcome::AlreadyThere,
                             Outcome::AlreadyThere, Outcome::NameElsewhere, Outcome::AlreadyThere,
                             Outcome::AlreadyThere, Outcome::NameElsewhere));
-    EXPECT_EQ(test::DayLineOf("May,  1"),
+    EXPECT_EQ(test::dayLineOf("May,  1"),
               "May,  1:Anne Marie (1960),ann (),Jan  (1),Marie (),Ann ()");
-    EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Bob (1)");
-    EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:");
+    EXPECT_EQ(test::dayLineOf("May,  2"), "May,  2:Bob (1)");
+    EXPECT_EQ(test::dayLineOf("May,  3"), "May,  3:");
 }
 
 TEST_F(BirthdayBatchTest, ADateWithoutItsDayLineIsToldAndTheRestGoesIn) {
-    test::WriteDatabaseWith({});
-    std::string bytes = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({});
+    std::string bytes = test::readBytes(DatabaseFile);
     bytes.erase(bytes.find("April, 30:\r\n"), 12);
-    test::WriteBytes(DatabaseFile, bytes);
+    test::writeBytes(DatabaseFile, bytes);
     const std::vector<Outcome> outcomes =
         addBirthdays(DatabaseFile,
                      {{"April", 30, "Ann", ""}, {"April", 31, "Bob", ""}, {"April", 29, "Cy", ""}});
     EXPECT_THAT(outcomes, ElementsAre(Outcome::NoDayLine, Outcome::NoDayLine, Outcome::Added));
-    EXPECT_EQ(test::DayLineOf("April, 29"), "April, 29:Cy ()");
+    EXPECT_EQ(test::dayLineOf("April, 29"), "April, 29:Cy ()");
 }
 
 } // namespace

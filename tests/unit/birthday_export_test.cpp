@@ -109,7 +109,7 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
 class BirthdayExportTest : public test::TempFolderTest {};
 
 TEST_F(BirthdayExportTest, ACalendarShowsEachBirthdayOnTheDaysTheScanListsIt) {
-    test::WriteDatabaseWith(DayLines);
+    test::writeDatabaseWith(DayLines);
     ASSERT_EQ(exportTo("birthdays.ics"), 0);
     std::vector<std::string> events;
     std::vector<std::string> days;
@@ -150,10 +150,10 @@ TEST_F(BirthdayExportTest, UidsStayWithThePersonAndDayAcrossExports) {
         }
         return bySummary;
     };
-    test::WriteDatabaseWith({"Januari,  1:Ann (1990),Bob ()", "May,  5:Ann (1990)"});
+    test::writeDatabaseWith({"Januari,  1:Ann (1990),Bob ()", "May,  5:Ann (1990)"});
     ASSERT_EQ(exportTo("birthdays.ics"), 0);
     const auto first = uids();
-    test::WriteDatabaseWith({"Januari,  1:Bob (1960),Ann (1991),Cy ()", "May,  5:Ann (1990)"});
+    test::writeDatabaseWith({"Januari,  1:Bob (1960),Ann (1991),Cy ()", "May,  5:Ann (1990)"});
     ASSERT_EQ(exportTo("birthdays.ics"), 0);
     const auto second = uids();
     EXPECT_EQ(second.at("01-01\tAnn's birthday"), first.at("01-01\tAnn's birthday"));
@@ -167,7 +167,7 @@ TEST_F(BirthdayExportTest, UidsStayWithThePersonAndDayAcrossExports) {
 }
 
 TEST_F(BirthdayExportTest, AnAddressBookReadsTheNamesAndDates) {
-    test::WriteDatabaseWith(DayLines);
+    test::writeDatabaseWith(DayLines);
     ASSERT_EQ(exportTo("birthdays.vcf"), 0);
     EXPECT_THAT(run(client("vcf_people.py birthdays.vcf")),
                 UnorderedElementsAre("4.0\tNew Year\t19900101", "4.0\tNobody\t--0101",
@@ -184,29 +184,29 @@ TEST_F(BirthdayExportTest, AnExportedAddressBookImportsAsAlreadyThere) {
         if (sample) {
             writeDefaultDatabase(DatabaseFile);
         } else {
-            test::WriteDatabaseWith(DayLines);
+            test::writeDatabaseWith(DayLines);
         }
-        const std::string before = test::ReadBytes(DatabaseFile);
+        const std::string before = test::readBytes(DatabaseFile);
         ASSERT_EQ(exportTo("round.vcf"), 0);
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(importCommand("round.vcf", out, err), 0);
         EXPECT_THAT(out.str(), ::testing::HasSubstr(sample ? "Added: 0\nAlready there: 1\n"
                                                            : "Added: 0\nAlready there: 12\n"));
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+        EXPECT_EQ(test::readBytes(DatabaseFile), before);
     }
 }
 
 TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
-    test::WriteDatabaseWith({});
-    test::WriteBytes("old.ics", "old contents");
+    test::writeDatabaseWith({});
+    test::writeBytes("old.ics", "old contents");
     TextWriter::setWriteLimitForTests(10);
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(exportCommand("old.ics", out, err), 1);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(err.str(), "Could not export to old.ics: Disk full\n");
-    EXPECT_EQ(test::ReadBytes("old.ics"), "old contents");
+    EXPECT_EQ(test::readBytes("old.ics"), "old contents");
     EXPECT_FALSE(fileExists("old.ics.part"));
 
     struct Case {
@@ -233,7 +233,7 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
 }
 
 TEST_F(BirthdayExportTest, TellsHowManyWereExported) {
-    test::WriteDatabaseWith({"May,  1:Ann (1)"});
+    test::writeDatabaseWith({"May,  1:Ann (1)"});
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(exportCommand("b.ICS", out, err), 0);

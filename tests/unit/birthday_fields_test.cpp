@@ -28,7 +28,7 @@ class BirthdayFieldsTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann ()"});
+        test::writeDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann ()"});
     }
 };
 

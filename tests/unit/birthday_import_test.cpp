@@ -40,8 +40,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 /// The bytes of the default database with these day lines in place of their dates' lines.
 std::string databaseWith(const std::vector<std::string>& dayLines) {
-    test::WriteDatabaseWith(dayLines);
-    std::string bytes = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith(dayLines);
+    std::string bytes = test::readBytes(DatabaseFile);
     deleteFile(DatabaseFile);
     return bytes;
 }
@@ -109,17 +109,17 @@ TEST_F(BirthdayImportTest, AddressBooksOfTheCommonExportersGiveTheirBirthdays) {
         SCOPED_TRACE(c.fixture);
         const std::string expected = databaseWith(c.dayLines);
         writeDefaultDatabase(DatabaseFile);
-        const CommandRun run = importFile(test::FixturePath(std::string("vcard/") + c.fixture));
+        const CommandRun run = importFile(test::fixturePath(std::string("vcard/") + c.fixture));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_THAT(linesOf(run.out), ElementsAreArray(c.report));
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), expected);
+        EXPECT_EQ(test::readBytes(DatabaseFile), expected);
     }
 }
 
 TEST_F(BirthdayImportTest, EachIsAddedAtTheEndOfItsDayLineUnlessItsNameIsInTheFileAlready) {
-    test::WriteDatabaseWith({"March, 14:Maren Holt (1950),Per ()", "July,  9:Jonas Brekke (1)"});
-    test::WriteBytes("people.vcf", "BEGIN:VCARD\r\nFN:Maren Holt\r\nBDAY:1968-03-14\r\n"
+    test::writeDatabaseWith({"March, 14:Maren Holt (1950),Per ()", "July,  9:Jonas Brekke (1)"});
+    test::writeBytes("people.vcf", "BEGIN:VCARD\r\nFN:Maren Holt\r\nBDAY:1968-03-14\r\n"
                                    "END:VCARD\r\nBEGIN:VCARD\r\nFN:Jonas Brekke\r\n"
                                    "BDAY:--03-14\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Per\r\n"
                                    "BDAY:19700709\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Lina\r\n"
@@ -132,8 +132,8 @@ TEST_F(BirthdayImportTest, EachIsAddedAtTheEndOfItsDayLineUnlessItsNameIsInTheFi
         ElementsAre("Cards read: 5", "Added: 2", "Already there: 1", "Without a birthday: 0",
                     "Not storable: 2", "  Jonas Brekke: fenra.fdb has this name on another day",
                     "  Per: fenra.fdb has this name on another day", "Unreadable cards: 0"));
-    EXPECT_EQ(test::DayLineOf("March, 14"), "March, 14:Maren Holt (1950),Per (),Lina ()");
-    EXPECT_EQ(test::DayLineOf("July,  9"), "July,  9:Jonas Brekke (1),Ole (1980)");
+    EXPECT_EQ(test::dayLineOf("March, 14"), "March, 14:Maren Holt (1950),Per (),Lina ()");
+    EXPECT_EQ(test::dayLineOf("July,  9"), "July,  9:Jonas Brekke (1),Ole (1980)");
 }
 
 TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {
@@ -151,16 +151,16 @@ TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {
         {"empty", "", "it holds no vCard"},
         {"calendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", "it holds no vCard"},
     };
-    test::WriteDatabaseWith({"May,  1:Ann (1)"});
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({"May,  1:Ann (1)"});
+    const std::string before = test::readBytes(DatabaseFile);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::WriteBytes("in.vcf", c.bytes);
+        test::writeBytes("in.vcf", c.bytes);
         const CommandRun run = importFile("in.vcf");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_THAT(run.err, HasSubstr(c.message));
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+        EXPECT_EQ(test::readBytes(DatabaseFile), before);
     }
     const CommandRun missing = importFile("missing.vcf");
     EXPECT_EQ(missing.status, 1);
@@ -168,52 +168,52 @@ TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {
     const CommandRun directory = importFile(".");
     EXPECT_EQ(directory.status, 1);
     EXPECT_EQ(directory.err, "Could not read .: Access denied\n");
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
 }
 
 TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
-    test::WriteDatabaseWith({});
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({});
+    const std::string before = test::readBytes(DatabaseFile);
     TextWriter::setWriteLimitForTests(5000);
-    const CommandRun run = importFile(test::FixturePath("vcard/kaddressbook.vcf"));
+    const CommandRun run = importFile(test::fixturePath("vcard/kaddressbook.vcf"));
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Could not add the birthdays to fenra.fdb: Disk full; it is unchanged\n");
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {
-    test::WriteDatabaseWith({});
+    test::writeDatabaseWith({});
     std::ostringstream full;
     full.setstate(std::ios::badbit);
     std::ostringstream err;
-    EXPECT_EQ(importCommand(test::FixturePath("vcard/evolution.vcf"), full, err), 0);
+    EXPECT_EQ(importCommand(test::fixturePath("vcard/evolution.vcf"), full, err), 0);
     EXPECT_EQ(err.str(), "The birthdays were imported, but the report could not be written\n");
-    EXPECT_EQ(test::DayLineOf("December, 10"), "December, 10:Ada Lovelace (1815)");
+    EXPECT_EQ(test::dayLineOf("December, 10"), "December, 10:Ada Lovelace (1815)");
 }
 
 TEST_F(BirthdayImportTest, AMissingDatabaseIsWrittenAsAtStartUpBeforeTheBirthdaysGoIn) {
     const std::string expected = databaseWith({"December, 10:Ada Lovelace (1815)"});
-    const CommandRun run = importFile(test::FixturePath("vcard/evolution.vcf"));
+    const CommandRun run = importFile(test::fixturePath("vcard/evolution.vcf"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), expected);
+    EXPECT_EQ(test::readBytes(DatabaseFile), expected);
 }
 
 TEST_F(BirthdayImportTest, NothingNewLeavesTheFileUntouched) {
     // LF line ends would become CR LF in a rewrite.
-    test::WriteDatabaseWith({"March, 14:Maren Holt (1968)"});
-    std::string bytes = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({"March, 14:Maren Holt (1968)"});
+    std::string bytes = test::readBytes(DatabaseFile);
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n")) {
         bytes.erase(at, 1);
     }
-    test::WriteBytes(DatabaseFile, bytes);
-    test::WriteBytes("one.vcf", "BEGIN:VCARD\nFN:Maren Holt\nBDAY:1968-03-14\nEND:VCARD\n");
+    test::writeBytes(DatabaseFile, bytes);
+    test::writeBytes("one.vcf", "BEGIN:VCARD\nFN:Maren Holt\nBDAY:1968-03-14\nEND:VCARD\n");
     const CommandRun run = importFile("one.vcf");
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(linesOf(run.out)[2], "Already there: 1");
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), bytes);
+    EXPECT_EQ(test::readBytes(DatabaseFile), bytes);
 }
 
 TEST_F(BirthdayImportTest, HugeAndManyCardsAreReadWhole) {
@@ -233,16 +233,16 @@ TEST_F(BirthdayImportTest, HugeAndManyCardsAreReadWhole) {
                 std::to_string(50 + i % 50) + (month < 10 ? "-0" : "-") + std::to_string(month) +
                 (day < 10 ? "-0" : "-") + std::to_string(day) + "\r\nEND:VCARD\r\n";
     }
-    test::WriteBytes("many.vcf", text);
-    test::WriteDatabaseWith({});
+    test::writeBytes("many.vcf", text);
+    test::writeDatabaseWith({});
     const CommandRun run = importFile("many.vcf");
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(linesOf(run.out), ElementsAreArray({"Cards read: 100001", "Added: 100001",
                                                     "Already there: 0", "Without a birthday: 0",
                                                     "Not storable: 0", "Unreadable cards: 0"}));
-    EXPECT_THAT(test::DayLineOf("Januari,  1"),
+    EXPECT_THAT(test::dayLineOf("Januari,  1"),
                 HasSubstr(":Photo Person (1980),Person 0 (1950),Person 84 (1984),"));
-    EXPECT_THAT(test::DayLineOf("April, 12"), ::testing::EndsWith(",Person 99999 (1999)"));
+    EXPECT_THAT(test::dayLineOf("April, 12"), ::testing::EndsWith(",Person 99999 (1999)"));
 }
 
 TEST_F(BirthdayImportTest, ManyDamagedCardsAreCountedAndTheFirstThousandListed) {
@@ -250,8 +250,8 @@ TEST_F(BirthdayImportTest, ManyDamagedCardsAreCountedAndTheFirstThousandListed) 
     for (int i = 0; i < 1500; ++i) {
         text += "BEGIN:VCARD\r\nFN:No End\r\n";
     }
-    test::WriteBytes("open.vcf", text + "BEGIN:VCARD\r\nFN:Ann\r\nBDAY:--0102\r\nEND:VCARD\r\n");
-    test::WriteDatabaseWith({});
+    test::writeBytes("open.vcf", text + "BEGIN:VCARD\r\nFN:Ann\r\nBDAY:--0102\r\nEND:VCARD\r\n");
+    test::writeDatabaseWith({});
     const std::vector<std::string> lines = linesOf(importFile("open.vcf").out);
     ASSERT_EQ(lines.size(), 6u + 1000u + 1u);
     EXPECT_EQ(lines[1], "Added: 1");
@@ -259,7 +259,7 @@ TEST_F(BirthdayImportTest, ManyDamagedCardsAreCountedAndTheFirstThousandListed) 
     EXPECT_EQ(lines[6], "  card 1 at line 1: it has no END:VCARD");
     EXPECT_EQ(lines[1005], "  card 1000 at line 1999: it has no END:VCARD");
     EXPECT_EQ(lines[1006], "  and 500 more");
-    EXPECT_EQ(test::DayLineOf("Januari,  2"), "Januari,  2:Ann ()");
+    EXPECT_EQ(test::dayLineOf("Januari,  2"), "Januari,  2:Ann ()");
 }
 
 } // namespace

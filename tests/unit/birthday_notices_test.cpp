@@ -24,7 +24,7 @@ class BirthdayNoticesTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        test::WriteDatabaseWith({emptyDayLine(6, 14) + "Yesterday Person (1990)",
+        test::writeDatabaseWith({emptyDayLine(6, 14) + "Yesterday Person (1990)",
                                  emptyDayLine(6, 15) + "Bo Today (1980),Cy ()",
                                  emptyDayLine(6, 17) + "Dirk Soon (1970)",
                                  emptyDayLine(6, 20) + "Eva Later (2000)"});

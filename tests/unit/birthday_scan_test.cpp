@@ -32,7 +32,7 @@ void writeDatabase(const DayEntries& entries) {
     for (const auto& [date, text] : entries) {
         dayLines.push_back(emptyDayLine(date.first, date.second) + text);
     }
-    test::WriteDatabaseWith(dayLines);
+    test::writeDatabaseWith(dayLines);
 }
 
 ScanSettings defaults() {
@@ -211,14 +211,14 @@ TEST_F(BirthdayScanTest, LinesThatBreakTheLayoutArePassedOver) {
          "\f\r\n\f\r\n\f\r\n\f\r\n\f\r\n!extra\r\nJanuari,  2:Cy (1990)\r\n"},
     };
     for (const auto& c : cases) {
-        test::WriteBytes(DatabaseFile, c.file);
+        test::writeBytes(DatabaseFile, c.file);
         const ScanResult result = scan(dateOf(1, 1, 2000), defaults());
         EXPECT_THAT(result.listLines[2], ElementsAre("January 2  Bo")) << c.name;
     }
 }
 
 TEST_F(BirthdayScanTest, ADayThatIsNoNumberStopsTheScanAfterTheLines) {
-    test::WriteBytes(DatabaseFile, "\f\r\nJanuari,  1:\r\nJanuari, x1:Ann (1990)\r\n");
+    test::writeBytes(DatabaseFile, "\f\r\nJanuari,  1:\r\nJanuari, x1:Ann (1990)\r\n");
     ScanResult result;
     try {
         scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result);
@@ -244,7 +244,7 @@ TEST_F(BirthdayScanTest, APassStopsThreeDaysAfterTheWindow) {
     // A broken line late in the year is never reached when the window ends early in January.
     std::string file = "\f\r\nJanuari,  1:Ann (1990)\r\nJanuari,  2:\r\nJanuari,  3:\r\n"
                        "Januari,  4:\r\nJanuari,  5:\r\nJanuari, zz:\r\n";
-    test::WriteBytes(DatabaseFile, file);
+    test::writeBytes(DatabaseFile, file);
     ScanSettings settings = defaults();
     settings.lookBack = 0;
     settings.lookForward = 1;
@@ -252,7 +252,7 @@ TEST_F(BirthdayScanTest, APassStopsThreeDaysAfterTheWindow) {
     EXPECT_THROW(scan(dateOf(1, 1, 2000), settings), NumberFormatError);
     settings.lookForward = 0;
     file.erase(file.find("Januari, zz"));
-    test::WriteBytes(DatabaseFile, file + "Januari,  6:Bo (1990)\r\n");
+    test::writeBytes(DatabaseFile, file + "Januari,  6:Bo (1990)\r\n");
     EXPECT_THAT(scan(dateOf(1, 1, 2000), settings).listLines[1], ElementsAre("January 1  Ann"));
 }
 

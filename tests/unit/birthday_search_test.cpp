@@ -15,7 +15,7 @@ class BirthdaySearchTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        test::WriteDatabaseWith({
+        test::writeDatabaseWith({
             "Januari,  5:Jan de Vries (1950)",
             "Februari,  1:Marieke (1990),Bob ()",
             "Februari, 15:Anne Marie (1960)",

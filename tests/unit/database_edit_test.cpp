@@ -25,13 +25,13 @@ protected:
 };
 
 TEST_F(DatabaseEditTest, TheNameListHoldsEveryListTextInFileOrder) {
-    test::WriteDatabaseWith({"Januari,  1:Ann (),Anne Marie (1960)", "March, 31:Jan (0),",
+    test::writeDatabaseWith({"Januari,  1:Ann (),Anne Marie (1960)", "March, 31:Jan (0),",
                              "December,  2:Tobrin (1975),\f"});
     EXPECT_THAT(listTexts(), ElementsAre("Ann ", "Anne Marie ", "Jan ", "Tobrin "));
 }
 
 TEST_F(DatabaseEditTest, NamesAreFoundWholeAndWithTheirCase) {
-    test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann (1)"});
+    test::writeDatabaseWith({"May,  1:Anne Marie (1960),Jan de Vries (1950),ann (1)"});
     EXPECT_TRUE(nameExists(DatabaseFile, "Anne Marie"));
     EXPECT_TRUE(nameExists(DatabaseFile, "Tobrin"));
     EXPECT_TRUE(nameExists(DatabaseFile, "ann"));
@@ -42,20 +42,20 @@ TEST_F(DatabaseEditTest, NamesAreFoundWholeAndWithTheirCase) {
 }
 
 TEST_F(DatabaseEditTest, FindsTheDateAndYearOfTheFirstEntryWithTheListText) {
-    test::WriteDatabaseWith({"May, 17:Anne Marie (1960),Marie ()", "June,  1:Marie (1999)"});
+    test::writeDatabaseWith({"May, 17:Anne Marie (1960),Marie ()", "June,  1:Marie (1999)"});
     EXPECT_EQ(findBirthday(DatabaseFile, "Marie "), (BirthdayDate{"May", "17", ""}));
     EXPECT_EQ(findBirthday(DatabaseFile, "Tobrin "), (BirthdayDate{"December", "2", "1975"}));
     EXPECT_EQ(findBirthday(DatabaseFile, "Marie"), std::nullopt) << "the blank belongs to it";
 }
 
 TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
-    test::WriteDatabaseWith({"Februari, 28:Bob (1980)"});
-    const auto before = test::ReadCrLfLines(DatabaseFile);
+    test::writeDatabaseWith({"Februari, 28:Bob (1980)"});
+    const auto before = test::readCrLfLines(DatabaseFile);
     addBirthday(DatabaseFile, "Februari", 29, "Ann", "");
     addBirthday(DatabaseFile, "Februari", 28, "Ann", "2000");
-    EXPECT_EQ(test::DayLineOf("Februari, 29"), "Februari, 29:Ann ()");
-    EXPECT_EQ(test::DayLineOf("Februari, 28"), "Februari, 28:Bob (1980),Ann (2000)");
-    auto lines = test::ReadCrLfLines(DatabaseFile);
+    EXPECT_EQ(test::dayLineOf("Februari, 29"), "Februari, 29:Ann ()");
+    EXPECT_EQ(test::dayLineOf("Februari, 28"), "Februari, 28:Bob (1980),Ann (2000)");
+    auto lines = test::readCrLfLines(DatabaseFile);
     ASSERT_EQ(lines.size(), 382u);
     lines[36 + 27] = before[36 + 27];
     lines[36 + 28] = before[36 + 28];
@@ -84,58 +84,58 @@ TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
          "Januari,  6:", "Januari,  6:Bob (2)"},
     };
     for (const auto& c : cases) {
-        test::WriteDatabaseWith({"March, 10:Ann (1990)"});
-        std::string bytes = test::ReadBytes(DatabaseFile) + c.tail;
+        test::writeDatabaseWith({"March, 10:Ann (1990)"});
+        std::string bytes = test::readBytes(DatabaseFile) + c.tail;
         bytes.insert(bytes.find(c.before), "\x1a");
-        test::WriteBytes(DatabaseFile, bytes);
+        test::writeBytes(DatabaseFile, bytes);
         addBirthday(DatabaseFile, c.month, c.day, "Bob", "2");
         std::string expected = bytes;
         expected.replace(expected.find(c.edited), c.edited.size(), c.added);
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), expected) << c.name;
+        EXPECT_EQ(test::readBytes(DatabaseFile), expected) << c.name;
     }
 }
 
 TEST_F(DatabaseEditTest, ChangeMovesTheBirthdayToTheEndOfItsNewLine) {
-    test::WriteDatabaseWith({"May,  1:Anne Marie (1960),Marie (1970),Zoe ()"});
+    test::writeDatabaseWith({"May,  1:Anne Marie (1960),Marie (1970),Zoe ()"});
     changeBirthday(DatabaseFile, "Marie ", "May", 1, "Marie", "1971");
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
     changeBirthday(DatabaseFile, "Marie ", "June", 30, "Mary", "1971");
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
-    EXPECT_EQ(test::DayLineOf("June, 30"), "June, 30:Mary (1971)");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
+    EXPECT_EQ(test::dayLineOf("June, 30"), "June, 30:Mary (1971)");
 }
 
 TEST_F(DatabaseEditTest, RemoveTouchesOnlyTheEntryWithTheListText) {
-    test::WriteDatabaseWith({"May,  1:Jan de Vries (1950),Jan (1960)", "May,  2:Jan (1)"});
+    test::writeDatabaseWith({"May,  1:Jan de Vries (1950),Jan (1960)", "May,  2:Jan (1)"});
     removeBirthday(DatabaseFile, "Jan ");
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Jan de Vries (1950)");
-    EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:") << "every line loses its first such entry";
-    EXPECT_EQ(test::ReadCrLfLines(DatabaseFile)[2], "!Look at the rest to see how it works :-)");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Jan de Vries (1950)");
+    EXPECT_EQ(test::dayLineOf("May,  2"), "May,  2:") << "every line loses its first such entry";
+    EXPECT_EQ(test::readCrLfLines(DatabaseFile)[2], "!Look at the rest to see how it works :-)");
 }
 
 TEST_F(DatabaseEditTest, HasDayLineTellsWhetherTheDateHasALine) {
-    test::WriteDatabaseWith({"April, 30:"});
+    test::writeDatabaseWith({"April, 30:"});
     EXPECT_TRUE(hasDayLine(DatabaseFile, "April", 30));
     EXPECT_FALSE(hasDayLine(DatabaseFile, "April", 31));
-    test::WriteBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nApril, 29:\r\n\f\r\n");
+    test::writeBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nApril, 29:\r\n\f\r\n");
     EXPECT_FALSE(hasDayLine(DatabaseFile, "April", 30));
 }
 
 TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
-    test::WriteDatabaseWith({"May,  1:Ann (1)"});
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({"May,  1:Ann (1)"});
+    const std::string before = test::readBytes(DatabaseFile);
     TextWriter::setWriteLimitForTests(100);
     EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), IoError);
     TextWriter::setWriteLimitForTests(-1);
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
 TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNothing) {
-    test::WriteDatabaseWith({});
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({});
+    const std::string before = test::readBytes(DatabaseFile);
     std::filesystem::create_directory(DatabaseScratchFile);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), IoError);
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
 }
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {

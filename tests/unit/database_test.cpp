@@ -16,8 +16,8 @@ class DefaultDatabaseTest : public test::TempFolderTest {};
 
 TEST_F(DefaultDatabaseTest, HasTheExactLayout) {
     writeDefaultDatabase("fenra.fdb");
-    const std::string bytes = test::ReadBytes("fenra.fdb");
-    const auto lines = test::ReadCrLfLines("fenra.fdb");
+    const std::string bytes = test::readBytes("fenra.fdb");
+    const auto lines = test::readCrLfLines("fenra.fdb");
     ASSERT_EQ(lines.size(), 382u);
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n") << "the last line is a lone form feed";
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 382) << "only CR LF line ends";

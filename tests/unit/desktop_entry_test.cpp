@@ -28,7 +28,7 @@ TEST(SplitExecTest, ReadsTheDesktopEntryQuoting) {
 class DesktopEntryTest : public test::TempFolderTest {};
 
 TEST_F(DesktopEntryTest, ReadsTheProgramOfAnApplication) {
-    test::WriteBytes("a.desktop", "# comment\n[Desktop Action x]\nExec=other\n[Desktop Entry]\n"
+    test::writeBytes("a.desktop", "# comment\n[Desktop Action x]\nExec=other\n[Desktop Entry]\n"
                                   "Type = Application\nExec=\"my\\sbrowser\" --x %u\nTryExec=tb\n"
                                   "Exec=ignored\n");
     const auto entry = readDesktopEntry("a.desktop");
@@ -42,7 +42,7 @@ TEST_F(DesktopEntryTest, RefusesWhatIsNoUsableApplication) {
          {"[Desktop Entry]\nType=Application\nHidden=true\nExec=b\n",
           "[Desktop Entry]\nType=Link\nExec=b\n", "[Desktop Entry]\nType=Application\n",
           "[Other]\nExec=b\n", "Exec=b\n"}) {
-        test::WriteBytes("a.desktop", text);
+        test::writeBytes("a.desktop", text);
         EXPECT_FALSE(readDesktopEntry("a.desktop").has_value()) << text;
     }
     EXPECT_FALSE(readDesktopEntry("missing.desktop").has_value());

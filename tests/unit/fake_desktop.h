@@ -42,7 +42,7 @@ protected:
     std::string write(const std::string& relative, const std::string& text) {
         const std::filesystem::path path = std::filesystem::path(folder) / relative;
         std::filesystem::create_directories(path.parent_path());
-        WriteBytes(path.string(), text);
+        writeBytes(path.string(), text);
         return path.string();
     }
 

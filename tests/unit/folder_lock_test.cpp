@@ -25,7 +25,7 @@ TEST_F(FolderLockTest, OneHolderAtATimeAndFreeAgainWhenItEnds) {
 }
 
 TEST_F(FolderLockTest, AFolderThatCannotBeLockedLetsFenraRun) {
-    test::WriteBytes("file", "");
+    test::writeBytes("file", "");
     for (const char* path : {"missing", "file"}) {
         const FolderLock lock(path);
         EXPECT_TRUE(lock.isHeld()) << path;
@@ -41,8 +41,8 @@ TEST(TemporaryFolderTest, IsPrivateAndGoesWithItsContents) {
         struct stat status {};
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u);
-        test::WriteBytes(folder.filePath("fenra.ini"), "x");
-        EXPECT_EQ(test::ReadBytes(folder.filePath("fenra.ini")), "x");
+        test::writeBytes(folder.filePath("fenra.ini"), "x");
+        EXPECT_EQ(test::readBytes(folder.filePath("fenra.ini")), "x");
     }
     EXPECT_FALSE(std::filesystem::exists(path));
 }

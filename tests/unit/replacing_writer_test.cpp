@@ -11,8 +11,8 @@ namespace fenra {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::WriteBytes;
+using test::readBytes;
+using test::writeBytes;
 
 class ReplacingWriterTest : public test::TempFolderTest {
 protected:
@@ -33,28 +33,28 @@ TEST_F(ReplacingWriterTest, WhatStandsAtTheScratchNameIsNeverWrittenThrough) {
     enum class Planted { LinkToFile, DanglingLink, HardLink };
     for (const Planted planted : {Planted::LinkToFile, Planted::DanglingLink, Planted::HardLink}) {
         fs::create_directory("outside");
-        WriteBytes("target.ini", "old\r\n");
+        writeBytes("target.ini", "old\r\n");
         switch (planted) {
         case Planted::LinkToFile:
-            WriteBytes("outside/victim", "precious\n");
+            writeBytes("outside/victim", "precious\n");
             fs::create_symlink("outside/victim", "scratch.new");
             break;
         case Planted::DanglingLink:
             fs::create_symlink("outside/victim", "scratch.new");
             break;
         case Planted::HardLink:
-            WriteBytes("outside/victim", "precious\n");
+            writeBytes("outside/victim", "precious\n");
             fs::create_hard_link("outside/victim", "scratch.new");
             break;
         }
         replace("target.ini", "new");
         const auto name = static_cast<int>(planted);
-        EXPECT_EQ(ReadBytes("target.ini"), "new\r\n") << name;
+        EXPECT_EQ(readBytes("target.ini"), "new\r\n") << name;
         EXPECT_TRUE(S_ISREG(statusOf("target.ini").st_mode)) << name;
         if (planted == Planted::DanglingLink) {
             EXPECT_FALSE(fs::exists("outside/victim")) << name;
         } else {
-            EXPECT_EQ(ReadBytes("outside/victim"), "precious\n") << name;
+            EXPECT_EQ(readBytes("outside/victim"), "precious\n") << name;
         }
         EXPECT_FALSE(fs::exists(fs::symlink_status("scratch.new"))) << name;
         fs::remove_all("outside");
@@ -64,7 +64,7 @@ TEST_F(ReplacingWriterTest, WhatStandsAtTheScratchNameIsNeverWrittenThrough) {
 
 TEST_F(ReplacingWriterTest, TheNewFileKeepsTheOldOnesPermissions) {
     for (const mode_t mode : {0600, 0640, 0444, 0664}) {
-        WriteBytes("target.ini", "old\r\n");
+        writeBytes("target.ini", "old\r\n");
         ASSERT_EQ(::chmod("target.ini", mode), 0);
         replace("target.ini", "new");
         EXPECT_EQ(statusOf("target.ini").st_mode & 07777, mode) << std::oct << mode;
@@ -83,7 +83,7 @@ TEST_F(ReplacingWriterTest, TheNewFileKeepsTheOldOnesGroupWhereTheUserMaySetIt) 
     if (other == ::getegid()) {
         GTEST_SKIP() << "the user belongs to no second group";
     }
-    WriteBytes("target.ini", "old\r\n");
+    writeBytes("target.ini", "old\r\n");
     ASSERT_EQ(::chown("target.ini", static_cast<uid_t>(-1), other), 0);
     replace("target.ini", "new");
     EXPECT_EQ(statusOf("target.ini").st_gid, other);
@@ -104,7 +104,7 @@ TEST_F(ReplacingWriterTest, ALinkedTargetIsReplacedWhereTheLinkLeads) {
     for (const auto& c : cases) {
         fs::create_directory("synced");
         if (std::string(c.name) != "to a missing file") {
-            WriteBytes(synced, "old\r\n");
+            writeBytes(synced, "old\r\n");
             ASSERT_EQ(::chmod(synced.c_str(), 0600), 0);
         }
         for (const auto& [link, to] : c.links) {
@@ -112,7 +112,7 @@ TEST_F(ReplacingWriterTest, ALinkedTargetIsReplacedWhereTheLinkLeads) {
         }
         replace("fenra.fdb", "new");
         EXPECT_TRUE(fs::is_symlink("fenra.fdb")) << c.name;
-        EXPECT_EQ(ReadBytes(synced), "new\r\n") << c.name;
+        EXPECT_EQ(readBytes(synced), "new\r\n") << c.name;
         if (std::string(c.name) != "to a missing file") {
             EXPECT_EQ(statusOf(synced).st_mode & 07777, 0600u) << c.name;
         }

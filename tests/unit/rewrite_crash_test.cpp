@@ -25,8 +25,8 @@ protected:
                 lines.push_back(line);
             }
         }
-        test::WriteDatabaseWith(lines);
-        base = test::ReadBytes(DatabaseFile);
+        test::writeDatabaseWith(lines);
+        base = test::readBytes(DatabaseFile);
         firstLineEnd = base.find("\r\n", base.find("Januari,  1:"));
     }
 
@@ -80,7 +80,7 @@ TEST_F(RewriteCrashTest, AKilledWriterLeavesTheOldOrTheNewDatabaseWhole) {
             round + 1 < rounds ? std::chrono::microseconds(delay(random)) : std::chrono::seconds(1);
         runAndKill(added, wait);
         ASSERT_TRUE(fileExists(DatabaseFile)) << "round " << round;
-        const std::string bytes = test::ReadBytes(DatabaseFile);
+        const std::string bytes = test::readBytes(DatabaseFile);
         const long long now = addedIn(bytes);
         ASSERT_GE(now, added) << "round " << round;
         ASSERT_TRUE(bytes == expectedAfter(now)) << "round " << round << ": a damaged file";

@@ -105,9 +105,9 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
 
 TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {284, 247, 463, 165});
-    EXPECT_EQ(test::ReadBytes(SettingsFile),
-              test::ReadBytes(test::FixturePath("fenra_default.ini")));
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    EXPECT_EQ(test::readBytes(SettingsFile),
+              test::readBytes(test::fixturePath("fenra_default.ini")));
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[23], "Turn on counterdate: no");
     EXPECT_EQ(lines[67], "no");
@@ -116,7 +116,7 @@ TEST_F(SettingsFileTest, WritesTheDefaultsInTheLayout) {
 
 TEST_F(SettingsFileTest, WritesStylesAndNegativeNumbersAsWordsAndDecimals) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {-20, -3, 500, 200});
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
                 ElementsAre("-20", "-3", "500", "200"));
@@ -136,7 +136,7 @@ TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
     settings.soundFile = "a\r\nb\nc\x1a";
     settings.countdownDate = "\r";
     writeSettingsFile(SettingsFile, SettingsScratchFile, settings, {1, 2, 3, 4});
-    ASSERT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+    ASSERT_EQ(test::readCrLfLines(SettingsFile).size(), 69u);
     Reading reading;
     reading.read();
     EXPECT_EQ(reading.settings.countdownTitle, "two lines");
@@ -147,7 +147,7 @@ TEST_F(SettingsFileTest, ATextThatWouldBreakTheLayoutIsWrittenWithBlanks) {
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {1, 2, 3, 4});
-    const std::string previous = test::ReadBytes(SettingsFile);
+    const std::string previous = test::readBytes(SettingsFile);
     TextWriter::setWriteLimitForTests(100);
     std::string message;
     try {
@@ -157,24 +157,24 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
     }
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(message, "Disk full");
-    EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
+    EXPECT_EQ(test::readBytes(SettingsFile), previous);
     EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
-    test::WriteBytes(SettingsFile, test::ReadBytes(test::FixturePath("fenra_old_layout.ini")));
+    test::writeBytes(SettingsFile, test::readBytes(test::fixturePath("fenra_old_layout.ini")));
     upgradeSettingsFile(SettingsFile, SettingsScratchFile);
-    EXPECT_EQ(test::ReadBytes(SettingsFile),
-              test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
+    EXPECT_EQ(test::readBytes(SettingsFile),
+              test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
     EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 
 TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
-    test::WriteBytes(SettingsFile, test::ReadBytes(test::FixturePath("fenra_old_layout.ini")));
+    test::writeBytes(SettingsFile, test::readBytes(test::fixturePath("fenra_old_layout.ini")));
     Reading reading;
     reading.read();
-    EXPECT_EQ(test::ReadBytes(SettingsFile),
-              test::ReadBytes(test::FixturePath("fenra_old_layout_upgraded.ini")));
+    EXPECT_EQ(test::readBytes(SettingsFile),
+              test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
     EXPECT_FALSE(fileExists(SettingsScratchFile));
     const Settings& read = reading.settings;
     EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
@@ -194,11 +194,11 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
 }
 
 TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
-    test::WriteBytes(SettingsFile, "");
+    test::writeBytes(SettingsFile, "");
     Reading reading;
     EXPECT_EQ(errorOf(reading), "Invalid numeric input");
     EXPECT_TRUE(reading.steps.empty());
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[0], "!inifile version 2.1");
     EXPECT_EQ(lines[6], "") << "the values are empty";
@@ -208,14 +208,14 @@ TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
 
 TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
-    std::string bytes = test::ReadBytes(SettingsFile);
+    std::string bytes = test::readBytes(SettingsFile);
     std::erase(bytes, '\r');
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     Reading reading;
     reading.read();
     EXPECT_EQ(reading.settings, otherValues());
     EXPECT_EQ(reading.place, (WindowPlace{10, 20, 30, 40}));
-    EXPECT_EQ(test::ReadBytes(SettingsFile), bytes) << "not taken for the older layout";
+    EXPECT_EQ(test::readBytes(SettingsFile), bytes) << "not taken for the older layout";
 }
 
 std::string withoutLine(const std::string& bytes, const std::string& line) {
@@ -225,8 +225,8 @@ std::string withoutLine(const std::string& bytes, const std::string& line) {
 
 TEST_F(SettingsFileTest, AMissingSectionLeavesItAndAllLaterOnesAsTheyWere) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
-    test::WriteBytes(SettingsFile,
-                     withoutLine(test::ReadBytes(SettingsFile), "*counter settings*"));
+    test::writeBytes(SettingsFile,
+                     withoutLine(test::readBytes(SettingsFile), "*counter settings*"));
     Reading reading;
     reading.settings = defaultValues();
     reading.read();
@@ -273,10 +273,10 @@ int differingValues(const Settings& a, const Settings& b) {
 // value the cut falls in may come out different ("24" of "247").
 TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {284, 247, 463, 165});
-    const std::string whole = test::ReadBytes(SettingsFile);
+    const std::string whole = test::readBytes(SettingsFile);
     const std::size_t headerLine = std::string(SettingsVersionHeader).size() + 2;
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
-        test::WriteBytes(SettingsFile, whole.substr(0, cut));
+        test::writeBytes(SettingsFile, whole.substr(0, cut));
         Reading reading;
         reading.settings = defaultValues();
         const std::string error = errorOf(reading);
@@ -289,15 +289,15 @@ TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
 
 TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
-    std::string bytes = test::ReadBytes(SettingsFile);
+    std::string bytes = test::readBytes(SettingsFile);
     bytes.insert(bytes.find("*Look Back*"), "a note\r\n\r\n");
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     Reading reading;
     reading.read();
     EXPECT_EQ(reading.settings, otherValues());
 
     bytes.replace(bytes.find("*Look Back*"), 11, "*Look Back* ");
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     Reading trailingBlank;
     trailingBlank.read();
     EXPECT_EQ(trailingBlank.settings.lookBack, 0);
@@ -306,13 +306,13 @@ TEST_F(SettingsFileTest, TheMarkerSearchPassesOverExtraLinesAndMatchesExactly) {
 
 TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, defaultValues(), {0, 0, 0, 0});
-    std::string bytes = test::ReadBytes(SettingsFile);
+    std::string bytes = test::readBytes(SettingsFile);
     const std::string styles = "*Styles*\r\nRegular\r\nRegular\r\nRegular\r\nRegular\r\nRegular"
                                "\r\nRegular\r\n";
     bytes.replace(bytes.find(styles), styles.size(),
                   "*Styles*\r\nItalic and Bold\r\nBold and Italic\r\nbold\r\nItalic\r\nBold\r\n"
                   "Regular \r\n");
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     Reading reading;
     reading.settings.fontStyles = {2, 2, 2, 2, 2, 2, 2};
     reading.read();
@@ -321,9 +321,9 @@ TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
 
 TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
-    std::string bytes = test::ReadBytes(SettingsFile);
+    std::string bytes = test::readBytes(SettingsFile);
     bytes.replace(bytes.find("*Sizes*\r\n8"), 10, "*Sizes*\r\nx");
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     Reading reading;
     EXPECT_EQ(errorOf(reading), "Invalid numeric input");
     EXPECT_EQ(reading.settings.countdownTitle, otherValues().countdownTitle);

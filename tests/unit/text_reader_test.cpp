@@ -9,15 +9,15 @@
 namespace fenra {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
+using test::readBytes;
+using test::writeBytes;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 class TextReaderTest : public test::TempFolderTest {
 protected:
     std::vector<std::string> linesOf(const std::string& bytes) {
-        WriteBytes("file.txt", bytes);
+        writeBytes("file.txt", bytes);
         TextReader reader("file.txt");
         std::vector<std::string> lines;
         while (!reader.eof()) {
@@ -56,7 +56,7 @@ TEST_F(TextReaderTest, ReadsLinesLongerThanItsBuffer) {
 }
 
 TEST_F(TextReaderTest, ReadLineAtTheEndGivesEmptyText) {
-    WriteBytes("file.txt", "only\r\n");
+    writeBytes("file.txt", "only\r\n");
     TextReader reader("file.txt");
     EXPECT_EQ(reader.readLine(), "only");
     EXPECT_TRUE(reader.eof());
@@ -64,7 +64,7 @@ TEST_F(TextReaderTest, ReadLineAtTheEndGivesEmptyText) {
 }
 
 TEST_F(TextReaderTest, NumbersSkipBlanksAndLineEndsAndTheRestOfTheirLine) {
-    WriteBytes("file.txt", "\r\n\r\n  12 rest\r\n-7\r\n+3\nnext\r\n");
+    writeBytes("file.txt", "\r\n\r\n  12 rest\r\n-7\r\n+3\nnext\r\n");
     TextReader reader("file.txt");
     EXPECT_EQ(reader.readNumber(), 12);
     EXPECT_EQ(reader.readNumber(), -7);
@@ -75,7 +75,7 @@ TEST_F(TextReaderTest, NumbersSkipBlanksAndLineEndsAndTheRestOfTheirLine) {
 
 TEST_F(TextReaderTest, ANumberThatIsNoIntegerIsInvalidNumericInput) {
     for (const char* token : {"*menu", "12x", "1.5", "$10", "+-1", "99999999999"}) {
-        WriteBytes("file.txt", std::string(token) + "\r\n");
+        writeBytes("file.txt", std::string(token) + "\r\n");
         TextReader reader("file.txt");
         try {
             reader.readNumber();
@@ -101,11 +101,11 @@ TEST_F(TextReaderTest, WriterEndsEveryLineWithCrLf) {
     writer.writeLine("");
     writer.writeLine("\f");
     writer.close();
-    EXPECT_EQ(ReadBytes("out.txt"), "one\r\n\r\n\f\r\n");
+    EXPECT_EQ(readBytes("out.txt"), "one\r\n\r\n\f\r\n");
 }
 
 TEST_F(TextReaderTest, AFailedReplacementKeepsTheOldFileWhole) {
-    WriteBytes("target.txt", "old\r\n");
+    writeBytes("target.txt", "old\r\n");
     TextWriter::setWriteLimitForTests(3);
     try {
         ReplacingTextWriter writer("target.txt", "scratch.txt");
@@ -116,16 +116,16 @@ TEST_F(TextReaderTest, AFailedReplacementKeepsTheOldFileWhole) {
         EXPECT_STREQ(error.what(), "Disk full");
     }
     TextWriter::setWriteLimitForTests(-1);
-    EXPECT_EQ(ReadBytes("target.txt"), "old\r\n");
+    EXPECT_EQ(readBytes("target.txt"), "old\r\n");
     EXPECT_FALSE(std::ifstream("scratch.txt").good()) << "the scratch file was left behind";
 }
 
 TEST_F(TextReaderTest, ACommittedReplacementHoldsTheNewLines) {
-    WriteBytes("target.txt", "old\r\n");
+    writeBytes("target.txt", "old\r\n");
     ReplacingTextWriter writer("target.txt", "scratch.txt");
     writer.writeLine("new");
     writer.commit();
-    EXPECT_EQ(ReadBytes("target.txt"), "new\r\n");
+    EXPECT_EQ(readBytes("target.txt"), "new\r\n");
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
 
     /// fenra.ini with the menu off, the sound on or off and the sound file.
     static void storeSettings(bool playSound, const std::string& soundFile) {
-        auto lines = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+        auto lines = test::readCrLfLines(test::fixturePath("fenra_default.ini"));
         lines.at(12) = '0';
         lines.at(67) = playSound ? "yes" : "no";
         lines.at(68) = soundFile;
@@ -39,7 +39,7 @@ protected:
         for (const std::string& line : lines) {
             bytes += line + "\r\n";
         }
-        test::WriteBytes(SettingsFile, bytes);
+        test::writeBytes(SettingsFile, bytes);
     }
 
     Settings settings;
@@ -50,8 +50,8 @@ protected:
 TEST_F(BirthdaySoundTest, ABirthdayTodayPlaysTheSoundAtStartUp) {
     for (const char* name : {"birthday.wav", "birthday.mid"}) {
         SCOPED_TRACE(name);
-        test::WriteDatabaseWith({"June, 15:Bo (1980)"});
-        storeSettings(true, test::FixturePath(name));
+        test::writeDatabaseWith({"June, 15:Bo (1980)"});
+        storeSettings(true, test::fixturePath(name));
         MainWindow form(settings);
         form.startUp();
         EXPECT_TRUE(boxes.messages.empty());
@@ -71,8 +71,8 @@ TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::WriteDatabaseWith({c.dayLine});
-        storeSettings(c.playSound, test::FixturePath("birthday.wav"));
+        test::writeDatabaseWith({c.dayLine});
+        storeSettings(c.playSound, test::fixturePath("birthday.wav"));
         MainWindow form(settings);
         form.startUp();
         EXPECT_TRUE(boxes.messages.empty());
@@ -82,7 +82,7 @@ TEST_F(BirthdaySoundTest, NoSoundWithoutABirthdayTodayOrWithTheSoundOff) {
 
 // The error box comes, and start-up still applies the settings after it.
 TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
-    test::WriteBytes("notes.wav", "not a sound");
+    test::writeBytes("notes.wav", "not a sound");
     const struct {
         const char* what;
         std::string soundFile;
@@ -95,7 +95,7 @@ TEST_F(BirthdaySoundTest, ASoundThatCannotPlayIsReportedAndStartUpGoesOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.messages.clear();
-        test::WriteDatabaseWith({"June, 15:Bo (1980)"});
+        test::writeDatabaseWith({"June, 15:Bo (1980)"});
         storeSettings(true, c.soundFile);
         MainWindow form(settings);
         form.startUp();

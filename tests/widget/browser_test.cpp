@@ -64,7 +64,7 @@ TEST_F(BrowserTest, TheHandlerStartsByItsOwnExecLine) {
 
 TEST_F(BrowserTest, AHandlerThatCannotStartWarns) {
     const test::PrivateDesktop desktop(folder);
-    test::WriteBytes("not-a-program", "text");
+    test::writeBytes("not-a-program", "text");
     for (const std::string& exec : {folder + "/gone %u", folder + "/not-a-program %u"}) {
         desktop.registerBrowser(exec);
         recorder.messages.clear();

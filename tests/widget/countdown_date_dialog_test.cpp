@@ -41,7 +41,7 @@ protected:
     /// Opens the dialog, records what it shows, lets `user` act and close it.
     Shown open(const User& user) {
         Shown shown;
-        const int count = test::ScriptDialog<CountdownDateDialog>(
+        const int count = test::scriptDialog<CountdownDateDialog>(
             "fenra::CountdownDateDialog",
             [&](CountdownDateDialog& form) {
                 shown = {test::field(form, "Day")->text(), monthBox(form)->currentIndex(),
@@ -150,12 +150,12 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         {"June, then 31 typed",
          [](auto& f) {
              pickMonth(f, 5);
-             test::Retype(test::field(f, "Day"), "31");
+             test::retype(test::field(f, "Day"), "31");
          },
          "30"},
         {"day 0, then Februari",
          [](auto& f) {
-             test::Retype(test::field(f, "Day"), "0");
+             test::retype(test::field(f, "Day"), "0");
              pickMonth(f, 1);
          },
          "0"},
@@ -169,7 +169,7 @@ TEST_F(ChooseDateTest, TheDayIsKeptWithinTheChosenMonth) {
         {"Februari by code, then 30 typed",
          [](auto& f) {
              monthBox(f)->setCurrentIndex(1);
-             test::Retype(test::field(f, "Day"), "30");
+             test::retype(test::field(f, "Day"), "30");
          },
          "29"},
     };
@@ -196,30 +196,30 @@ TEST_F(ChooseDateTest, OkComposesTheDateWithoutChecking) {
         {"unchanged", [](auto&) {}, "31-12-2005", "New year"},
         {"day 0",
          [](auto& f) {
-             test::Retype(test::field(f, "Day"), "0");
+             test::retype(test::field(f, "Day"), "0");
              pickMonth(f, 4);
          },
          "00-05-2005", "New year"},
-        {"year 99", [](auto& f) { test::Retype(test::field(f, "Year"), "99"); }, "31-12-99",
+        {"year 99", [](auto& f) { test::retype(test::field(f, "Year"), "99"); }, "31-12-99",
          "New year"},
-        {"year with letters", [](auto& f) { test::Retype(test::field(f, "Year"), "20ab"); },
+        {"year with letters", [](auto& f) { test::retype(test::field(f, "Year"), "20ab"); },
          "31-12-20ab", "New year"},
         {"year 0 stepped down",
          [](auto& f) {
-             test::Retype(test::field(f, "Year"), "0");
+             test::retype(test::field(f, "Year"), "0");
              QTest::keyClick(test::field(f, "Year"), Qt::Key_Down);
          },
          "31-12-0", "New year"},
         {"day 7 in March, title emptied",
          [](auto& f) {
-             test::Retype(test::field(f, "Day"), "7");
+             test::retype(test::field(f, "Day"), "7");
              pickMonth(f, 2);
              test::field(f, "Title")->clear();
          },
          "07-03-2005", ""},
         {"a new title",
          [](auto& f) {
-             test::Retype(test::field(f, "Title"), QString::fromUtf8("F\u00eate \u20ac"));
+             test::retype(test::field(f, "Title"), QString::fromUtf8("F\u00eate \u20ac"));
          },
          "31-12-2005",
          "F\xea"
@@ -243,7 +243,7 @@ TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
     QString title;
     open([&](CountdownDateDialog& form) {
         test::field(form, "Title")->clear();
-        test::TypeKeys(test::field(form, "Title"), QString::fromUtf8("A\u0141B"));
+        test::typeKeys(test::field(form, "Title"), QString::fromUtf8("A\u0141B"));
         test::field(form, "Title")->insert(QStringLiteral("C\rD"));
         title = test::field(form, "Title")->text();
         ok(form);
@@ -255,8 +255,8 @@ TEST_F(ChooseDateTest, TheTitleTakesOnlyWhatTheSettingsFileCanHold) {
 TEST_F(ChooseDateTest, TheTickBoxWritesAtOnceAndCancelKeepsTheRest) {
     settings.countdownDateOn = false;
     open([](CountdownDateDialog& form) {
-        test::Retype(test::field(form, "Day"), "3");
-        test::Retype(test::field(form, "Title"), "Other");
+        test::retype(test::field(form, "Day"), "3");
+        test::retype(test::field(form, "Title"), "Other");
         QTest::mouseClick(test::button(form, "Turn flag on this day"), Qt::LeftButton);
         cancel(form);
     });
@@ -276,7 +276,7 @@ TEST_F(ChooseDateTest, EnterPressesOkAndEscapeDoesNothing) {
     QString focused;
     open([&](CountdownDateDialog& form) {
         focused = form.focusWidget() != nullptr ? test::knownAs(*form.focusWidget()) : QString();
-        test::Retype(test::field(form, "Title"), "Keys");
+        test::retype(test::field(form, "Title"), "Keys");
         QTest::keyClick(&form, Qt::Key_Escape);
         openAfterEscape = form.isVisible();
         QTest::keyClick(test::field(form, "Title"), Qt::Key_Return);

@@ -103,7 +103,7 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         setClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
-        test::WriteDatabaseWith({"May,  1:Marie (1970)"});
+        test::writeDatabaseWith({"May,  1:Marie (1970)"});
         settings.countdownDate = "31-12-2005";
         settings.countdownTitle = "New year";
         settings.fontNames.fill("Courier New");

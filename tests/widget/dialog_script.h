@@ -14,7 +14,7 @@ namespace fenra::test {
 /// Runs `show`, which opens a dialog of class `className` modally, and hands the open dialog to
 /// `user`, which must close it. Returns how many such dialogs were shown.
 template <typename Form>
-int ScriptDialog(const char* className, const std::function<void(Form&)>& user,
+int scriptDialog(const char* className, const std::function<void(Form&)>& user,
                  const std::function<void()>& show) {
     ModalHook hook(QString::fromLatin1(className), [&user](QDialog& dialog) {
         user(static_cast<Form&>(dialog));
@@ -28,7 +28,7 @@ int ScriptDialog(const char* className, const std::function<void(Form&)>& user,
 }
 
 /// Types as the user does, one key per character (a validator sees each).
-inline void TypeKeys(QLineEdit* field, const QString& text) {
+inline void typeKeys(QLineEdit* field, const QString& text) {
     for (const QChar character : text) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
@@ -36,9 +36,9 @@ inline void TypeKeys(QLineEdit* field, const QString& text) {
 }
 
 /// Selects the field's text and types `text` over it.
-inline void Retype(QLineEdit* field, const QString& text) {
+inline void retype(QLineEdit* field, const QString& text) {
     field->selectAll();
-    TypeKeys(field, text);
+    typeKeys(field, text);
 }
 
 } // namespace fenra::test

@@ -45,7 +45,7 @@ protected:
         TempFolderTest::SetUp();
         setClockForTests(LocalDateTime{2026, 12, 22, 10, 0, 0, 2});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        test::WriteDatabaseWith({"Februari, 28:Bob (1980)",
+        test::writeDatabaseWith({"Februari, 28:Bob (1980)",
                                  "May,  1:Anne Marie (1960),Marie (1970),Zoe ()",
                                  "May,  2:Jan de Vries (1950),ann (1990)", "May,  3:Jan (1955)"});
     }
@@ -144,17 +144,17 @@ TEST_F(EditBirthdaysTest, AddAppendsTheTrimmedNameToItsDayLine) {
          "Januari,  1:\xC9lise (2026)"},
     };
     for (const auto& c : cases) {
-        test::WriteDatabaseWith({"Februari, 28:Bob (1980)"});
+        test::writeDatabaseWith({"Februari, 28:Bob (1980)"});
         EditBirthdaysDialog dialog;
         type(dialog, c.typed);
         QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
-        EXPECT_EQ(test::DayLineOf(c.date), c.line);
+        EXPECT_EQ(test::dayLineOf(c.date), c.line);
         EXPECT_THAT(recorder.texts(), IsEmpty()) << c.line;
         const Typed after = shown(dialog);
         EXPECT_EQ(after.name + after.day + after.month + after.year, "");
         EXPECT_TRUE(names(dialog).contains(c.typed.name.trimmed() + " "))
             << "the list is filled again";
-        EXPECT_EQ(test::ReadCrLfLines(DatabaseFile).size(), 382u);
+        EXPECT_EQ(test::readCrLfLines(DatabaseFile).size(), 382u);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(EditBirthdaysTest, FailedChecksShowTheirMessagesInOrderAndWriteNothing) {
          {"\"0\" is not a valid day!", "\"x\" is not a valid year!", characters}},
     };
     for (const auto& c : cases) {
-        const std::string before = test::ReadBytes(DatabaseFile);
+        const std::string before = test::readBytes(DatabaseFile);
         recorder.messages.clear();
         EditBirthdaysDialog dialog;
         type(dialog, c.typed);
@@ -199,7 +199,7 @@ TEST_F(EditBirthdaysTest, FailedChecksShowTheirMessagesInOrderAndWriteNothing) {
         for (const auto& message : recorder.messages) {
             EXPECT_EQ(message.kind, MessageKind::Information);
         }
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+        EXPECT_EQ(test::readBytes(DatabaseFile), before);
         const Typed after = shown(dialog);
         EXPECT_EQ(after.name + after.day + after.month + after.year,
                   c.typed.name + c.typed.day + c.typed.month + c.typed.year)
@@ -213,18 +213,18 @@ TEST_F(EditBirthdaysTest, ANameOutsideWindows1252IsRefused) {
     QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
     ASSERT_EQ(recorder.texts().size(), 1);
     EXPECT_TRUE(recorder.texts()[0].startsWith("This name holds a character"));
-    EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:Jan (1955)");
+    EXPECT_EQ(test::dayLineOf("May,  3"), "May,  3:Jan (1955)");
 }
 
 TEST_F(EditBirthdaysTest, AddRefusesADateWithoutADayLine) {
-    test::WriteBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nMay,  1:\r\n\f\r\n");
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nMay,  1:\r\n\f\r\n");
+    const std::string before = test::readBytes(DatabaseFile);
     EditBirthdaysDialog dialog;
     type(dialog, {"Ann", "2", "May", "1990"});
     QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("The file \"fenra.fdb\" has no line for May 2, so nothing was saved."));
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_EQ(shown(dialog).name, "Ann") << "the fields are kept";
 }
 
@@ -263,7 +263,7 @@ TEST_F(EditBirthdaysTest, ALongListHoldsEveryNameInTheLanguagesOrder) {
     }
     januari.pop_back();
     februari += "Zz (2000)";
-    test::WriteDatabaseWith({januari, februari});
+    test::writeDatabaseWith({januari, februari});
     expected << QStringLiteral("Tobrin ") << QStringLiteral("Zz ");
     const QCollator collator = nameCollator();
     std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
@@ -293,7 +293,7 @@ TEST_F(EditBirthdaysTest, NamesSortByARealCollationUnderTheCLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-    test::WriteDatabaseWith({"Januari,  1:Zoe (1990),\xC9ve (1990),ann (1990),Eve (1990)",
+    test::writeDatabaseWith({"Januari,  1:Zoe (1990),\xC9ve (1990),ann (1990),Eve (1990)",
                              "Januari,  2:\xC1nn (1990),\xD8ya (1990),Ann (1990),eve (1990)"});
     EditBirthdaysDialog dialog;
     dialog.show();
@@ -305,7 +305,7 @@ TEST_F(EditBirthdaysTest, ANameThatLeftTheFileIsReported) {
     EditBirthdaysDialog dialog;
     dialog.show();
     select(dialog, "Bob ");
-    test::WriteDatabaseWith({});
+    test::writeDatabaseWith({});
     select(dialog, "Marie ");
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("Error! Didn`t find this Name! fenra.fdb corrupted!"));
@@ -322,12 +322,12 @@ TEST_F(EditBirthdaysTest, RemoveAsksAndRemovesOnlyThatEntry) {
     QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(), ElementsAre("Are you sure you want to delete \"Marie \" ?"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Question);
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Marie (1970),Zoe ()");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Anne Marie (1960),Marie (1970),Zoe ()");
     EXPECT_EQ(shown(dialog).name, "Marie ") << "No changes nothing";
 
     recorder.answers = {true};
     QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe ()");
     EXPECT_FALSE(names(dialog).contains("Marie "));
     EXPECT_TRUE(names(dialog).contains("Anne Marie "));
     EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->itemIndex(), -1);
@@ -337,15 +337,15 @@ TEST_F(EditBirthdaysTest, RemoveAsksAndRemovesOnlyThatEntry) {
     select(dialog, "Jan ");
     recorder.answers = {true};
     QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
-    EXPECT_EQ(test::DayLineOf("May,  3"), "May,  3:");
-    EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Jan de Vries (1950),ann (1990)");
+    EXPECT_EQ(test::dayLineOf("May,  3"), "May,  3:");
+    EXPECT_EQ(test::dayLineOf("May,  2"), "May,  2:Jan de Vries (1950),ann (1990)");
 }
 
 // Laying out a name of megabytes stalled the dialog for seconds: a row shows the start of a
 // long name, and what the row stands for is still the whole name.
 TEST_F(EditBirthdaysTest, ALongNameShowsShortenedAndStillSelectsItsBirthday) {
     const std::string start(300, 'a');
-    test::WriteDatabaseWith({"May,  4:" + start + "x (1991)", "May,  5:" + start + "y (1992)"});
+    test::writeDatabaseWith({"May,  4:" + start + "x (1991)", "May,  5:" + start + "y (1992)"});
     EditBirthdaysDialog dialog;
     dialog.show();
     const QString shortened = QString(256, QLatin1Char('a')) + QChar(0x2026);
@@ -364,8 +364,8 @@ TEST_F(EditBirthdaysTest, ALongNameShowsShortenedAndStillSelectsItsBirthday) {
     QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("Are you sure you want to delete \"" + shortened + "\" ?"));
-    EXPECT_EQ(test::DayLineOf("May,  5"), "May,  5:");
-    EXPECT_EQ(test::DayLineOf("May,  4"), "May,  4:" + start + "x (1991)");
+    EXPECT_EQ(test::dayLineOf("May,  5"), "May,  5:");
+    EXPECT_EQ(test::dayLineOf("May,  4"), "May,  4:" + start + "x (1991)");
 }
 
 TEST_F(EditBirthdaysTest, RemoveWithNothingSelectedAsksForASelection) {
@@ -373,10 +373,10 @@ TEST_F(EditBirthdaysTest, RemoveWithNothingSelectedAsksForASelection) {
     dialog.show();
     select(dialog, "Bob ");
     test::controlCalled<PickList>(dialog, "Names")->setItemIndex(-1);
-    const std::string before = test::ReadBytes(DatabaseFile);
+    const std::string before = test::readBytes(DatabaseFile);
     QTest::mouseClick(test::pushButton(dialog, "Remove"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(), ElementsAre("Please select something first."));
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_EQ(shown(dialog).name, "Bob ");
 }
 
@@ -386,14 +386,14 @@ TEST_F(EditBirthdaysTest, ChangeMovesTheBirthdayToTheEndOfItsLine) {
     select(dialog, "Marie ");
     type(dialog, {"Marie ", "1", "May", "1971"});
     QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
-    EXPECT_EQ(test::DayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
+    EXPECT_EQ(test::dayLineOf("May,  1"), "May,  1:Anne Marie (1960),Zoe (),Marie (1971)");
     EXPECT_THAT(recorder.texts(), IsEmpty());
 
     select(dialog, "ann ");
     type(dialog, {"Ann", "29", "Februari", ""});
     QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
-    EXPECT_EQ(test::DayLineOf("May,  2"), "May,  2:Jan de Vries (1950)");
-    EXPECT_EQ(test::DayLineOf("Februari, 29"), "Februari, 29:Ann ()");
+    EXPECT_EQ(test::dayLineOf("May,  2"), "May,  2:Jan de Vries (1950)");
+    EXPECT_EQ(test::dayLineOf("Februari, 29"), "Februari, 29:Ann ()");
     EXPECT_TRUE(names(dialog).contains("Ann "));
     EXPECT_FALSE(names(dialog).contains("ann "));
 }
@@ -418,11 +418,11 @@ TEST_F(EditBirthdaysTest, ChangeKeepsTheBirthdayWhenItCannotBeWritten) {
         if (c.selectFirst) {
             select(dialog, "Bob ");
         }
-        const std::string before = test::ReadBytes(DatabaseFile);
+        const std::string before = test::readBytes(DatabaseFile);
         type(dialog, c.typed);
         QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
         EXPECT_EQ(recorder.texts(), c.messages);
-        EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+        EXPECT_EQ(test::readBytes(DatabaseFile), before);
         const Typed fields = shown(dialog);
         EXPECT_EQ(fields.name + fields.day + fields.month + fields.year, "")
             << "Change empties the fields in every case";
@@ -430,8 +430,8 @@ TEST_F(EditBirthdaysTest, ChangeKeepsTheBirthdayWhenItCannotBeWritten) {
 }
 
 TEST_F(EditBirthdaysTest, ChangeToADateWithoutADayLineKeepsTheBirthday) {
-    test::WriteBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nMay,  1:Bob (1)\r\n\f\r\n");
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nMay,  1:Bob (1)\r\n\f\r\n");
+    const std::string before = test::readBytes(DatabaseFile);
     EditBirthdaysDialog dialog;
     dialog.show();
     select(dialog, "Bob ");
@@ -439,7 +439,7 @@ TEST_F(EditBirthdaysTest, ChangeToADateWithoutADayLineKeepsTheBirthday) {
     QTest::mouseClick(test::pushButton(dialog, "Change"), Qt::LeftButton);
     EXPECT_THAT(recorder.texts(),
                 ElementsAre("The file \"fenra.fdb\" has no line for May 2, so nothing was saved."));
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
 }
 
 TEST_F(EditBirthdaysTest, DefaultButtonsFollowTheFieldsAndTheOperations) {
@@ -475,7 +475,7 @@ TEST_F(EditBirthdaysTest, EnterPressesTheFirstMarkedButtonAndEscCloses) {
     type(dialog, {"New", "4", "May", "2001"});
     test::onlyControl<QComboBox>(dialog)->lineEdit()->setFocus();
     QTest::keyClick(test::onlyControl<QComboBox>(dialog)->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(test::DayLineOf("May,  4"), "May,  4:New (2001)") << "AddB was pressed";
+    EXPECT_EQ(test::dayLineOf("May,  4"), "May,  4:New (2001)") << "AddB was pressed";
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(test::field(dialog, "Name"), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible()) << "then Close, the first one marked, closes";

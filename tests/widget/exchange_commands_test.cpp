@@ -61,7 +61,7 @@ TEST_F(ExchangeCommandsTest, TheFileMenuOffersImportAndExportBeforeExit) {
 }
 
 TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) {
-    test::WriteBytes("friends.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Berg\r\n"
+    test::writeBytes("friends.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Berg\r\n"
                                     "BDAY:1990-06-17\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
                                     "FN:Bo\r\nEND:VCARD\r\n");
     MainWindow form(settings);
@@ -77,13 +77,13 @@ TEST_F(ExchangeCommandsTest, ImportAddsTheBirthdaysReportsAndRefreshesTheLists) 
               QStringList{QStringLiteral("Cards read: 2\nAdded: 1\nAlready there: 0\nWithout a "
                                          "birthday: 1\nNot storable: 0\nUnreadable cards: 0")});
     EXPECT_EQ(boxes.messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(test::DayLineOf("June, 17"), "June, 17:Ann Berg (1990)");
+    EXPECT_EQ(test::dayLineOf("June, 17"), "June, 17:Ann Berg (1990)");
     EXPECT_THAT(view.linesOf(view.comingList()), ElementsAre("June 17  Ann Berg"));
 }
 
 TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
-    test::WriteBytes("photo.vcf", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeBytes("photo.vcf", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    const std::string before = test::readBytes(DatabaseFile);
     MainWindow form(settings);
     OpenDialogAnswers chooser({QStringLiteral("photo.vcf")});
     item(form, Import)->trigger();
@@ -91,18 +91,18 @@ TEST_F(ExchangeCommandsTest, AFileThatCannotBeReadIsAnErrorAndChangesNothing) {
     EXPECT_EQ(boxes.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.messages[0].text,
               "Could not read photo.vcf: it holds no vCard (no BEGIN:VCARD line)");
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
 }
 
 TEST_F(ExchangeCommandsTest, ACancelledChoiceImportsAndExportsNothing) {
     MainWindow form(settings);
-    const std::string before = test::ReadBytes(DatabaseFile);
+    const std::string before = test::readBytes(DatabaseFile);
     OpenDialogAnswers chooser({std::nullopt});
     SaveDialogAnswers saver({std::nullopt});
     item(form, Import)->trigger();
     item(form, Export)->trigger();
     EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
 }
 
 TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
@@ -115,9 +115,9 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
                                             "vCard 4.0, for address books (*.vcf)"));
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Exported 1 birthday to cards.VCF"),
                                           QStringLiteral("Exported 1 birthday to calendar.ics")}));
-    EXPECT_EQ(test::ReadBytes("cards.VCF"),
+    EXPECT_EQ(test::readBytes("cards.VCF"),
               "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tobrin\r\nBDAY:19751202\r\nEND:VCARD\r\n");
-    EXPECT_THAT(test::ReadBytes("calendar.ics"), ::testing::HasSubstr("SUMMARY:Tobrin's birthday"));
+    EXPECT_THAT(test::readBytes("calendar.ics"), ::testing::HasSubstr("SUMMARY:Tobrin's birthday"));
 }
 
 } // namespace

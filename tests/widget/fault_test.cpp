@@ -43,7 +43,7 @@ protected:
         test::TempFolderTest::SetUp();
         setClockForTests(test::MidJune);
         setLocaleNamesForTests(EnglishNames);
-        std::filesystem::copy_file(test::FixturePath("fenra_default.ini"), "fenra.ini");
+        std::filesystem::copy_file(test::fixturePath("fenra_default.ini"), "fenra.ini");
     }
     void TearDown() override {
         TextWriter::setWriteLimitForTests(-1);
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgramRunsOn) {
-    test::WriteDatabaseWith({"June, 15:Ann (1990)"});
+    test::writeDatabaseWith({"June, 15:Ann (1990)"});
     MainWindow form(settings);
     ASSERT_TRUE(startUp(form));
     ASSERT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
@@ -75,7 +75,7 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     EXPECT_THAT(recorder.texts(), ElementsAre("File not found")) << "the midnight refresh";
 
     recorder.messages.clear();
-    test::ScriptDialog<EditBirthdaysDialog>(
+    test::scriptDialog<EditBirthdaysDialog>(
         "fenra::EditBirthdaysDialog",
         [](EditBirthdaysDialog& dialog) {
             EXPECT_EQ(test::controlCalled<PickList>(dialog, "Names")->count(), 0);
@@ -86,10 +86,10 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
     EXPECT_TRUE(recorder.texts().contains("File not found")) << "opening Edit Birthdays";
 
     recorder.messages.clear();
-    test::ScriptDialog<SearchDialog>(
+    test::scriptDialog<SearchDialog>(
         "fenra::SearchDialog",
         [](SearchDialog& dialog) {
-            test::Retype(test::field(dialog, "Name to search for"), "Ann");
+            test::retype(test::field(dialog, "Name to search for"), "Ann");
             test::buttonIn(dialog, "Search for name", "Search")->click();
             test::pushButton(dialog, "Close")->click();
         },
@@ -101,17 +101,17 @@ TEST_F(FaultTest, ADeletedDatabaseIsReportedByTheRefreshEditAndSearchAndTheProgr
 }
 
 TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
-    test::WriteDatabaseWith({"June, 15:Ann (1990)"});
-    const std::string before = test::ReadBytes(DatabaseFile);
+    test::writeDatabaseWith({"June, 15:Ann (1990)"});
+    const std::string before = test::readBytes(DatabaseFile);
     MainWindow form(settings);
     ASSERT_TRUE(startUp(form));
-    test::ScriptDialog<EditBirthdaysDialog>(
+    test::scriptDialog<EditBirthdaysDialog>(
         "fenra::EditBirthdaysDialog",
         [](EditBirthdaysDialog& dialog) {
-            test::Retype(test::field(dialog, "Name"), "Bob");
-            test::Retype(test::field(dialog, "Day"), "16");
+            test::retype(test::field(dialog, "Name"), "Bob");
+            test::retype(test::field(dialog, "Day"), "16");
             test::onlyControl<QComboBox>(dialog)->setEditText("June");
-            test::Retype(test::field(dialog, "Year"), "1980");
+            test::retype(test::field(dialog, "Year"), "1980");
             TextWriter::setWriteLimitForTests(100);
             test::pushButton(dialog, "Add")->click();
             TextWriter::setWriteLimitForTests(-1);
@@ -120,7 +120,7 @@ TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
         },
         [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_TRUE(recorder.texts().contains("Disk full"));
-    EXPECT_EQ(test::ReadBytes(DatabaseFile), before);
+    EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
     EXPECT_EQ(test::MainWindowView(form).todayList()->count(), 1)
         << "the lists still show the old birthdays";
@@ -147,7 +147,7 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::WriteDatabaseWith(c.dayLines);
+        test::writeDatabaseWith(c.dayLines);
         recorder.messages.clear();
         MainWindow form(settings);
         EXPECT_TRUE(startUp(form));
@@ -164,12 +164,12 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
 
 TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
     writeDefaultDatabase(DatabaseFile);
-    std::string bytes = test::ReadBytes(DatabaseFile);
+    std::string bytes = test::readBytes(DatabaseFile);
     bytes.insert(bytes.find("June, 15:"), std::string(10 * 1024 * 1024, 'y') + "\r\n");
-    test::WriteBytes(DatabaseFile, bytes);
-    std::string withBob = test::ReadBytes(DatabaseFile);
+    test::writeBytes(DatabaseFile, bytes);
+    std::string withBob = test::readBytes(DatabaseFile);
     withBob.insert(withBob.find("June, 16:") + 9, "Bob (1980)");
-    test::WriteBytes(DatabaseFile, withBob);
+    test::writeBytes(DatabaseFile, withBob);
     MainWindow form(settings);
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
@@ -179,7 +179,7 @@ TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
 
 TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {
     writeDefaultDatabase(DatabaseFile);
-    const auto lines = test::ReadCrLfLines(DatabaseFile);
+    const auto lines = test::readCrLfLines(DatabaseFile);
     TextWriter writer(DatabaseFile);
     int written = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

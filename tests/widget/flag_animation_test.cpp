@@ -85,7 +85,7 @@ protected:
         test::TempFolderTest::SetUp();
         setClockForTests(test::MidJune);
         setLocaleNamesForTests(test::EnglishNames);
-        test::WriteDatabaseWith({"June, 15:Anna (1980)"});
+        test::writeDatabaseWith({"June, 15:Anna (1980)"});
     }
     void TearDown() override {
         setClockForTests(std::nullopt);

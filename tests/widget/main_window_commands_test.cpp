@@ -51,7 +51,7 @@ protected:
         test::TempFolderTest::SetUp();
         setClockForTests(test::MidJune);
         setLocaleNamesForTests(EnglishNames);
-        test::WriteDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
+        test::writeDatabaseWith({"June, 15:Bo (1980)", "June, 17:Di (1970)"});
     }
     void TearDown() override {
         setClockForTests(std::nullopt);
@@ -60,7 +60,7 @@ protected:
     }
 
     /// showMenuBar as fenra.ini holds it.
-    static std::string storedShowMenu() { return test::ReadCrLfLines(SettingsFile).at(12); }
+    static std::string storedShowMenu() { return test::readCrLfLines(SettingsFile).at(12); }
 
     /// The window after a scan with the fixture's settings.
     void scanned(MainWindow& form) { test::MainWindowView(form).rescan(); }
@@ -104,7 +104,7 @@ TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
     view.rescan();
     ASSERT_EQ(view.todayList()->count(), 1);
     ModalHook hook(QStringLiteral("fenra::EditBirthdaysDialog"), [](QDialog& dialog) {
-        test::WriteDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
+        test::writeDatabaseWith({"June, 15:Bo (1980),Cy (1990)", "June, 17:Di (1970)"});
         dialog.reject();
     });
     view.mainItem("&Options", "&Edit Birthdays")->trigger();
@@ -113,14 +113,14 @@ TEST_F(MainWindowCommandsTest, EditBirthdaysShowsTheNewDatabase) {
 }
 
 TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSettings) {
-    auto stored = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+    auto stored = test::readCrLfLines(test::fixturePath("fenra_default.ini"));
     stored.at(67) = "yes";
-    stored.at(68) = test::FixturePath("birthday.wav");
+    stored.at(68) = test::fixturePath("birthday.wav");
     std::string bytes;
     for (const std::string& line : stored) {
         bytes += line + "\r\n";
     }
-    test::WriteBytes(SettingsFile, bytes);
+    test::writeBytes(SettingsFile, bytes);
     MainWindow form(settings);
     const test::MainWindowView view(form);
     form.startUp();
@@ -138,7 +138,7 @@ TEST_F(MainWindowCommandsTest, ViewSettingsStopTheSoundAndShowAndSaveTheNewSetti
     EXPECT_EQ(view.comingList()->count(), 0) << "rescanned with one day ahead";
     EXPECT_EQ(view.todayList()->count(), 1);
     EXPECT_TRUE(view.todayList()->isHidden());
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[61], "1") << "saved";
 }
@@ -155,7 +155,7 @@ TEST_F(MainWindowCommandsTest, FontSettingsApplyFitAndSave) {
     view.mainItem("&Options", "&Font settings")->trigger();
     EXPECT_EQ(view.todayList()->font().pointSize(), 14);
     EXPECT_GT(form.width(), width);
-    EXPECT_EQ(test::ReadCrLfLines(SettingsFile).size(), 69u);
+    EXPECT_EQ(test::readCrLfLines(SettingsFile).size(), 69u);
 }
 
 TEST_F(MainWindowCommandsTest, AfterAStopOnlyTheCountdownDateStartsTheFlag) {

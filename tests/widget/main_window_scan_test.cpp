@@ -32,7 +32,7 @@ using test::EnglishNames;
 // Thursday 15 June 2000.
 
 Settings shownSettings() {
-    Settings settings = test::EverythingShown();
+    Settings settings = test::everythingShown();
     settings.fontColors = {8388608, 0, 8388608, 8421504, 255, 8388736, 0};
     return settings;
 }
@@ -55,14 +55,14 @@ protected:
     // Yesterday, today and in three days, as the database holds them.
     static void writeNearBirthdays() {
         writeDefaultDatabase(DatabaseFile);
-        std::string bytes = test::ReadBytes(DatabaseFile);
+        std::string bytes = test::readBytes(DatabaseFile);
         const auto put = [&](const std::string& dayLine, const std::string& entries) {
             bytes.insert(bytes.find(dayLine + "\r\n") + dayLine.size(), entries);
         };
         put("June, 14:", "Ann (1990)");
         put("June, 15:", "Bo (1980),Cy ()");
         put("June, 18:", "Di (1970)");
-        test::WriteBytes(DatabaseFile, bytes);
+        test::writeBytes(DatabaseFile, bytes);
     }
 
     Settings settings = shownSettings();

@@ -33,7 +33,7 @@ protected:
         setClockForTests(EarlyDecember);
         setLocaleNamesForTests(test::EnglishNames);
         // Names long enough for lines of 25 to 55 characters in each of the three lists.
-        test::WriteDatabaseWith({"December,  1:Ann (1990)",
+        test::writeDatabaseWith({"December,  1:Ann (1990)",
                                  "December,  2:Tobrin (1975),Christopher Columbus Junior (1951)",
                                  "December,  3:Christopher Columbus (1976),Bo (2000)",
                                  "December,  9:Maximiliana Theodora Wilhelmina (1926)"});
@@ -54,7 +54,7 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
         for (const bool ages : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "size " << size << (ages ? " with" : " without") << " ages");
-            Settings settings = test::EverythingShown();
+            Settings settings = test::everythingShown();
             settings.showAge = ages;
             settings.fontSizes = {10, 10, 10, size, size, size, 10};
             MainWindow form(settings);
@@ -84,7 +84,7 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
 }
 
 TEST_F(MainWindowSizeTest, AWindowWithNothingShownKeepsAWidthAndComesBack) {
-    Settings settings = test::EverythingShown();
+    Settings settings = test::everythingShown();
     settings.showDate = false;
     settings.showCountdown = false;
     settings.showMoon = false;

@@ -12,7 +12,7 @@ namespace {
 class OpenDialogTest : public test::TempFolderTest {};
 
 TEST_F(OpenDialogTest, QtsDialogConfirmsAFileAndACancelKeepsIt) {
-    test::WriteBytes("ring.wav", "RIFF");
+    test::writeBytes("ring.wav", "RIFF");
     const QString ring = QDir::current().absoluteFilePath(QStringLiteral("ring.wav"));
     OpenFileDialog dialog(nullptr);
     dialog.setFilter(QStringLiteral("sounds (*.wav; *.mid)|*.wav;*.mid|All Files (*.*)|*.*"));

@@ -59,7 +59,7 @@ private:
     void write(const std::string& relative, const std::string& text) const {
         const std::filesystem::path path = root_ + relative;
         std::filesystem::create_directories(path.parent_path());
-        WriteBytes(path.string(), text);
+        writeBytes(path.string(), text);
     }
 
     std::string root_;
@@ -75,7 +75,7 @@ public:
         : PrivateDesktop(folder), arguments_(folder + "/arguments") {
         const std::filesystem::path path = folder + "/" + script;
         std::filesystem::create_directories(path.parent_path());
-        WriteBytes(path.string(), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments_ +
+        writeBytes(path.string(), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments_ +
                                       ".new'\nmv '" + arguments_ + ".new' '" + arguments_ + "'\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         std::string line = exec;
@@ -89,7 +89,7 @@ public:
             QTest::qWait(20);
         }
         std::vector<std::string> lines;
-        std::istringstream text(ReadBytes(arguments_));
+        std::istringstream text(readBytes(arguments_));
         for (std::string line; std::getline(text, line);) {
             lines.push_back(line);
         }

@@ -28,7 +28,7 @@ class SearchTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        test::WriteDatabaseWith({"March,  5:Max (2001),Tobrina (1980)", "May,  5:Maud (1970)",
+        test::writeDatabaseWith({"March,  5:Max (2001),Tobrina (1980)", "May,  5:Maud (1970)",
                                  "May, 15:Anne Marie (1960)"});
     }
 

@@ -25,13 +25,13 @@ class SettingsStorageTest : public test::TempFolderTest {
 protected:
     void SetUp() override {
         test::TempFolderTest::SetUp();
-        WriteDefaultDatabaseIfMissing();
+        writeDefaultDatabaseIfMissing();
     }
-    static void WriteDefaultDatabaseIfMissing() { test::WriteBytes("fenra.fdb", "\r\n"); }
+    static void writeDefaultDatabaseIfMissing() { test::writeBytes("fenra.fdb", "\r\n"); }
 
     /// A stored fenra.ini: the defaults of the fixture with some lines changed.
-    static void StoreSettings(std::initializer_list<std::pair<int, const char*>> changes) {
-        auto lines = test::ReadCrLfLines(test::FixturePath("fenra_default.ini"));
+    static void storeSettings(std::initializer_list<std::pair<int, const char*>> changes) {
+        auto lines = test::readCrLfLines(test::fixturePath("fenra_default.ini"));
         for (const auto& [number, text] : changes) {
             lines.at(number - 1) = text;
         }
@@ -39,7 +39,7 @@ protected:
         for (const std::string& line : lines) {
             bytes += line + "\r\n";
         }
-        test::WriteBytes(SettingsFile, bytes);
+        test::writeBytes(SettingsFile, bytes);
     }
 
     static const TrayMode& trayModeOf(const MainWindow& form) {
@@ -52,13 +52,13 @@ protected:
 
 // Lines of the layout: 7 to 10 the window, 28 to 31 tray, hide, seconds and flag days.
 TEST_F(SettingsStorageTest, AStoredFileReadsIntoTheSettingsAndPlacesTheWindow) {
-    StoreSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
+    storeSettings({{7, "120"}, {8, "90"}, {9, "500"}, {10, "210"}, {13, "0"}, {62, "21"}});
     MainWindow form(settings);
     form.startUp();
     EXPECT_EQ(form.pos(), QPoint(120, 90));
     // A window never framed gives the file back the place and size it held.
     form.saveSettings();
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     EXPECT_THAT(std::vector(lines.begin() + 6, lines.begin() + 10),
                 ElementsAre("120", "90", "500", "210"));
     EXPECT_FALSE(settings.showMenuBar);
@@ -81,7 +81,7 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsWaitsThatLong) {
     };
     for (const auto& [inTrayBar, seconds, armed, milliseconds] : cases) {
         SCOPED_TRACE(testing::Message() << inTrayBar << " " << seconds);
-        StoreSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
+        storeSettings({{28, inTrayBar}, {29, "1"}, {30, seconds}});
         MainWindow form(settings);
         form.startUp();
         const test::MainWindowView view(form);
@@ -97,7 +97,7 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsWaitsThatLong) {
 }
 
 TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) {
-    StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
+    storeSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(true);
     MainWindow form(settings);
     form.startUp();
@@ -112,7 +112,7 @@ TEST_F(SettingsStorageTest, HidingAtOnceSendsTheWindowToTheTrayBeforeItIsShown) 
 
 // Hidden without a tray icon, the window could never be reached.
 TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised) {
-    StoreSettings({{28, "1"}, {29, "1"}, {30, "0"}});
+    storeSettings({{28, "1"}, {29, "1"}, {30, "0"}});
     NotificationAreaForTests area(false);
     MainWindow form(settings);
     form.startUp();
@@ -124,20 +124,20 @@ TEST_F(SettingsStorageTest, HidingAtOnceWithoutANotificationAreaStartsMinimised)
 }
 
 TEST_F(SettingsStorageTest, IllegalSizesAreCorrectedWithOneMessage) {
-    StoreSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
+    storeSettings({{46, "7"}, {47, "9"}, {48, "11"}, {49, "13"}, {50, "20"}});
     MainWindow form(settings);
     form.startUp();
     EXPECT_THAT(recorder.texts(), ElementsAre("The inifile containted an illegal sizefor "
                                               "certain items. This error is corrected"));
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Plain);
     EXPECT_THAT(settings.fontSizes, ElementsAre(8, 10, 12, 14, 14, 10, 0));
-    EXPECT_EQ(test::ReadCrLfLines(SettingsFile)[45], "7") << "the file waits for the next save";
+    EXPECT_EQ(test::readCrLfLines(SettingsFile)[45], "7") << "the file waits for the next save";
 }
 
 // A damaged file costs only the values it lost: they keep the first start's values, the error
 // shows once, the birthdays are scanned, and the next save writes a whole, sensible file.
 TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheStartGoesOn) {
-    StoreSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
+    storeSettings({{7, "60"}, {8, "70"}, {13, "0"}, {62, "nine"}});
     MainWindow form(settings);
     EXPECT_TRUE(runGuarded([&] { form.startUp(); }));
     EXPECT_THAT(recorder.texts(), ElementsAre("Invalid numeric input"));
@@ -149,7 +149,7 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
     EXPECT_EQ(settings.lookBack, 1);
     EXPECT_FALSE(test::MainWindowView(form).dateLine()->text().isEmpty()) << "the scan ran";
     form.saveSettings();
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[61], "9");
     EXPECT_EQ(lines[64], "1");
@@ -158,8 +158,8 @@ TEST_F(SettingsStorageTest, AnInvalidNumberKeepsTheDefaultsOfWhatFollowsAndTheSt
 TEST_F(SettingsStorageTest, AFirstStartWritesTheDefaultsAndPlacesTheWindow) {
     MainWindow form(settings);
     form.startUp();
-    EXPECT_EQ(test::ReadBytes(SettingsFile),
-              test::ReadBytes(test::FixturePath("fenra_default.ini")));
+    EXPECT_EQ(test::readBytes(SettingsFile),
+              test::readBytes(test::fixturePath("fenra_default.ini")));
     EXPECT_EQ(form.pos(), QPoint(284, 247));
     EXPECT_TRUE(settings.showMenuBar);
     EXPECT_FALSE(settings.playSound);
@@ -177,7 +177,7 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
     ASSERT_GT(outer.width(), form.width()) << "the file holds the size with the frame";
     settings.countdownTitle = "my party";
     form.close();
-    const auto lines = test::ReadCrLfLines(SettingsFile);
+    const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_THAT(
         std::vector(lines.begin() + 6, lines.begin() + 10),
@@ -195,7 +195,7 @@ TEST_F(SettingsStorageTest, ClosingSavesTheSettingsAndTheWindowsPlace) {
 TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillCloses) {
     MainWindow form(settings);
     form.startUp();
-    const std::string previous = test::ReadBytes(SettingsFile);
+    const std::string previous = test::readBytes(SettingsFile);
     form.show();
     form.move(10, 10);
     TextWriter::setWriteLimitForTests(50);
@@ -203,7 +203,7 @@ TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillClos
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_THAT(recorder.texts(), ElementsAre("Disk full"));
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(test::ReadBytes(SettingsFile), previous);
+    EXPECT_EQ(test::readBytes(SettingsFile), previous);
     EXPECT_FALSE(fileExists(SettingsScratchFile));
 }
 

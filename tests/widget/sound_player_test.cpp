@@ -34,7 +34,7 @@ TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
     for (const char* name : {"birthday.wav", "birthday.mid"}) {
         SCOPED_TRACE(name);
         SoundPlayer player;
-        player.setFileName(QString::fromStdString(test::FixturePath(name)));
+        player.setFileName(QString::fromStdString(test::fixturePath(name)));
         ASSERT_EQ(openError(player), std::nullopt);
         EXPECT_TRUE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
@@ -49,11 +49,11 @@ TEST_F(MediaPlayerTest, PlaysWaveAndMidiWithoutWaiting) {
 }
 
 TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
-    test::WriteBytes("notes.wav", "not a sound");
+    test::writeBytes("notes.wav", "not a sound");
     // A FIFO would block the opening for good, a device would be read without end, and a huge
     // file held in memory twice.
     ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
-    test::WriteBytes("huge.wav", "");
+    test::writeBytes("huge.wav", "");
     ASSERT_EQ(::truncate("huge.wav", 64 * 1024 * 1024 + 1), 0);
     struct Case {
         QString fileName;
@@ -82,7 +82,7 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedIsADeviceError) {
 
 TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
     SoundPlayer player;
-    player.setFileName(QString::fromStdString(test::FixturePath("birthday.wav")));
+    player.setFileName(QString::fromStdString(test::fixturePath("birthday.wav")));
     useDriver("no-such-device");
     const auto error = openError(player);
     ASSERT_TRUE(error.has_value());
@@ -97,10 +97,10 @@ TEST_F(MediaPlayerTest, NoAudioDeviceIsADeviceErrorAndThePlayerRecovers) {
 
 TEST_F(MediaPlayerTest, OpeningAgainReplacesTheFile) {
     SoundPlayer player;
-    player.setFileName(QString::fromStdString(test::FixturePath("birthday.wav")));
+    player.setFileName(QString::fromStdString(test::fixturePath("birthday.wav")));
     ASSERT_EQ(openError(player), std::nullopt);
     player.play();
-    player.setFileName(QString::fromStdString(test::FixturePath("birthday.mid")));
+    player.setFileName(QString::fromStdString(test::fixturePath("birthday.mid")));
     ASSERT_EQ(openError(player), std::nullopt);
     EXPECT_FALSE(player.isPlaying()) << "the first sound stopped with its file";
     player.play();

@@ -25,11 +25,11 @@ TEST_F(StartupChecksTest, AMissingOrEmptyDatabaseIsReplacedByTheDefaultOne) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
         if (empty) {
-            test::WriteBytes("fenra.fdb", "");
+            test::writeBytes("fenra.fdb", "");
         }
         MainWindow form(settings);
         form.startUp();
-        EXPECT_EQ(test::ReadCrLfLines("fenra.fdb").size(), 382u);
+        EXPECT_EQ(test::readCrLfLines("fenra.fdb").size(), 382u);
         EXPECT_TRUE(recorder.messages.empty());
         EXPECT_FALSE(form.endsAtStartUp());
         EXPECT_FALSE(test::MainWindowView(form).trayItem("Stop turning")->isEnabled());
@@ -37,15 +37,15 @@ TEST_F(StartupChecksTest, AMissingOrEmptyDatabaseIsReplacedByTheDefaultOne) {
 }
 
 TEST_F(StartupChecksTest, KeepsAnExistingDatabase) {
-    test::WriteBytes("fenra.fdb", "mine\r\n");
+    test::writeBytes("fenra.fdb", "mine\r\n");
     MainWindow form(settings);
     form.startUp();
-    EXPECT_EQ(test::ReadBytes("fenra.fdb"), "mine\r\n");
+    EXPECT_EQ(test::readBytes("fenra.fdb"), "mine\r\n");
 }
 
 TEST_F(StartupChecksTest, AnOldListIsDeletedOnlyOnYes) {
     for (const bool yes : {false, true}) {
-        test::WriteBytes("fenra.lst", "old");
+        test::writeBytes("fenra.lst", "old");
         recorder.messages.clear();
         recorder.answers = {yes};
         MainWindow form(settings);
@@ -72,7 +72,7 @@ TEST_F(StartupChecksTest, AMissingDatabaseIsReportedAndEndsTheProgram) {
     };
     for (const auto& c : cases) {
         if (c.oldListPresent) {
-            test::WriteBytes("fenra.lst", "old");
+            test::writeBytes("fenra.lst", "old");
         }
         recorder.messages.clear();
         EXPECT_FALSE(checkStartFiles());

@@ -22,7 +22,7 @@ protected:
     ViewDialogSoundTest() { settings.soundFile = "/home/anna/bell.wav"; }
 
     void open(const std::function<void(ViewSettingsDialog&)>& user) {
-        test::ScriptDialog<ViewSettingsDialog>("fenra::ViewSettingsDialog", user,
+        test::scriptDialog<ViewSettingsDialog>("fenra::ViewSettingsDialog", user,
                                                [this] { showViewDialog(settings, desktop); });
     }
 
@@ -115,7 +115,7 @@ TEST_F(ViewDialogSoundTest, TheFileDialogOffersSoundsAndAllFiles) {
 TEST_F(ViewDialogSoundTest, TheTestButtonPlaysTheSoundFile) {
     for (const char* name : {"birthday.wav", "birthday.mid"}) {
         SCOPED_TRACE(name);
-        settings.soundFile = test::FixturePath(name);
+        settings.soundFile = test::fixturePath(name);
         bool playing = false;
         open([&](ViewSettingsDialog& form) {
             click(test::button(form, "test"));
@@ -128,8 +128,8 @@ TEST_F(ViewDialogSoundTest, TheTestButtonPlaysTheSoundFile) {
 }
 
 TEST_F(ViewDialogSoundTest, TestingAgainRestartsWithTheNewChoice) {
-    settings.soundFile = test::FixturePath("birthday.wav");
-    OpenDialogAnswers fileDialog({QString::fromStdString(test::FixturePath("birthday.mid"))});
+    settings.soundFile = test::fixturePath("birthday.wav");
+    OpenDialogAnswers fileDialog({QString::fromStdString(test::fixturePath("birthday.mid"))});
     QString playingFile;
     open([&](ViewSettingsDialog& form) {
         click(test::button(form, "test"));
@@ -143,7 +143,7 @@ TEST_F(ViewDialogSoundTest, TestingAgainRestartsWithTheNewChoice) {
 }
 
 TEST_F(ViewDialogSoundTest, ATestWithoutAPlayableFileIsReportedAndTheDialogStaysOpen) {
-    test::WriteBytes("notes.wav", "not a sound");
+    test::writeBytes("notes.wav", "not a sound");
     struct Case {
         std::string soundFile;
         MessageKind kind;

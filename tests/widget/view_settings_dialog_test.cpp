@@ -71,7 +71,7 @@ class ViewDialogTest : public test::TempFolderTest {
 protected:
     /// Opens the dialog on `settings` and lets `user` act in it and close it.
     void open(const User& user) {
-        const int count = test::ScriptDialog<ViewSettingsDialog>(
+        const int count = test::scriptDialog<ViewSettingsDialog>(
             "fenra::ViewSettingsDialog", user, [this] { showViewDialog(settings, desktop); });
         EXPECT_EQ(count, 1);
     }
@@ -217,13 +217,13 @@ TEST_F(ViewDialogTest, OnlyNonNegativeWholeNumbersStayInTheSecondsField) {
         };
     };
     const std::vector<Case> cases = {
-        {"a letter", [](QLineEdit* f) { test::Retype(f, "a"); }, "30"},
+        {"a letter", [](QLineEdit* f) { test::retype(f, "a"); }, "30"},
         {"emptied", [](QLineEdit* f) { f->clear(); }, "30"},
         {"-1", paste("-1"), "30"},
         {"45", paste("45"), "45"},
         {"007", paste("007"), "7"},
         {"$1F", paste("$1F"), "31"},
-        {"4 then x", [](QLineEdit* f) { test::Retype(f, "4x"); }, "4"},
+        {"4 then x", [](QLineEdit* f) { test::retype(f, "4x"); }, "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,7 +244,7 @@ TEST_F(ViewDialogTest, OpeningAcceptsTheStoredSeconds) {
     open(cancel);
     settings.trayAfterSeconds = 0;
     open([](ViewSettingsDialog& form) {
-        test::Retype(test::field(form, "Hide birthdays after seconds"), "x");
+        test::retype(test::field(form, "Hide birthdays after seconds"), "x");
         EXPECT_EQ(test::field(form, "Hide birthdays after seconds")->text(), "0");
         cancel(form);
     });
@@ -252,9 +252,9 @@ TEST_F(ViewDialogTest, OpeningAcceptsTheStoredSeconds) {
 
 TEST_F(ViewDialogTest, OkStoresEveryControl) {
     open([](ViewSettingsDialog& form) {
-        test::Retype(test::field(form, "Days to look in the future"), "14");
-        test::Retype(test::field(form, "Days to look in the past"), "-5");
-        test::Retype(test::field(form, "Start turning flag days before a birthday"), "9");
+        test::retype(test::field(form, "Days to look in the future"), "14");
+        test::retype(test::field(form, "Days to look in the past"), "-5");
+        test::retype(test::field(form, "Start turning flag days before a birthday"), "9");
         test::field(form, "Hide birthdays after seconds")->selectAll();
         test::field(form, "Hide birthdays after seconds")->insert("120");
         for (QCheckBox* box :

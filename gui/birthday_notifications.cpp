@@ -7,7 +7,6 @@
 #include "desktop/desktop_notifications.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/icon_resource.h"
-#include "gui/start_directory.h"
 #include "widgets/guard.h"
 #include "widgets/text.h"
 
@@ -42,7 +41,7 @@ void MainWindow::createNotifications() {
 
 void MainWindow::notifyBirthdays() {
     const QDate day(m_lastScanTime.year, m_lastScanTime.month, m_lastScanTime.day);
-    const QString folder = QFile::decodeName(StartDirectory.c_str());
+    const QString folder = QFile::decodeName(m_startFolder.c_str());
     if (!notificationsOn() || lastNotifiedDay(folder) == day) {
         return;
     }

@@ -5,7 +5,6 @@
 #include "core/file_system.h"
 #include "desktop/task_bar_entry.h"
 #include "gui/birthday_sound.h"
-#include "gui/start_directory.h"
 #include "gui/tray_mode.h"
 
 namespace fenra {
@@ -70,7 +69,7 @@ void MainWindow::showViewSettings() {
         },
         [this] {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
-            setCurrentDirectory(StartDirectory);
+            setCurrentDirectory(m_startFolder);
             scanBirthdays();
             applyVisibility();
             saveSettings();

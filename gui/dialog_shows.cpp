@@ -11,10 +11,10 @@
 
 namespace fenra {
 
-DialogShows makeDialogShows(Settings& settings, QWidget* parent) {
+DialogShows makeDialogShows(Settings& settings, const std::string& startFolder, QWidget* parent) {
     DialogShows shows;
     shows.about = showAboutBox;
-    shows.help = showHelpWindow;
+    shows.help = [&startFolder] { showHelpWindow(startFolder); };
     shows.fonts = [&settings, parent] { showFontDialog(settings, parent); };
     shows.search = [parent] { showSearchDialog(parent); };
     shows.editBirthdays = [parent] { showEditBirthdaysDialog(parent); };

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -20,6 +21,7 @@ struct DialogShows {
 };
 
 /// The program's dialogs, editing `settings` in place and owned by `parent` while open.
-DialogShows makeDialogShows(Settings& settings, QWidget* parent);
+/// `startFolder` is read when a dialog opens.
+DialogShows makeDialogShows(Settings& settings, const std::string& startFolder, QWidget* parent);
 
 } // namespace fenra

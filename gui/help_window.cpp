@@ -2,7 +2,6 @@
 
 #include "desktop/browser.h"
 #include "gui/help_address.h"
-#include "gui/start_directory.h"
 #include "gui/web_addresses.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
@@ -35,7 +34,8 @@ ClickLabel* linkLabel(QWidget* parent, const QString& text) {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : Dialog(parent) {
+HelpWindow::HelpWindow(std::string startFolder, QWidget* parent)
+    : Dialog(parent), m_startFolder(std::move(startFolder)) {
     setWindowTitle(QStringLiteral("Fenra 2.0 Help"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -85,12 +85,12 @@ void HelpWindow::openOnlineHelp() {
 
 void HelpWindow::openLocalHelp() {
     // The browser itself reports a missing fenra.htm.
-    launchProgram(findDefaultBrowser(), localHelpAddress(StartDirectory), QStringLiteral("browser"),
+    launchProgram(findDefaultBrowser(), localHelpAddress(m_startFolder), QStringLiteral("browser"),
                   ShowNormal);
 }
 
-void showHelpWindow() {
-    HelpWindow window;
+void showHelpWindow(const std::string& startFolder) {
+    HelpWindow window(startFolder);
     showModal(window);
 }
 

@@ -67,7 +67,7 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
         stack->addWidget(list);
     }
     stack->addStretch(1);
-    m_dialogs = makeDialogShows(m_settings, this);
+    m_dialogs = makeDialogShows(m_settings, m_startFolder, this);
     m_trayIcon = new TrayIcon(this);
     m_flag = new FlagAnimation(*m_trayIcon, this);
     m_taskBarEntry = new TaskBarEntry(*this);

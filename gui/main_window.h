@@ -110,6 +110,8 @@ private:
     std::array<QListWidget*, 3> lists() const;
 
     Settings& m_settings;
+    /// The working folder at start-up, where the program's files and its help page live.
+    std::string m_startFolder;
     DialogShows m_dialogs;
 
     QLabel* m_dateLine;

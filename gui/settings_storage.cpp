@@ -82,7 +82,7 @@ void MainWindow::firstStart() {
     takeDefaults();
     saveSettings();
     showAboutBox();
-    showHelpWindow();
+    showHelpWindow(m_startFolder);
 }
 
 } // namespace fenra

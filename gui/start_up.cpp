@@ -6,7 +6,6 @@
 #include "data/settings_file.h"
 #include "desktop/task_bar_entry.h"
 #include "gui/birthday_sound.h"
-#include "gui/start_directory.h"
 #include "gui/startup_checks.h"
 #include "widgets/guard.h"
 
@@ -21,7 +20,7 @@ constexpr int TaskBarEntryDelay = 1;
 } // namespace
 
 void MainWindow::startUp() {
-    StartDirectory = currentDirectory();
+    m_startFolder = currentDirectory();
     ensureDatabase(DatabaseFile);
     if (fileExists(SettingsFile)) {
         loadSettings();

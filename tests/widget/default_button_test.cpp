@@ -145,7 +145,8 @@ TEST_F(DefaultButtonTest, TheFramedButtonIsTheOneEnterPresses) {
         {"Choose date at opening", withSettings<CountdownDateDialog>(), nothing, "Ok"},
         {"Font settings at opening", withSettings<FontSettingsDialog>(), nothing, "Cancel"},
         {"About box", plain<AboutDialog>(), nothing, "OK"},
-        {"Help window", plain<HelpWindow>(), nothing, "Close"},
+        {"Help window", [](Settings&) { return std::make_unique<HelpWindow>("."); }, nothing,
+         "Close"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

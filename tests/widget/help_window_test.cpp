@@ -1,5 +1,4 @@
 #include "gui/help_window.h"
-#include "gui/start_directory.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/controls.h"
@@ -33,20 +32,9 @@ const QString NoStart =
 
 class HelpWindowTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        m_previousStart = StartDirectory;
-        StartDirectory = folder + "/my help";
-    }
-    void TearDown() override {
-        StartDirectory = m_previousStart;
-        TempFolderTest::TearDown();
-    }
+    std::string startFolder() const { return folder + "/my help"; }
 
     MessageRecorder recorder;
-
-private:
-    std::string m_previousStart;
 };
 
 TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
@@ -66,7 +54,7 @@ TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
                 << "the text that leads to the local help file";
             close(form);
         });
-        showHelpWindow();
+        showHelpWindow(startFolder());
         EXPECT_EQ(hook.shownCount(), 1);
     }
 }
@@ -74,7 +62,7 @@ TEST_F(HelpWindowTest, ShowsItsTextsAndClosesByEveryWay) {
 // The browser gets each address as one argument, blanks and all.
 TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     test::RecordingBrowser browser(folder);
-    HelpWindow form;
+    HelpWindow form(startFolder());
     form.show();
     QTest::mouseClick(onlineLink(form), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre(std::string(OnlineHelpUrl)));
@@ -82,8 +70,9 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
     ASSERT_FALSE(std::filesystem::exists(folder + "/my help/fenra.htm"));
     QTest::mouseClick(localLink(form), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://" + folder + "/my%20help/fenra.htm"));
-    StartDirectory = R"(C:\Program Files\Fenra)";
-    QTest::mouseClick(localLink(form), Qt::LeftButton);
+    HelpWindow onDrive(R"(C:\Program Files\Fenra)");
+    onDrive.show();
+    QTest::mouseClick(localLink(onDrive), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre("file://C|/Program Files/Fenra/fenra.htm"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(form.isVisible());
@@ -92,7 +81,7 @@ TEST_F(HelpWindowTest, TheLinksOpenTheirPagesInTheDefaultBrowser) {
 // The blank rest of a link's row is no link: no hand cursor there, and a click starts nothing.
 TEST_F(HelpWindowTest, OnlyTheTextOfALinkIsALink) {
     test::RecordingBrowser browser(folder);
-    HelpWindow form;
+    HelpWindow form(startFolder());
     form.show();
     for (ClickLabel* link : {onlineLink(form), localLink(form)}) {
         const QRect text = link->geometry();
@@ -120,7 +109,7 @@ TEST_F(HelpWindowTest, WarnsWhenNoBrowserIsRegisteredOrItCannotStart) {
         if (c.exec) {
             desktop.registerBrowser(*c.exec);
         }
-        HelpWindow form;
+        HelpWindow form(startFolder());
         form.show();
         for (ClickLabel* link : {onlineLink(form), localLink(form)}) {
             recorder.messages.clear();

@@ -1,15 +1,31 @@
+// MainWindow: its controls and menus, its commands, its start-up and the scan it shows.
 #include "gui/main_window.h"
 
-#include "desktop/desktop_notifications.h"
+#include "core/clock.h"
+#include "core/code_page.h"
+#include "core/file_system.h"
+#include "core/locale_names.h"
+#include "data/birthday_scan.h"
+#include "data/database.h"
+#include "data/date_line.h"
+#include "data/settings_file.h"
 #include "desktop/icon_resource.h"
 #include "desktop/program_title.h"
 #include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
+#include "gui/about_dialog.h"
+#include "gui/birthday_exchange.h"
+#include "gui/birthday_notifier.h"
 #include "gui/birthday_sound.h"
 #include "gui/day_change_watch.h"
 #include "gui/flag_animation.h"
+#include "gui/help_window.h"
+#include "gui/startup_checks.h"
 #include "gui/tray_mode.h"
+#include "widgets/double_click.h"
 #include "widgets/guard.h"
+#include "widgets/messages.h"
+#include "widgets/text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace fenra {
@@ -36,18 +53,48 @@ const QColor Navy(0, 0, 128);
 const QColor Grey(128, 128, 128);
 const QColor Purple(128, 0, 128);
 
+// The window manager may give the new window a task-bar entry once it maps it.
+constexpr int TaskBarEntryDelay = 1;
+
+// A line longer than any screen is cut for display only, so that laying it out and drawing
+// it stay quick; the file keeps it whole.
+constexpr qsizetype LongestShownLine = 1000;
+
 QFont designFont() {
     QFont font(QStringLiteral("Courier New"));
     font.setPixelSize(13);
     return font;
 }
 
+void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
+            list->addItem(toQt(line));
+        } else {
+            list->addItem(toQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
+                          QChar(0x2026));
+        }
+    }
+}
+
+/// Runs its action when the scope ends, also by an exception.
+class AtScopeEnd final {
+public:
+    explicit AtScopeEnd(std::function<void()> action) : m_action(std::move(action)) {}
+    ~AtScopeEnd() { m_action(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 MainWindow::MainWindow(Settings& settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_settings(settings) {
+      m_settings(settings), m_windowSettings(*this, settings) {
     setWindowTitle(QStringLiteral("Fenra"));
     setFont(designFont());
     // The window itself holds the keyboard focus, so a menu bar left by Esc gives it back.
@@ -78,7 +125,7 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
     m_trayMode =
         new TrayMode(*this, *m_trayIcon, *m_taskBarEntry, m_settings, *m_removeTrayIconItem);
     createTrayIcon();
-    createNotifications();
+    createNotifier();
     connectMenuToggles();
     connect(m_todayList, &QListWidget::itemClicked, m_flag, &FlagAnimation::stopForGood);
     m_dayChangeWatch = new DayChangeWatch(this);
@@ -173,6 +220,15 @@ void MainWindow::createMainMenu() {
     m_mainMenus = {file, options, help};
 }
 
+void MainWindow::createExchangeItems(QMenu* fileMenu, QAction* exitItem) {
+    auto* importItem = new QAction(QStringLiteral("&Import birthdays..."), fileMenu);
+    auto* exportItem = new QAction(QStringLiteral("&Export birthdays..."), fileMenu);
+    fileMenu->insertActions(exitItem, {importItem, exportItem});
+    fileMenu->insertSeparator(exitItem);
+    connect(importItem, &QAction::triggered, this, guarded([this] { importBirthdays(); }));
+    connect(exportItem, &QAction::triggered, this, guarded([this] { exportBirthdays(); }));
+}
+
 void MainWindow::createWindowMenu() {
     m_windowMenu = new QMenu(this);
     addCommand(m_windowMenu, QStringLiteral("About"), [this] { showAbout(); });
@@ -204,6 +260,20 @@ void MainWindow::createTrayIcon() {
     m_trayIcon->setToolTip(programTitle());
     m_trayIcon->setMenu(m_trayMenu);
     connect(m_trayIcon, &TrayIcon::activated, this, guarded([this] { showFromTray(); }));
+}
+
+void MainWindow::createNotifier() {
+    m_notifier = new BirthdayNotifier(m_settings, this);
+    connect(m_notifier, &BirthdayNotifier::viewRequested, this,
+            guarded([this] { showFromTray(); }));
+}
+
+void MainWindow::connectMenuToggles() {
+    // The lines pass their double clicks on to the window's inside; the lists take theirs.
+    connectDoubleClick(centralWidget(), [this] { toggleMenuBar(); });
+    for (QListWidget* list : lists()) {
+        connectDoubleClick(list->viewport(), [this] { toggleMenuBar(); });
+    }
 }
 
 void MainWindow::showFromTray() {
@@ -251,6 +321,178 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
         }
     }
     QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::startUp() {
+    m_startFolder = currentDirectory();
+    ensureDatabase(DatabaseFile);
+    if (fileExists(SettingsFile)) {
+        loadSettings();
+    } else {
+        firstStart();
+    }
+    applyFonts();
+    m_endsAtStartUp = !checkStartFiles();
+    scanBirthdays();
+    playBirthdaySound();
+    applyVisibility();
+    QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
+    notifyBirthdays();
+}
+
+std::array<DesignFont, 6> MainWindow::designFonts() const {
+    const auto lineFont = [](const QLabel* line) {
+        return DesignFont{line->font(), line->palette().color(QPalette::WindowText)};
+    };
+    const auto listFont = [](const QListWidget* list) {
+        return DesignFont{list->font(), list->palette().color(QPalette::Text)};
+    };
+    return {lineFont(m_dateLine), lineFont(m_countdownLine), lineFont(m_moonLine),
+            listFont(m_pastList), listFont(m_todayList),     listFont(m_comingList)};
+}
+
+// What a damaged file cannot give keeps the first start's value.
+void MainWindow::loadSettings() {
+    m_windowSettings.takeDefaults(designFonts());
+    m_windowSettings.load([this] { m_trayMode->applyStartupRule(); });
+}
+
+void MainWindow::saveSettings() {
+    m_windowSettings.save();
+}
+
+void MainWindow::firstStart() {
+    m_windowSettings.takeDefaults(designFonts());
+    saveSettings();
+    showAboutBox();
+    showHelpWindow(m_startFolder);
+}
+
+void MainWindow::playBirthdaySound() {
+    if (m_todayList->count() == 0 || !m_settings.playSound) {
+        return;
+    }
+    // A sound that cannot be played shows its error and start-up goes on, so that the menu
+    // and tray settings are still applied.
+    runGuarded([this] { m_sound->play(m_settings.soundFile); });
+}
+
+void MainWindow::notifyBirthdays() {
+    m_notifier->tellDay(m_lastScanTime, m_startFolder);
+}
+
+void MainWindow::scanBirthdays() {
+    for (QListWidget* list : lists()) {
+        list->clear();
+    }
+    m_flag->stop();
+    m_lastScanTime = currentDateTime();
+    m_dayChangeWatch->setShownDay(m_lastScanTime);
+    // What the scan sets before it reads the database stays when reading fails.
+    const auto showLines = [this](const ScanResult& result) {
+        // Only shown, so in the user's language even where Windows-1252 cannot hold its names.
+        m_dateLine->setText(QString::fromStdString(
+            dateLineText(m_lastScanTime, m_settings.shortDate, userShownLocaleNames())));
+        m_countdownLine->setText(toQt(result.counterLine));
+        if (result.countdownError) {
+            showError(QString::fromStdString(cp1252ToUtf8(*result.countdownError)));
+        }
+        m_moonLine->setText(toQt(result.moonLine));
+        if (result.flagStarts) {
+            m_flag->start();
+        }
+    };
+    ScanResult result;
+    try {
+        fenra::scanBirthdays(DatabaseFile, m_lastScanTime, userLocaleNames(),
+                             scanSettingsOf(m_settings), m_flag->isAllowed(), result);
+    } catch (...) {
+        showLines(result);
+        throw;
+    }
+    showLines(result);
+    m_listLineWidth = result.widths.lineWidth();
+    fillList(m_pastList, result.listLines[0]);
+    fillList(m_todayList, result.listLines[1]);
+    fillList(m_comingList, result.listLines[2]);
+    m_trayIcon->setToolTip(toQt(result.toolTip));
+    layoutWindow();
+}
+
+void MainWindow::rescan() {
+    resetLists();
+    scanBirthdays();
+}
+
+void MainWindow::moveToNewDay() {
+    rescan();
+    notifyBirthdays();
+}
+
+void MainWindow::runDialogCommand(const std::function<void()>& showDialog,
+                                  const std::function<void()>& followUp) {
+    m_trayMode->disarmEscape();
+    // A failing dialog or follow-up must not leave Esc disarmed for the rest of the run.
+    const AtScopeEnd rearm([this] { m_trayMode->rearmEscapeSoon(); });
+    showDialog();
+    m_taskBarEntry->hideEntry();
+    if (followUp) {
+        followUp();
+    }
+}
+
+void MainWindow::showAbout() {
+    runDialogCommand(m_dialogs.about);
+}
+
+void MainWindow::showSearch() {
+    runDialogCommand(m_dialogs.search);
+}
+
+void MainWindow::showHelp() {
+    runDialogCommand(m_dialogs.help);
+}
+
+void MainWindow::editBirthdays() {
+    runDialogCommand(m_dialogs.editBirthdays, [this] { rescan(); });
+}
+
+void MainWindow::showFontSettings() {
+    runDialogCommand(m_dialogs.fonts, [this] {
+        applyFonts();
+        layoutWindow();
+        saveSettings();
+    });
+}
+
+void MainWindow::showViewSettings() {
+    runDialogCommand(
+        [this] {
+            m_sound->stop();
+            m_dialogs.view();
+        },
+        [this] {
+            // The dialog's file chooser may have changed folders; failing to go back is no error.
+            setCurrentDirectory(m_startFolder);
+            scanBirthdays();
+            applyVisibility();
+            saveSettings();
+        });
+}
+
+void MainWindow::importBirthdays() {
+    runDialogCommand([this] { chooseAndImportBirthdays(this); }, [this] { rescan(); });
+}
+
+void MainWindow::exportBirthdays() {
+    runDialogCommand([this] { chooseAndExportBirthdays(this); });
+}
+
+void MainWindow::toggleMenuBar() {
+    m_settings.showMenuBar = !m_settings.showMenuBar;
+    layoutWindow();
+    applyVisibility();
+    saveSettings();
 }
 
 } // namespace fenra

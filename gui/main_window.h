@@ -4,28 +4,26 @@
 #include "core/clock.h"
 #include "data/settings.h"
 #include "gui/dialog_shows.h"
+#include "gui/window_settings.h"
 
 #include <QMainWindow>
-#include <QRect>
 #include <array>
 #include <functional>
 
-class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
 
 namespace fenra {
 
+class BirthdayNotifier;
 class BirthdaySound;
 class DayChangeWatch;
-class DesktopNotifications;
 class FlagAnimation;
 class TaskBarEntry;
 class TrayIcon;
 class TrayMode;
 struct Layout;
-struct WindowPlace;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -72,7 +70,7 @@ private:
     void createWindowMenu();
     void createTrayMenu();
     void createTrayIcon();
-    void createNotifications();
+    void createNotifier();
     void connectMenuToggles();
     QAction* addCommand(QMenu* menu, const QString& caption, const std::function<void()>& command,
                         const QKeySequence& shortcut = {});
@@ -86,12 +84,9 @@ private:
     void notifyBirthdays();
 
     void loadSettings();
-    void takeDefaults();
     void firstStart();
-    void checkFontSizes();
-    void placeFromFile(const WindowPlace& at);
-    /// The outer place and size that fenra.ini holds.
-    WindowPlace outerPlace() const;
+    /// The design fonts of the lines and lists, in the settings' order.
+    std::array<DesignFont, 6> designFonts() const;
 
     void scanBirthdays();
     void rescan();
@@ -131,7 +126,8 @@ private:
     FlagAnimation* m_flag;
     DayChangeWatch* m_dayChangeWatch;
     BirthdaySound* m_sound;
-    DesktopNotifications* m_notifications;
+    BirthdayNotifier* m_notifier;
+    WindowSettings m_windowSettings;
 
     /// The moment of the latest scan, whose day the window shows.
     LocalDateTime m_lastScanTime;
@@ -139,9 +135,6 @@ private:
     std::size_t m_listLineWidth = 0;
     /// The inside size last asked for, which the window may not have reached yet.
     QSize m_laidOutSize;
-    /// The outer place read from fenra.ini, and the inside size it gave the window.
-    QRect m_loadedPlace;
-    QSize m_placedSize;
     /// The key last pressed while the window itself had the focus.
     int m_pressedKey = 0;
     bool m_endsAtStartUp = false;

@@ -1,5 +1,4 @@
-// The day's birthdays told through the desktop's notifications, once a day per data folder.
-#include "gui/main_window.h"
+#include "gui/birthday_notifier.h"
 
 #include "core/locale_names.h"
 #include "data/birthday_notices.h"
@@ -7,7 +6,6 @@
 #include "desktop/desktop_notifications.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/icon_resource.h"
-#include "widgets/guard.h"
 #include "widgets/text.h"
 
 #include <QFile>
@@ -33,25 +31,25 @@ DesktopNotification desktopNotificationOf(const BirthdayNotice& notice) {
 
 } // namespace
 
-void MainWindow::createNotifications() {
-    m_notifications = new DesktopNotifications(this);
+BirthdayNotifier::BirthdayNotifier(const Settings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_notifications(new DesktopNotifications(this)) {
     connect(m_notifications, &DesktopNotifications::defaultActionInvoked, this,
-            guarded([this] { showFromTray(); }));
+            &BirthdayNotifier::viewRequested);
 }
 
-void MainWindow::notifyBirthdays() {
-    const QDate day(m_lastScanTime.year, m_lastScanTime.month, m_lastScanTime.day);
-    const QString folder = QFile::decodeName(m_startFolder.c_str());
-    if (!notificationsOn() || lastNotifiedDay(folder) == day) {
+void BirthdayNotifier::tellDay(const LocalDateTime& scanTime, const std::string& folder) {
+    const QDate day(scanTime.year, scanTime.month, scanTime.day);
+    const QString folderName = QFile::decodeName(folder.c_str());
+    if (!notificationsOn() || lastNotifiedDay(folderName) == day) {
         return;
     }
-    const std::vector<BirthdayNotice> notices = birthdayNoticesOf(
-        DatabaseFile, m_lastScanTime, userLocaleNames(), scanSettingsOf(m_settings));
+    const std::vector<BirthdayNotice> notices =
+        birthdayNoticesOf(DatabaseFile, scanTime, userLocaleNames(), scanSettingsOf(m_settings));
     for (const BirthdayNotice& notice : notices) {
         // Remembered only once a server has shown it, so that a desktop whose notifications
         // come up late still hears of the day at the next start.
         m_notifications->send(desktopNotificationOf(notice),
-                              [folder, day] { setLastNotifiedDay(folder, day); });
+                              [folderName, day] { setLastNotifiedDay(folderName, day); });
     }
 }
 

@@ -1,15 +1,22 @@
-// Sizing the main window to its lines and lists, and emptying the lists.
+// The main window's geometry: its fonts, which of its parts show, and its size fitted to its
+// lines and lists.
 #include "gui/main_window.h"
 
+#include "desktop/task_bar_entry.h"
+#include "desktop/tray_icon.h"
 #include "gui/window_layout.h"
+#include "widgets/color.h"
+#include "widgets/text.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -75,7 +82,72 @@ LayoutList listOf(const QListWidget* list) {
     return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
 }
 
+constexpr std::uint8_t Bold = 1;
+constexpr std::uint8_t Italic = 2;
+constexpr std::uint8_t Underline = 4;
+constexpr std::uint8_t StrikeOut = 8;
+
+QFont fontOf(const Settings& settings, std::size_t target, const QFont& current) {
+    QFont font(current);
+    // A face or size that is not set keeps the control's.
+    if (!settings.fontNames[target].empty()) {
+        font.setFamily(toQt(settings.fontNames[target]));
+    }
+    const std::uint8_t style = settings.fontStyles[target];
+    font.setBold((style & Bold) != 0);
+    font.setItalic((style & Italic) != 0);
+    font.setUnderline((style & Underline) != 0);
+    font.setStrikeOut((style & StrikeOut) != 0);
+    if (settings.fontSizes[target] > 0) {
+        font.setPointSize(settings.fontSizes[target]);
+    }
+    return font;
+}
+
+void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colour) {
+    QPalette palette = control->palette();
+    palette.setColor(role, toQColor(colour));
+    control->setPalette(palette);
+}
+
 } // namespace
+
+void MainWindow::applyFonts() {
+    const std::array<QLabel*, 3> lines = {m_dateLine, m_countdownLine, m_moonLine};
+    for (std::size_t target = DateLine; target <= MoonLine; ++target) {
+        QLabel* label = lines[target];
+        label->setFont(fontOf(m_settings, target, label->font()));
+        setTextColour(label, QPalette::WindowText, m_settings.fontColors[target]);
+        // A label is one line of its font high.
+        label->setFixedHeight(QFontMetrics(label->font()).height());
+    }
+    for (std::size_t target = PastList; target <= ComingList; ++target) {
+        QListWidget* list = lists()[target - PastList];
+        list->setFont(fontOf(m_settings, target, list->font()));
+        setTextColour(list, QPalette::Text, m_settings.fontColors[target]);
+    }
+}
+
+void MainWindow::applyVisibility() {
+    // A menu bar without visible menus takes no room, and its shortcuts still work. In
+    // Fenra for Windows the menu bar lay outside the window's inside, so the inside keeps its
+    // height.
+    const int menuBefore = menuBarHeight();
+    for (QMenu* menu : m_mainMenus) {
+        menu->menuAction()->setVisible(m_settings.showMenuBar);
+    }
+    m_moonLine->setVisible(m_settings.showMoon);
+    m_dateLine->setVisible(m_settings.showDate);
+    m_countdownLine->setVisible(m_settings.showCountdown);
+    for (QListWidget* list : lists()) {
+        list->setVisible(m_settings.showBirthdays);
+    }
+    // The size the layout asked for may have been held up by lines that were still shown.
+    const QSize inside = m_laidOutSize.isValid() ? m_laidOutSize : size();
+    resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
+    m_taskBarEntry->hideEntry();
+    m_trayIcon->setVisible(m_settings.showTrayIcon);
+}
 
 int MainWindow::frameWidth() const {
     // Known once the window manager has framed the window; 0 before.

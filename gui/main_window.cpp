@@ -337,7 +337,7 @@ void MainWindow::startUp() {
     playBirthdaySound();
     applyVisibility();
     QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
-    notifyBirthdays();
+    m_notifier->tellDay(m_lastScanTime, m_startFolder);
 }
 
 std::array<DesignFont, 6> MainWindow::designFonts() const {
@@ -375,10 +375,6 @@ void MainWindow::playBirthdaySound() {
     // A sound that cannot be played shows its error and start-up goes on, so that the menu
     // and tray settings are still applied.
     runGuarded([this] { m_sound->play(m_settings.soundFile); });
-}
-
-void MainWindow::notifyBirthdays() {
-    m_notifier->tellDay(m_lastScanTime, m_startFolder);
 }
 
 void MainWindow::scanBirthdays() {
@@ -426,7 +422,7 @@ void MainWindow::rescan() {
 
 void MainWindow::moveToNewDay() {
     rescan();
-    notifyBirthdays();
+    m_notifier->tellDay(m_lastScanTime, m_startFolder);
 }
 
 void MainWindow::runDialogCommand(const std::function<void()>& showDialog,

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -81,7 +82,6 @@ private:
                           const std::function<void()>& followUp = {});
 
     void playBirthdaySound();
-    void notifyBirthdays();
 
     void loadSettings();
     void firstStart();

@@ -1,9 +1,9 @@
 #include "gui/about_dialog.h"
 
-#include "desktop/browser.h"
 #include "desktop/icon_resource.h"
 #include "desktop/program_title.h"
 #include "gui/web_addresses.h"
+#include "widgets/browser.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
@@ -26,7 +26,6 @@ constexpr int ClientWidth = 319;
 constexpr int ClientHeight = 341;
 constexpr int IconSize = 32;
 constexpr int FrameCount = 10;
-constexpr int ShowNormal = 1;
 
 constexpr const char* NoticeTexts[] = {
     "Fenra reminds you of the birthdays",   "of your family and friends.",
@@ -162,7 +161,7 @@ void AboutDialog::okButtonClick() {
 }
 
 void AboutDialog::label15Click() {
-    launchProgram(findDefaultBrowser(), HomepageUrl, QStringLiteral("browser"), ShowNormal);
+    launchProgram(findDefaultBrowser(), HomepageUrl, QStringLiteral("browser"));
 }
 
 void showAboutBox() {

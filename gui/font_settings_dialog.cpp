@@ -145,7 +145,7 @@ QWidget* FontSettingsDialog::createFontFrame() {
     acceptCp1252Only(SizeName);
     SizeBox = named(new PickList(frame), "SizeBox");
     ColorCombo = named(new ColorComboBox(frame), "ColorCombo");
-    ColorCombo->setSortBy(ColorComboBox::ccsColor);
+    ColorCombo->setSortOrder(ColorComboBox::SortOrder::ByColor);
     ColorCombo->setItemHeight(16);
     // Room for all sixteen colours when dropped down.
     ColorCombo->setMaxVisibleItems(16);
@@ -281,7 +281,7 @@ void FontSettingsDialog::sizeNameDblClick() {
 }
 
 void FontSettingsDialog::colorComboChange() {
-    const std::int32_t color = ColorCombo->getSelectedColor();
+    const std::int32_t color = ColorCombo->selectedColor();
     changeSelectedTargets([this, color](int k) { setColor(k, color); });
 }
 

@@ -27,24 +27,24 @@ SoundLibrary load() {
         throw SoundError(::dlerror());
     }
     SoundLibrary sound{};
-    resolve(library, "SDL_InitSubSystem", sound.InitSubSystem);
-    resolve(library, "SDL_QuitSubSystem", sound.QuitSubSystem);
-    resolve(library, "SDL_GetError", sound.GetError);
-    resolve(library, "Mix_Init", sound.Init);
-    resolve(library, "Mix_OpenAudio", sound.OpenAudio);
-    resolve(library, "Mix_CloseAudio", sound.CloseAudio);
-    resolve(library, "SDL_RWFromConstMem", sound.RWFromConstMem);
-    resolve(library, "Mix_LoadMUSType_RW", sound.LoadMUSType_RW);
-    resolve(library, "Mix_FreeMusic", sound.FreeMusic);
-    resolve(library, "Mix_PlayMusic", sound.PlayMusic);
-    resolve(library, "Mix_HaltMusic", sound.HaltMusic);
-    resolve(library, "Mix_PlayingMusic", sound.PlayingMusic);
+    resolve(library, "SDL_InitSubSystem", sound.initSubSystem);
+    resolve(library, "SDL_QuitSubSystem", sound.quitSubSystem);
+    resolve(library, "SDL_GetError", sound.getError);
+    resolve(library, "Mix_Init", sound.init);
+    resolve(library, "Mix_OpenAudio", sound.openAudio);
+    resolve(library, "Mix_CloseAudio", sound.closeAudio);
+    resolve(library, "SDL_RWFromConstMem", sound.rwFromConstMem);
+    resolve(library, "Mix_LoadMUSType_RW", sound.loadMusTypeRw);
+    resolve(library, "Mix_FreeMusic", sound.freeMusic);
+    resolve(library, "Mix_PlayMusic", sound.playMusic);
+    resolve(library, "Mix_HaltMusic", sound.haltMusic);
+    resolve(library, "Mix_PlayingMusic", sound.playingMusic);
     return sound;
 }
 
 } // namespace
 
-const SoundLibrary& Sound() {
+const SoundLibrary& soundLibrary() {
     static const SoundLibrary sound = load();
     return sound;
 }

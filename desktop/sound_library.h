@@ -7,24 +7,24 @@
 
 namespace fenra {
 
-/// The functions of SDL and SDL_mixer the media player calls.
+/// The functions of SDL and SDL_mixer the sound player calls.
 struct SoundLibrary {
-    decltype(&SDL_InitSubSystem) InitSubSystem;
-    decltype(&SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&SDL_GetError) GetError;
-    decltype(&Mix_Init) Init;
-    decltype(&Mix_OpenAudio) OpenAudio;
-    decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&SDL_RWFromConstMem) RWFromConstMem;
-    decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW;
-    decltype(&Mix_FreeMusic) FreeMusic;
-    decltype(&Mix_PlayMusic) PlayMusic;
-    decltype(&Mix_HaltMusic) HaltMusic;
-    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
+    decltype(&SDL_GetError) getError;
+    decltype(&Mix_Init) init;
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&SDL_RWFromConstMem) rwFromConstMem;
+    decltype(&Mix_LoadMUSType_RW) loadMusTypeRw;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_PlayingMusic) playingMusic;
 };
 
 /// The library, loaded on the first call and kept; SoundError with the loader's text when it
 /// cannot be loaded (a later call tries again).
-const SoundLibrary& Sound();
+const SoundLibrary& soundLibrary();
 
 } // namespace fenra

@@ -25,22 +25,22 @@ constexpr off_t MaxSoundBytes = 64 * 1024 * 1024;
 }
 
 void openDevice() {
-    if (Sound().InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        throwDeviceError(Sound().GetError());
+    if (soundLibrary().initSubSystem(SDL_INIT_AUDIO) < 0) {
+        throwDeviceError(soundLibrary().getError());
     }
-    if (Sound().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
-                          ChunkSize) < 0) {
-        const std::string text = Sound().GetError();
-        Sound().QuitSubSystem(SDL_INIT_AUDIO);
+    if (soundLibrary().openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
+                                 ChunkSize) < 0) {
+        const std::string text = soundLibrary().getError();
+        soundLibrary().quitSubSystem(SDL_INIT_AUDIO);
         throw SoundError(text);
     }
     // MIDI support loads on demand; wave files play without it.
-    Sound().Init(MIX_INIT_MID);
+    soundLibrary().init(MIX_INIT_MID);
 }
 
 void closeDevice() {
-    Sound().CloseAudio();
-    Sound().QuitSubSystem(SDL_INIT_AUDIO);
+    soundLibrary().closeAudio();
+    soundLibrary().quitSubSystem(SDL_INIT_AUDIO);
 }
 
 /// The sound library's text for a file it cannot open, with why where it is ours to say.
@@ -117,10 +117,12 @@ void SoundPlayer::open() {
         closeDevice();
         throw;
     }
-    SDL_RWops* source = Sound().RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
-    m_Music = source == nullptr ? nullptr : Sound().LoadMUSType_RW(source, typeOf(m_fileName), 1);
+    SDL_RWops* source =
+        soundLibrary().rwFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
+    m_Music =
+        source == nullptr ? nullptr : soundLibrary().loadMusTypeRw(source, typeOf(m_fileName), 1);
     if (m_Music == nullptr) {
-        const std::string text = Sound().GetError();
+        const std::string text = soundLibrary().getError();
         m_Bytes.clear();
         closeDevice();
         throw SoundError(text);
@@ -131,14 +133,14 @@ void SoundPlayer::play() {
     if (m_Music == nullptr) {
         throwDeviceError("The media player is not open");
     }
-    if (Sound().PlayMusic(m_Music, 1) < 0) {
-        throwDeviceError(Sound().GetError());
+    if (soundLibrary().playMusic(m_Music, 1) < 0) {
+        throwDeviceError(soundLibrary().getError());
     }
 }
 
 void SoundPlayer::stop() {
     if (m_Music != nullptr) {
-        Sound().HaltMusic();
+        soundLibrary().haltMusic();
     }
 }
 
@@ -146,15 +148,15 @@ void SoundPlayer::close() {
     if (m_Music == nullptr) {
         return;
     }
-    Sound().HaltMusic();
-    Sound().FreeMusic(m_Music);
+    soundLibrary().haltMusic();
+    soundLibrary().freeMusic(m_Music);
     m_Music = nullptr;
     m_Bytes = {};
     closeDevice();
 }
 
 bool SoundPlayer::isPlaying() const {
-    return m_Music != nullptr && Sound().PlayingMusic() != 0;
+    return m_Music != nullptr && soundLibrary().playingMusic() != 0;
 }
 
 } // namespace fenra

@@ -1,9 +1,9 @@
 #include "gui/about_dialog.h"
 
-#include "desktop/browser.h"
 #include "desktop/icon_resource.h"
 #include "desktop/program_title.h"
 #include "gui/web_addresses.h"
+#include "widgets/browser.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
@@ -18,15 +18,12 @@
 
 namespace fenra {
 
-int AboutIconFrame = 2;
-
 namespace {
 
 constexpr int ClientWidth = 319;
 constexpr int ClientHeight = 341;
 constexpr int IconSize = 32;
 constexpr int FrameCount = 10;
-constexpr int ShowNormal = 1;
 
 constexpr const char* NoticeTexts[] = {
     "Fenra reminds you of the birthdays",   "of your family and friends.",
@@ -35,9 +32,12 @@ constexpr const char* NoticeTexts[] = {
     "Write to us through the home page;",   "we are glad to hear from you.",
 };
 
-QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text) {
+// The flag picture (1 to 10) the next tick shows; it outlives the boxes, so that each one
+// continues where the last stopped.
+int nextFlagPicture = 2;
+
+QLabel* centredLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter);
     return label;
 }
@@ -45,129 +45,105 @@ QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text) 
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : Dialog(parent) {
-    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About %1").arg(programTitle()));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif(8));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
-    createLabels();
-    layOut();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, guarded([this] { timer1Timer(); }));
-    setDefaultButtons({OKButton});
-    setCancelButton(OKButton);
-    connectClosingButton(OKButton, QDialog::Rejected, [this] { okButtonClick(); });
-    connect(Label15, &ClickLabel::clicked, this, guarded([this] { label15Click(); }));
-
-    setFixedSize(ClientWidth, ClientHeight);
-    centreOnScreen(*this);
-    runGuarded([this] { formCreate(); });
-}
-
-void AboutDialog::createLabels() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    // A lowered outer and a raised inner bevel: a groove.
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(41, 41);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize));
-    Image1->setAccessibleName(QStringLiteral("Fenra flag"));
-    Label4 =
-        centredLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Fenra for Windows 95/NT"));
-    Label3 = centredLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Version 2.1"));
-    Label1 = centredLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Made by"));
-    Label2 = centredLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("The Fenra developers"));
-    Label13 =
-        centredLabel(Panel1, QStringLiteral("Label13"),
-                     QStringLiteral("Fenra is free software and comes without any warranty."));
-    for (int i = 0; i < int(std::size(NoticeTexts)); ++i) {
-        NoticeLines << centredLabel(Panel1, QStringLiteral("Label%1").arg(i + 5),
-                                    QString::fromLatin1(NoticeTexts[i]));
-    }
-    Label14 = new QLabel(QStringLiteral("for more info, take a look at the"), Panel1);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label15 = new ClickLabel(QStringLiteral("Fenra homepage"), Panel1);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Label15->showAsLink();
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setFixedSize(75, 25);
-}
-
-void AboutDialog::layOut() {
-    auto* heading = new QVBoxLayout;
-    heading->addWidget(Label4);
-    heading->addWidget(Label3);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Image1);
-    top->addLayout(heading, 1);
-    top->addSpacing(Image1->width());
-    auto* link = new QHBoxLayout;
-    link->setSpacing(Label14->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    link->addStretch(1);
-    link->addWidget(Label14);
-    link->addWidget(Label15);
-    link->addStretch(1);
-
-    auto* panel = new QVBoxLayout(Panel1);
-    panel->setContentsMargins(6, 6, 6, 8);
-    panel->setSpacing(1);
-    // The room the lines leave is shared between the groups, not left above the link.
-    panel->addLayout(top);
-    panel->addStretch(1);
-    for (QLabel* label : {Label1, Label2}) {
-        panel->addWidget(label);
-    }
-    panel->addStretch(1);
-    panel->addWidget(Label13);
-    panel->addStretch(1);
-    for (QLabel* label : NoticeLines) {
-        panel->addWidget(label);
-    }
-    panel->addStretch(1);
-    panel->addLayout(link);
-
+    QFrame* panel = createPanel();
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setFixedSize(75, 25);
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(8, 8, 8, 8);
     form->setSpacing(8);
-    form->addWidget(Panel1, 1);
-    form->addWidget(OKButton, 0, Qt::AlignHCenter);
+    form->addWidget(panel, 1);
+    form->addWidget(okButton, 0, Qt::AlignHCenter);
+
+    m_flagTimer = new QTimer(this);
+    m_flagTimer->setInterval(100);
+    connect(m_flagTimer, &QTimer::timeout, this, guarded([this] { showNextFlagPicture(); }));
+    setDefaultButtons({okButton});
+    setCancelButton(okButton);
+    connectClosingButton(okButton, QDialog::Rejected, [this] { m_flagTimer->stop(); });
+
+    setFixedSize(ClientWidth, ClientHeight);
+    centreOnScreen(*this);
+    m_flagTimer->start();
 }
 
-void AboutDialog::formCreate() {
-    setWindowTitle(QStringLiteral("About %1").arg(programTitle()));
-    Timer1->start();
+QFrame* AboutDialog::createPanel() {
+    auto* panel = new QFrame(this);
+    // A lowered outer and a raised inner bevel: a groove.
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+    m_flag = new QLabel(panel);
+    m_flag->setFixedSize(41, 41);
+    m_flag->setAlignment(Qt::AlignCenter);
+    m_flag->setPixmap(loadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize));
+    m_flag->setAccessibleName(QStringLiteral("Fenra flag"));
+
+    auto* heading = new QVBoxLayout;
+    heading->addWidget(centredLabel(panel, QStringLiteral("Fenra for Windows 95/NT")));
+    heading->addWidget(centredLabel(panel, QStringLiteral("Version 2.1")));
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_flag);
+    top->addLayout(heading, 1);
+    top->addSpacing(m_flag->width());
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(6, 6, 6, 8);
+    column->setSpacing(1);
+    // The room the lines leave is shared between the groups, not left above the link.
+    column->addLayout(top);
+    column->addStretch(1);
+    column->addWidget(centredLabel(panel, QStringLiteral("Made by")));
+    column->addWidget(centredLabel(panel, QStringLiteral("The Fenra developers")));
+    column->addStretch(1);
+    column->addWidget(centredLabel(
+        panel, QStringLiteral("Fenra is free software and comes without any warranty.")));
+    column->addStretch(1);
+    for (const char* notice : NoticeTexts) {
+        column->addWidget(centredLabel(panel, QString::fromLatin1(notice)));
+    }
+    column->addStretch(1);
+    column->addLayout(createHomePageLink(panel));
+    return panel;
 }
 
-void AboutDialog::timer1Timer() {
-    const QIcon frame = loadIconResource(QStringLiteral("ICON_%1").arg(AboutIconFrame));
-    Image1->setPixmap(frame.pixmap(IconSize, IconSize));
-    if (++AboutIconFrame > FrameCount) {
-        AboutIconFrame = 1;
+// The link reads as the end of its sentence: one blank after "the".
+QHBoxLayout* AboutDialog::createHomePageLink(QFrame* panel) {
+    auto* sentence = new QLabel(QStringLiteral("for more info, take a look at the"), panel);
+    auto* link = new ClickLabel(QStringLiteral("Fenra homepage"), panel);
+    link->showAsLink();
+    connect(link, &ClickLabel::clicked, this, guarded([this] { openHomePage(); }));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(sentence->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    row->addStretch(1);
+    row->addWidget(sentence);
+    row->addWidget(link);
+    row->addStretch(1);
+    return row;
+}
+
+void AboutDialog::showNextFlagPicture() {
+    const QIcon picture = loadIconResource(QStringLiteral("ICON_%1").arg(nextFlagPicture));
+    m_flag->setPixmap(picture.pixmap(IconSize, IconSize));
+    if (++nextFlagPicture > FrameCount) {
+        nextFlagPicture = 1;
     }
 }
 
-void AboutDialog::okButtonClick() {
-    Timer1->stop();
-}
-
-void AboutDialog::label15Click() {
-    launchProgram(findDefaultBrowser(), HomepageUrl, QStringLiteral("browser"), ShowNormal);
+void AboutDialog::openHomePage() {
+    launchProgram(findDefaultBrowser(), HomepageUrl, QStringLiteral("browser"));
 }
 
 void showAboutBox() {
-    AboutDialog AboutBox;
-    showModal(AboutBox);
+    AboutDialog box;
+    showModal(box);
 }
 
 } // namespace fenra

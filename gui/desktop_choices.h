@@ -5,9 +5,9 @@ namespace fenra {
 
 struct DesktopChoices {
     /// Desktop notifications of the day's birthdays.
-    bool Notifications = true;
+    bool notifications = true;
     /// Fenra starts when the user logs in.
-    bool StartAtLogin = false;
+    bool startAtLogin = false;
 };
 
 } // namespace fenra

@@ -11,11 +11,11 @@ DesktopChoices storedDesktopChoices() {
 }
 
 void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {
-    if (after.Notifications != before.Notifications) {
-        runGuarded([&after] { setNotificationsOn(after.Notifications); });
+    if (after.notifications != before.notifications) {
+        runGuarded([&after] { setNotificationsOn(after.notifications); });
     }
-    if (after.StartAtLogin != before.StartAtLogin) {
-        runGuarded([&after] { setStartAtLogin(after.StartAtLogin); });
+    if (after.startAtLogin != before.startAtLogin) {
+        runGuarded([&after] { setStartAtLogin(after.startAtLogin); });
     }
 }
 

@@ -178,7 +178,7 @@ void EditBirthdaysDialog::createBornBox() {
     m_dayLabel = captionLabel(m_bornFrame, QStringLiteral("Day"));
     m_monthLabel = captionLabel(m_bornFrame, QStringLiteral("Month"));
     m_yearLabel = captionLabel(m_bornFrame, QStringLiteral("Year"));
-    m_dayField = new NumberField(0, 31, m_bornFrame);
+    m_dayField = new NumberField(0, 31, m_bornFrame, NumberField::ArrowPlacement::Apart);
     m_dayField->lineEdit()->setText(QStringLiteral("0"));
     m_dayField->lineEdit()->setMaxLength(2);
     m_dayField->lineEdit()->setFixedWidth(28);
@@ -192,7 +192,7 @@ void EditBirthdaysDialog::createBornBox() {
     m_monthBox->setMaxVisibleItems(12);
     m_monthBox->setCurrentIndex(-1);
     m_monthBox->setEditText(QString());
-    m_yearField = new NumberField(0, 9999, m_bornFrame);
+    m_yearField = new NumberField(0, 9999, m_bornFrame, NumberField::ArrowPlacement::Apart);
     m_yearField->lineEdit()->setText(QStringLiteral("0"));
     m_yearField->lineEdit()->setMaxLength(4);
     m_yearField->lineEdit()->setFixedWidth(40);

@@ -11,6 +11,7 @@
 #include "widgets/modal.h"
 #include "widgets/pick_list.h"
 #include "widgets/screen_position.h"
+#include "widgets/tab_order.h"
 #include "widgets/text.h"
 
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace fenra {
 
@@ -67,11 +67,6 @@ constexpr int StyleRowBits = BoldBit | ItalicBit;
 constexpr int ExampleAreaWidth = 390;
 constexpr int ExampleAreaHeight = 136;
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 QFont fontOf(const ExampleFont& example, const QFont& current) {
     QFont font(current);
     font.setFamily(toQt(example.name));
@@ -90,31 +85,30 @@ QFont fontOf(const ExampleFont& example, const QFont& current) {
 } // namespace
 
 FontSettingsDialog::FontSettingsDialog(Settings& settings, QWidget* parent)
-    : Dialog(parent), settings_(settings) {
-    setObjectName(QStringLiteral("ChangeColor"));
+    : Dialog(parent), m_settings(settings) {
     setWindowTitle(QStringLiteral("Change Font"));
     setFont(msSansSerif(8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
-    connectHandlers();
+    connectControls();
 }
 
 void FontSettingsDialog::createControls() {
-    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    ComboBox = named(new QComboBox(this), "ComboBox");
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_targetBox = new QComboBox(this);
 
     auto* target = new QHBoxLayout;
     // Screen readers name a box after the label that leads to it.
-    auto* targetLabel = named(new QLabel(QStringLiteral("Target"), this), "Label1");
-    targetLabel->setBuddy(ComboBox);
+    auto* targetLabel = new QLabel(QStringLiteral("Target"), this);
+    targetLabel->setBuddy(m_targetBox);
     target->addWidget(targetLabel);
-    target->addWidget(ComboBox, 1);
+    target->addWidget(m_targetBox, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* form = new QVBoxLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,198 +117,155 @@ void FontSettingsDialog::createControls() {
     form->addWidget(createExampleFrame());
     form->addLayout(buttons);
 
-    for (auto [from, to] : {std::pair<QWidget*, QWidget*>{CancelButton, OKButton},
-                            {OKButton, ComboBox},
-                            {ComboBox, StyleName},
-                            {StyleName, StyleBox},
-                            {StyleBox, SizeName},
-                            {SizeName, SizeBox},
-                            {SizeBox, ColorCombo}}) {
-        setTabOrder(from, to);
-    }
-    setDefaultButtons({CancelButton, OKButton});
-    setCancelButton(CancelButton);
-    CancelButton->setFocus();
+    chainTabOrder({m_cancelButton, m_okButton, m_targetBox, m_styleField, m_styleList, m_sizeField,
+                   m_sizeList, m_colorBox});
+    setDefaultButtons({m_cancelButton, m_okButton});
+    setCancelButton(m_cancelButton);
+    m_cancelButton->setFocus();
 }
 
 QWidget* FontSettingsDialog::createFontFrame() {
-    auto* frame = named(new QGroupBox(QStringLiteral("Font"), this), "GroupBox1");
-    StyleName = named(new QLineEdit(frame), "StyleName");
-    StyleBox = named(new PickList(frame), "StyleBox");
-    SizeName = named(new QLineEdit(frame), "SizeName");
-    acceptCp1252Only(SizeName);
-    SizeBox = named(new PickList(frame), "SizeBox");
-    ColorCombo = named(new ColorComboBox(frame), "ColorCombo");
-    ColorCombo->setSortBy(ColorComboBox::ccsColor);
-    ColorCombo->setItemHeight(16);
+    auto* frame = new QGroupBox(QStringLiteral("Font"), this);
+    m_styleField = new QLineEdit(frame);
+    m_styleList = new PickList(frame);
+    m_sizeField = new QLineEdit(frame);
+    acceptCp1252Only(m_sizeField);
+    m_sizeList = new PickList(frame);
+    m_colorBox = new ColorComboBox(frame);
+    m_colorBox->setSortOrder(ColorComboBox::SortOrder::ByColor);
+    m_colorBox->setItemHeight(16);
     // Room for all sixteen colours when dropped down.
-    ColorCombo->setMaxVisibleItems(16);
-    ColorCombo->setMinimumWidth(120);
-    StyleBox->setFixedSize(130, 72);
-    SizeBox->setFixedSize(60, 72);
-    StyleName->setFixedWidth(130);
-    SizeName->setFixedWidth(60);
+    m_colorBox->setMaxVisibleItems(16);
+    m_colorBox->setMinimumWidth(120);
+    m_styleList->setFixedSize(130, 72);
+    m_sizeList->setFixedSize(60, 72);
+    m_styleField->setFixedWidth(130);
+    m_sizeField->setFixedWidth(60);
 
     // Inside the group box every control would be called "Font".
-    StyleName->setAccessibleName(QStringLiteral("Style"));
-    StyleBox->setAccessibleName(QStringLiteral("Styles"));
-    SizeName->setAccessibleName(QStringLiteral("Size"));
-    SizeBox->setAccessibleName(QStringLiteral("Sizes"));
+    m_styleField->setAccessibleName(QStringLiteral("Style"));
+    m_styleList->setAccessibleName(QStringLiteral("Styles"));
+    m_sizeField->setAccessibleName(QStringLiteral("Size"));
+    m_sizeList->setAccessibleName(QStringLiteral("Sizes"));
 
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(named(new QLabel(QStringLiteral("Style"), frame), "Label2"), 0, 0);
-    grid->addWidget(StyleName, 1, 0);
-    grid->addWidget(StyleBox, 2, 0);
-    grid->addWidget(named(new QLabel(QStringLiteral("Size"), frame), "Label3"), 0, 1);
-    grid->addWidget(SizeName, 1, 1);
-    grid->addWidget(SizeBox, 2, 1);
-    auto* colorLabel = named(new QLabel(QStringLiteral("Color"), frame), "Label4");
-    colorLabel->setBuddy(ColorCombo);
+    grid->addWidget(new QLabel(QStringLiteral("Style"), frame), 0, 0);
+    grid->addWidget(m_styleField, 1, 0);
+    grid->addWidget(m_styleList, 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Size"), frame), 0, 1);
+    grid->addWidget(m_sizeField, 1, 1);
+    grid->addWidget(m_sizeList, 2, 1);
+    auto* colorLabel = new QLabel(QStringLiteral("Color"), frame);
+    colorLabel->setBuddy(m_colorBox);
     grid->addWidget(colorLabel, 1, 2, Qt::AlignRight);
-    grid->addWidget(ColorCombo, 1, 3);
+    grid->addWidget(m_colorBox, 1, 3);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(2, 1);
     return frame;
 }
 
 QWidget* FontSettingsDialog::createExampleFrame() {
-    auto* frame = named(new QGroupBox(QStringLiteral("Example"), this), "GroupBox2");
-    exampleArea_ = new QWidget(frame);
-    exampleArea_->setFixedSize(ExampleAreaWidth, ExampleAreaHeight);
-    const std::array<const char*, DisplayTargetCount> names = {
-        "VbDatum", "VbCounter", "VbMaan", "VbYesterday", "VbToday", "VbTomorrow"};
-    for (std::size_t k = 0; k < labels_.size(); ++k) {
-        labels_[k] = named(new ClickLabel(QString(), exampleArea_), names[k]);
+    auto* frame = new QGroupBox(QStringLiteral("Example"), this);
+    m_exampleArea = new QWidget(frame);
+    m_exampleArea->setFixedSize(ExampleAreaWidth, ExampleAreaHeight);
+    for (ClickLabel*& label : m_exampleLabels) {
+        label = new ClickLabel(QString(), m_exampleArea);
     }
-    VbDatum = labels_[DateLine];
-    VbCounter = labels_[CounterLine];
-    VbMaan = labels_[MoonLine];
-    VbYesterday = labels_[PastList];
-    VbToday = labels_[TodayList];
-    VbTomorrow = labels_[ComingList];
     auto* box = new QVBoxLayout(frame);
-    box->addWidget(exampleArea_);
+    box->addWidget(m_exampleArea);
     return frame;
 }
 
-void FontSettingsDialog::connectHandlers() {
-    connect(ComboBox, &QComboBox::activated, this, guarded([this] { comboBoxChange(); }));
-    connect(StyleBox, &PickList::picked, this, guarded([this] { styleBoxClick(); }));
-    connectDoubleClick(StyleName, [this] { styleNameDblClick(); });
-    connect(SizeBox, &PickList::picked, this, guarded([this] { sizeBoxClick(); }));
-    connect(SizeName, &QLineEdit::textChanged, this, guarded([this] { sizeNameChange(); }));
-    connectDoubleClick(SizeName, [this] { sizeNameDblClick(); });
-    connect(ColorCombo, &QComboBox::activated, this, guarded([this] { colorComboChange(); }));
-    connect(VbDatum, &ClickLabel::clicked, this, guarded([this] { vbDatumClick(); }));
-    connect(VbCounter, &ClickLabel::clicked, this, guarded([this] { vbCounterClick(); }));
-    connect(VbMaan, &ClickLabel::clicked, this, guarded([this] { vbMaanClick(); }));
-    connect(VbYesterday, &ClickLabel::clicked, this, guarded([this] { vbYesterdayClick(); }));
-    connect(VbToday, &ClickLabel::clicked, this, guarded([this] { vbTodayClick(); }));
-    connect(VbTomorrow, &ClickLabel::clicked, this, guarded([this] { vbTomorrowClick(); }));
-    connectClosingButton(OKButton, QDialog::Accepted, [this] { okButtonClick(); });
-    connectClosingButton(CancelButton, QDialog::Rejected);
+void FontSettingsDialog::connectControls() {
+    connect(m_targetBox, &QComboBox::activated, this, guarded([this] { showChosenTarget(); }));
+    connect(m_styleList, &PickList::picked, this, guarded([this] { applyPickedStyle(); }));
+    connectDoubleClick(m_styleField, [this] { applyStyleToTarget(); });
+    connect(m_sizeList, &PickList::picked, this, guarded([this] { applyPickedSize(); }));
+    connect(m_sizeField, &QLineEdit::textChanged, this, guarded([this] {
+                if (!m_sizeField->text().isEmpty()) {
+                    applyTypedSize();
+                }
+            }));
+    connectDoubleClick(m_sizeField, [this] { applyTypedSize(); });
+    connect(m_colorBox, &QComboBox::activated, this, guarded([this] { applyPickedColor(); }));
+    for (int k = 0; k < DisplayTargetCount; ++k) {
+        connect(m_exampleLabels[k], &ClickLabel::clicked, this,
+                guarded([this, k] { chooseTarget(k); }));
+    }
+    connectClosingButton(m_okButton, QDialog::Accepted, [this] { storeSettings(); });
+    connectClosingButton(m_cancelButton, QDialog::Rejected);
 }
 
-void FontSettingsDialog::formCreate() {
+void FontSettingsDialog::loadSettings() {
     for (int k = 0; k < DisplayTargetCount; ++k) {
-        if (settings_.fontNames[k].empty()) {
-            settings_.fontNames[k] = DefaultFontName;
+        if (m_settings.fontNames[k].empty()) {
+            m_settings.fontNames[k] = DefaultFontName;
         }
-        if (settings_.fontSizes[k] == 0) {
-            settings_.fontSizes[k] = DefaultFontSize;
+        if (m_settings.fontSizes[k] == 0) {
+            m_settings.fontSizes[k] = DefaultFontSize;
         }
     }
-    ComboBox->addItems(TargetRows);
-    ComboBox->setCurrentIndex(AllRow);
-    StyleBox->addItems(StyleRows);
-    SizeBox->addItems(SizeRows);
+    m_targetBox->addItems(TargetRows);
+    m_targetBox->setCurrentIndex(AllRow);
+    m_styleList->addItems(StyleRows);
+    m_sizeList->addItems(SizeRows);
     for (const NamedColor& color : ColorList) {
-        ColorCombo->addColor(color.name, color.value);
+        m_colorBox->addColor(color.name, color.value);
     }
     for (int k = 0; k < DisplayTargetCount; ++k) {
-        labels_[k]->setText(ExampleTexts[k]);
-        examples_[k] = {settings_.fontNames[k], settings_.fontStyles[k], settings_.fontSizes[k],
-                        settings_.fontColors[k]};
+        m_exampleLabels[k]->setText(ExampleTexts[k]);
+        m_exampleFonts[k] = {m_settings.fontNames[k], m_settings.fontStyles[k],
+                             m_settings.fontSizes[k], m_settings.fontColors[k]};
         drawExample(k);
     }
 }
 
-void FontSettingsDialog::comboBoxChange() {
+void FontSettingsDialog::showChosenTarget() {
     if (singleTarget() >= 0) {
         showTargetFont(singleTarget());
         return;
     }
-    StyleBox->setItemIndex(-1);
-    SizeBox->setItemIndex(-1);
-    StyleName->clear();
-    SizeName->clear();
+    m_styleList->setItemIndex(-1);
+    m_sizeList->setItemIndex(-1);
+    m_styleField->clear();
+    m_sizeField->clear();
 }
 
-void FontSettingsDialog::styleBoxClick() {
-    const int row = StyleBox->itemIndex();
-    StyleName->setText(StyleRows[row]);
+void FontSettingsDialog::applyPickedStyle() {
+    const int row = m_styleList->itemIndex();
+    m_styleField->setText(StyleRows[row]);
     changeSelectedTargets([this, row](int k) { setStyle(k, row); });
 }
 
-void FontSettingsDialog::styleNameDblClick() {
-    if (singleTarget() >= 0 && StyleBox->itemIndex() >= 0) {
-        setStyle(singleTarget(), StyleBox->itemIndex());
+void FontSettingsDialog::applyStyleToTarget() {
+    if (singleTarget() >= 0 && m_styleList->itemIndex() >= 0) {
+        setStyle(singleTarget(), m_styleList->itemIndex());
     }
 }
 
-void FontSettingsDialog::sizeBoxClick() {
-    SizeName->setText(SizeRows[SizeBox->itemIndex()]);
-    const int size = sizeNameValue();
+void FontSettingsDialog::applyPickedSize() {
+    m_sizeField->setText(SizeRows[m_sizeList->itemIndex()]);
+    const int size = typedSize();
     changeSelectedTargets([this, size](int k) { setSize(k, size); });
 }
 
-void FontSettingsDialog::sizeNameChange() {
-    if (!SizeName->text().isEmpty() && singleTarget() >= 0) {
-        setSize(singleTarget(), sizeNameValue());
-    }
-}
-
-void FontSettingsDialog::sizeNameDblClick() {
+void FontSettingsDialog::applyTypedSize() {
     if (singleTarget() >= 0) {
-        setSize(singleTarget(), sizeNameValue());
+        setSize(singleTarget(), typedSize());
     }
 }
 
-void FontSettingsDialog::colorComboChange() {
-    const std::int32_t color = ColorCombo->getSelectedColor();
+void FontSettingsDialog::applyPickedColor() {
+    const std::int32_t color = m_colorBox->selectedColor();
     changeSelectedTargets([this, color](int k) { setColor(k, color); });
 }
 
-void FontSettingsDialog::vbDatumClick() {
-    selectTargetByLabel(DateLine);
-}
-
-void FontSettingsDialog::vbCounterClick() {
-    selectTargetByLabel(CounterLine);
-}
-
-void FontSettingsDialog::vbMaanClick() {
-    selectTargetByLabel(MoonLine);
-}
-
-void FontSettingsDialog::vbYesterdayClick() {
-    selectTargetByLabel(PastList);
-}
-
-void FontSettingsDialog::vbTodayClick() {
-    selectTargetByLabel(TodayList);
-}
-
-void FontSettingsDialog::vbTomorrowClick() {
-    selectTargetByLabel(ComingList);
-}
-
-void FontSettingsDialog::okButtonClick() {
+void FontSettingsDialog::storeSettings() {
     for (int k = 0; k < DisplayTargetCount; ++k) {
-        settings_.fontNames[k] = DefaultFontName;
-        settings_.fontStyles[k] = examples_[k].style;
-        settings_.fontSizes[k] = examples_[k].size;
-        settings_.fontColors[k] = examples_[k].color;
+        m_settings.fontNames[k] = DefaultFontName;
+        m_settings.fontStyles[k] = m_exampleFonts[k].style;
+        m_settings.fontSizes[k] = m_exampleFonts[k].size;
+        m_settings.fontColors[k] = m_exampleFonts[k].color;
     }
 }
 
@@ -324,41 +275,41 @@ void FontSettingsDialog::showEvent(QShowEvent* event) {
 }
 
 int FontSettingsDialog::singleTarget() const {
-    const int row = ComboBox->currentIndex();
+    const int row = m_targetBox->currentIndex();
     return row == AllRow ? -1 : row;
 }
 
 void FontSettingsDialog::showTargetFont(int target) {
-    const ExampleFont& example = examples_[target];
+    const ExampleFont& example = m_exampleFonts[target];
     if ((example.style & ~StyleRowBits) == 0) {
-        StyleBox->setItemIndex(example.style);
-        StyleName->setText(StyleRows[example.style]);
+        m_styleList->setItemIndex(example.style);
+        m_styleField->setText(StyleRows[example.style]);
     }
     const QString size = QString::number(example.size);
     if (const int row = static_cast<int>(SizeRows.indexOf(size)); row >= 0) {
-        SizeBox->setItemIndex(row);
+        m_sizeList->setItemIndex(row);
     }
-    SizeName->setText(size);
-    ColorCombo->setSelectedColor(example.color);
+    m_sizeField->setText(size);
+    m_colorBox->setSelectedColor(example.color);
 }
 
-void FontSettingsDialog::selectTargetByLabel(int target) {
-    ComboBox->setCurrentIndex(target);
+void FontSettingsDialog::chooseTarget(int target) {
+    m_targetBox->setCurrentIndex(target);
     showTargetFont(target);
 }
 
 void FontSettingsDialog::setStyle(int target, int style) {
-    examples_[target].style = static_cast<std::uint8_t>(style);
+    m_exampleFonts[target].style = static_cast<std::uint8_t>(style);
     drawExample(target);
 }
 
 void FontSettingsDialog::setSize(int target, int size) {
-    examples_[target].size = size;
+    m_exampleFonts[target].size = size;
     drawExample(target);
 }
 
 void FontSettingsDialog::setColor(int target, std::int32_t color) {
-    examples_[target].color = color;
+    m_exampleFonts[target].color = color;
     drawExample(target);
 }
 
@@ -373,10 +324,10 @@ template <typename Change> void FontSettingsDialog::changeSelectedTargets(Change
 }
 
 void FontSettingsDialog::drawExample(int target) {
-    QLabel* label = labels_[target];
-    label->setFont(fontOf(examples_[target], label->font()));
+    QLabel* label = m_exampleLabels[target];
+    label->setFont(fontOf(m_exampleFonts[target], label->font()));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(examples_[target].color));
+    palette.setColor(QPalette::WindowText, toQColor(m_exampleFonts[target].color));
     label->setPalette(palette);
     stackExamples();
 }
@@ -384,20 +335,20 @@ void FontSettingsDialog::drawExample(int target) {
 // Each line is as high as its font needs; lines beyond the frame are cut off.
 void FontSettingsDialog::stackExamples() {
     int top = 0;
-    for (QLabel* label : labels_) {
+    for (QLabel* label : m_exampleLabels) {
         const int height = label->sizeHint().height();
-        label->setGeometry(0, top, exampleArea_->width(), height);
+        label->setGeometry(0, top, m_exampleArea->width(), height);
         top += height;
     }
 }
 
-int FontSettingsDialog::sizeNameValue() const {
-    return strToInt(cp1252Text(SizeName));
+int FontSettingsDialog::typedSize() const {
+    return strToInt(cp1252Text(m_sizeField));
 }
 
 void showFontDialog(Settings& settings, QWidget* parent) {
     FontSettingsDialog dialog(settings, parent);
-    runGuarded([&dialog] { dialog.formCreate(); });
+    runGuarded([&dialog] { dialog.loadSettings(); });
     showModal(dialog);
 }
 

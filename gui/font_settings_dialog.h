@@ -36,39 +36,10 @@ public:
 
     /// Corrects empty names and zero sizes in the settings, fills the lists and shows the
     /// examples in the fonts of the settings.
-    void formCreate();
+    void loadSettings();
 
-    void comboBoxChange();
-    void styleBoxClick();
-    void styleNameDblClick();
-    void sizeBoxClick();
-    void sizeNameChange();
-    void sizeNameDblClick();
-    void colorComboChange();
-    void vbDatumClick();
-    void vbCounterClick();
-    void vbMaanClick();
-    void vbYesterdayClick();
-    void vbTodayClick();
-    void vbTomorrowClick();
-    void okButtonClick();
-
-    const ExampleFont& Example(int target) const { return examples_.at(target); }
-
-    QComboBox* ComboBox;
-    QLineEdit* StyleName;
-    PickList* StyleBox;
-    QLineEdit* SizeName;
-    PickList* SizeBox;
-    ColorComboBox* ColorCombo;
-    ClickLabel* VbDatum;
-    ClickLabel* VbCounter;
-    ClickLabel* VbMaan;
-    ClickLabel* VbYesterday;
-    ClickLabel* VbToday;
-    ClickLabel* VbTomorrow;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    /// The working font of one target's example line.
+    const ExampleFont& exampleFont(int target) const { return m_exampleFonts.at(target); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,13 +48,21 @@ private:
     void createControls();
     QWidget* createFontFrame();
     QWidget* createExampleFrame();
-    void connectHandlers();
+    void connectControls();
+
+    void showChosenTarget();
+    void applyPickedStyle();
+    void applyStyleToTarget();
+    void applyPickedSize();
+    void applyTypedSize();
+    void applyPickedColor();
+    void storeSettings();
 
     /// The selected target row, or -1 while "All" is selected.
     int singleTarget() const;
     /// Shows the style, size and colour of one target's example in the controls.
     void showTargetFont(int target);
-    void selectTargetByLabel(int target);
+    void chooseTarget(int target);
     void setStyle(int target, int style);
     void setSize(int target, int size);
     void setColor(int target, std::int32_t color);
@@ -91,12 +70,21 @@ private:
     template <typename Change> void changeSelectedTargets(Change change);
     void drawExample(int target);
     void stackExamples();
-    int sizeNameValue() const;
+    int typedSize() const;
 
-    Settings& settings_;
-    std::array<ClickLabel*, DisplayTargetCount> labels_{};
-    std::array<ExampleFont, DisplayTargetCount> examples_{};
-    QWidget* exampleArea_ = nullptr;
+    Settings& m_settings;
+    std::array<ExampleFont, DisplayTargetCount> m_exampleFonts{};
+
+    QComboBox* m_targetBox;
+    QLineEdit* m_styleField;
+    PickList* m_styleList;
+    QLineEdit* m_sizeField;
+    PickList* m_sizeList;
+    ColorComboBox* m_colorBox;
+    QWidget* m_exampleArea;
+    std::array<ClickLabel*, DisplayTargetCount> m_exampleLabels{};
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 /// Creates the dialog, shows it modally and destroys it.

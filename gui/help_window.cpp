@@ -1,8 +1,8 @@
 #include "gui/help_window.h"
 
-#include "desktop/browser.h"
 #include "gui/help_address.h"
 #include "gui/web_addresses.h"
+#include "widgets/browser.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr int ClientWidth = 244;
 constexpr int ClientHeight = 281;
-constexpr int ShowNormal = 1;
 
 QLabel* wrappedLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -80,13 +79,12 @@ HelpWindow::HelpWindow(std::string startFolder, QWidget* parent)
 }
 
 void HelpWindow::openOnlineHelp() {
-    launchProgram(findDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"), ShowNormal);
+    launchProgram(findDefaultBrowser(), OnlineHelpUrl, QStringLiteral("browser"));
 }
 
 void HelpWindow::openLocalHelp() {
     // The browser itself reports a missing fenra.htm.
-    launchProgram(findDefaultBrowser(), localHelpAddress(m_startFolder), QStringLiteral("browser"),
-                  ShowNormal);
+    launchProgram(findDefaultBrowser(), localHelpAddress(m_startFolder), QStringLiteral("browser"));
 }
 
 void showHelpWindow(const std::string& startFolder) {

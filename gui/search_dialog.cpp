@@ -95,7 +95,7 @@ void SearchDialog::createNameSearch() {
 
 void SearchDialog::createBirthdaySearch() {
     m_dateFrame = new QGroupBox(QStringLiteral("Search for birthday"), m_inputFrame);
-    m_dayField = new NumberField(0, 31, m_dateFrame);
+    m_dayField = new NumberField(0, 31, m_dateFrame, NumberField::ArrowPlacement::Apart);
     m_dayField->lineEdit()->setText(QStringLiteral("0"));
     m_dayField->lineEdit()->setMaxLength(2);
     m_dayField->lineEdit()->setFixedWidth(28);

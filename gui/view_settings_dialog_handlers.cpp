@@ -57,8 +57,8 @@ void ViewSettingsDialog::loadSettings() {
     } else {
         m_otherDateChoice->setChecked(true);
     }
-    m_notificationsBox->setChecked(m_desktop.Notifications);
-    m_startAtLoginBox->setChecked(m_desktop.StartAtLogin);
+    m_notificationsBox->setChecked(m_desktop.notifications);
+    m_startAtLoginBox->setChecked(m_desktop.startAtLogin);
 }
 
 // A failing step leaves it and the later settings as they were.
@@ -78,8 +78,8 @@ void ViewSettingsDialog::storeSettings() {
     m_settings.trayAfterSeconds = strToInt(cp1252Text(m_hideAfterField->lineEdit()));
     m_settings.flagDaysBefore = strToInt(cp1252Text(m_flagDaysField->lineEdit()));
     m_settings.playSound = m_playSoundBox->isChecked();
-    m_desktop.Notifications = m_notificationsBox->isChecked();
-    m_desktop.StartAtLogin = m_startAtLoginBox->isChecked();
+    m_desktop.notifications = m_notificationsBox->isChecked();
+    m_desktop.startAtLogin = m_startAtLoginBox->isChecked();
 }
 
 void ViewSettingsDialog::enableShortDate() {

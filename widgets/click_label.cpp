@@ -17,14 +17,14 @@ void ClickLabel::showAsLink() {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    m_Pressed = event->button() == Qt::LeftButton;
+    m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_Pressed && event->button() == Qt::LeftButton &&
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
-    m_Pressed = false;
+    m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
         emit clicked();

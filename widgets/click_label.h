@@ -22,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_Pressed = false;
+    bool m_pressed = false;
 };
 
 } // namespace fenra

@@ -31,7 +31,7 @@ void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& color) {
 class ColorItemDelegate final : public QAbstractItemDelegate {
 public:
     explicit ColorItemDelegate(ColorComboBox* combo)
-        : QAbstractItemDelegate(combo), m_Combo(combo) {}
+        : QAbstractItemDelegate(combo), m_combo(combo) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -39,8 +39,8 @@ public:
         const QColor text =
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         painter->save();
-        painter->setFont(m_Combo->font());
-        m_Combo->DrawItem(*painter, index.row(), option.rect,
+        painter->setFont(m_combo->font());
+        m_combo->drawItem(*painter, index.row(), option.rect,
                           option.palette.color(selected ? QPalette::Highlight : QPalette::Base),
                           text);
         if (option.state & QStyle::State_HasFocus) {
@@ -50,11 +50,11 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), m_Combo->itemHeight()};
+        return {option.rect.width(), m_combo->itemHeight()};
     }
 
 private:
-    ColorComboBox* m_Combo;
+    ColorComboBox* m_combo;
 };
 
 } // namespace
@@ -76,7 +76,7 @@ void ColorComboBox::addColor(const std::string& name, std::int32_t color) {
     }
 }
 
-std::int32_t ColorComboBox::getSelectedColor() const {
+std::int32_t ColorComboBox::selectedColor() const {
     const int index = currentIndex();
     return index < 0 ? -1 : itemAt(index).color;
 }
@@ -91,20 +91,20 @@ void ColorComboBox::setSelectedColor(std::int32_t color) {
 }
 
 void ColorComboBox::setColorWidth(int width) {
-    if (width == m_ColorWidth || width < MinimumColorWidth) {
+    if (width == m_colorWidth || width < MinimumColorWidth) {
         return;
     }
-    m_ColorWidth = width;
+    m_colorWidth = width;
     update();
     view()->viewport()->update();
 }
 
-void ColorComboBox::setSortBy(SortOrder sortBy) {
-    m_SortBy = sortBy;
-    if (m_SortBy == ccsUnsorted) {
+void ColorComboBox::setSortOrder(SortOrder order) {
+    m_sortOrder = order;
+    if (m_sortOrder == SortOrder::Unsorted) {
         return;
     }
-    const std::int32_t selected = getSelectedColor();
+    const std::int32_t selected = selectedColor();
     const int last = count() - 1;
     for (int i = 0; i < last; ++i) {
         for (int j = last; j > i; --j) {
@@ -120,21 +120,21 @@ void ColorComboBox::setSortBy(SortOrder sortBy) {
 }
 
 void ColorComboBox::setItemHeight(int height) {
-    m_ItemHeight = height;
+    m_itemHeight = height;
     view()->doItemsLayout();
     updateGeometry();
 }
 
-void ColorComboBox::DrawItem(QPainter& painter, int index, const QRect& rect,
+void ColorComboBox::drawItem(QPainter& painter, int index, const QRect& rect,
                              const QColor& background, const QColor& textColor) const {
     painter.fillRect(rect, background);
-    const QRect swatch(rect.left() + 1, rect.top() + 1, m_ColorWidth - 2, m_ItemHeight - 2);
+    const QRect swatch(rect.left() + 1, rect.top() + 1, m_colorWidth - 2, m_itemHeight - 2);
     painter.fillRect(swatch, toQColor(itemAt(index).color));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     // QPainter's outline covers one pixel more than the rectangle's width and height.
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-    const int textLeft = rect.left() + m_ColorWidth + 4;
+    const int textLeft = rect.left() + m_colorWidth + 4;
     const QRect textRect(textLeft, rect.top() + 1, rect.left() + rect.width() - textLeft,
                          rect.height() - 2);
     painter.setPen(textColor);
@@ -157,7 +157,7 @@ void ColorComboBox::paintEvent(QPaintEvent*) {
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const bool highlighted = hasFocus() && !view()->isVisible();
     const QColor text = palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text);
-    DrawItem(painter, index, field,
+    drawItem(painter, index, field,
              palette().color(highlighted ? QPalette::Highlight : QPalette::Base), text);
     if (highlighted) {
         drawFocusRect(painter, field, text);
@@ -176,7 +176,7 @@ void ColorComboBox::setItemAt(int index, const Item& item) {
 }
 
 int ColorComboBox::placeFor(const Item& item) const {
-    if (m_SortBy != ccsUnsorted) {
+    if (m_sortOrder != SortOrder::Unsorted) {
         for (int index = 0; index < count(); ++index) {
             if (less(item, itemAt(index))) {
                 return index;
@@ -187,7 +187,7 @@ int ColorComboBox::placeFor(const Item& item) const {
 }
 
 bool ColorComboBox::less(const Item& a, const Item& b) const {
-    if (m_SortBy == ccsColor) {
+    if (m_sortOrder == SortOrder::ByColor) {
         return a.color < b.color;
     }
     return ansiLowerCase(a.name) < ansiLowerCase(b.name);

@@ -10,12 +10,11 @@ namespace fenra {
 class ColorComboBox final : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(int colorWidth READ colorWidth WRITE setColorWidth)
-    Q_PROPERTY(SortOrder SortBy READ SortBy WRITE setSortBy)
+    Q_PROPERTY(SortOrder sortOrder READ sortOrder WRITE setSortOrder)
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
-    Q_PROPERTY(QString Version READ Version CONSTANT)
 public:
     /// The order kept among the items.
-    enum SortOrder { ccsUnsorted, ccsColor, ccsText };
+    enum class SortOrder { Unsorted, ByColor, ByText };
     Q_ENUM(SortOrder)
 
     explicit ColorComboBox(QWidget* parent = nullptr);
@@ -23,24 +22,23 @@ public:
     /// Adds a colour ($00BBGGRR) named in Windows-1252 at the place the sort order asks for.
     void addColor(const std::string& name, std::int32_t color);
     /// The colour of the selected item, -1 when none is selected.
-    std::int32_t getSelectedColor() const;
+    std::int32_t selectedColor() const;
     /// Selects the first item of this colour without raising `activated`; an unknown colour
     /// leaves the selection.
     void setSelectedColor(std::int32_t color);
 
-    int colorWidth() const { return m_ColorWidth; }
+    int colorWidth() const { return m_colorWidth; }
     /// Widths below 5 are ignored.
     void setColorWidth(int width);
-    SortOrder SortBy() const { return m_SortBy; }
-    /// Sorts the items at once (stable), keeping the selected colour; ccsUnsorted keeps the order.
-    void setSortBy(SortOrder sortBy);
-    int itemHeight() const { return m_ItemHeight; }
+    SortOrder sortOrder() const { return m_sortOrder; }
+    /// Sorts the items at once (stable), keeping the selected colour; Unsorted keeps the order.
+    void setSortOrder(SortOrder order);
+    int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
-    QString Version() const { return QStringLiteral("1.00.00"); }
 
     /// Draws one item into `rect` with the background and text colours the caller chose for its
     /// state: the swatch in the item's colour, then its name.
-    void DrawItem(QPainter& painter, int index, const QRect& rect, const QColor& background,
+    void drawItem(QPainter& painter, int index, const QRect& rect, const QColor& background,
                   const QColor& textColor) const;
 
 protected:
@@ -58,9 +56,9 @@ private:
     int placeFor(const Item& item) const;
     bool less(const Item& a, const Item& b) const;
 
-    int m_ColorWidth = 18;
-    SortOrder m_SortBy = ccsUnsorted;
-    int m_ItemHeight = 16;
+    int m_colorWidth = 18;
+    SortOrder m_sortOrder = SortOrder::Unsorted;
+    int m_itemHeight = 16;
 };
 
 } // namespace fenra

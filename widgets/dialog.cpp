@@ -11,7 +11,7 @@ namespace fenra {
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent) {
     // The frame follows the focus, which decides what Enter presses.
-    m_FocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == this) {
             updateDefaultFrame();
         }
@@ -20,23 +20,23 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent) {
 
 Dialog::~Dialog() {
     // The buttons give up the focus while they are destroyed, when there is no frame to move.
-    disconnect(m_FocusWatch);
+    disconnect(m_focusWatch);
 }
 
 void Dialog::setDefaultButtons(QList<QPushButton*> buttons) {
-    m_DefaultButtons = std::move(buttons);
+    m_defaultButtons = std::move(buttons);
     updateDefaultFrame();
 }
 
 void Dialog::setCancelButton(QPushButton* button) {
-    m_CancelButton = button;
+    m_cancelButton = button;
 }
 
 QPushButton* Dialog::enterButton() const {
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused != nullptr) {
         return focused;
     }
-    for (QPushButton* button : m_DefaultButtons) {
+    for (QPushButton* button : m_defaultButtons) {
         if (button->isEnabled()) {
             return button;
         }
@@ -47,7 +47,7 @@ QPushButton* Dialog::enterButton() const {
 void Dialog::updateDefaultFrame() {
     // Qt's own choice of a default button would frame one that Enter does not press.
     QPushButton* pressed = enterButton();
-    for (QPushButton* button : m_Buttons) {
+    for (QPushButton* button : m_buttons) {
         if (button != nullptr) {
             button->setDefault(button == pressed);
         }
@@ -77,12 +77,12 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A dialog opened from this one has buttons of its own.
-    m_Buttons.clear();
+    m_buttons.clear();
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->window() == this) {
             button->setAutoDefault(false);
             button->installEventFilter(this);
-            m_Buttons << button;
+            m_buttons << button;
         }
     }
     updateDefaultFrame();
@@ -111,8 +111,8 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Escape) {
-        if (m_CancelButton != nullptr) {
-            m_CancelButton->click();
+        if (m_cancelButton != nullptr) {
+            m_cancelButton->click();
         }
         return;
     }

@@ -19,7 +19,7 @@ public:
     /// Buttons marked default, in control order: Enter presses the focused button, else the
     /// first enabled one of these.
     void setDefaultButtons(QList<QPushButton*> buttons);
-    const QList<QPushButton*>& defaultButtons() const { return m_DefaultButtons; }
+    const QList<QPushButton*>& defaultButtons() const { return m_defaultButtons; }
     /// Esc presses this button.
     void setCancelButton(QPushButton* button);
     /// The button Enter presses now, if any; it alone carries the default frame.
@@ -38,11 +38,11 @@ protected:
 private:
     void updateDefaultFrame();
 
-    QList<QPushButton*> m_DefaultButtons;
+    QList<QPushButton*> m_defaultButtons;
     /// Every button of the dialog, known once it is shown.
-    QList<QPointer<QPushButton>> m_Buttons;
-    QPushButton* m_CancelButton = nullptr;
-    QMetaObject::Connection m_FocusWatch;
+    QList<QPointer<QPushButton>> m_buttons;
+    QPushButton* m_cancelButton = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace fenra

@@ -13,7 +13,7 @@ std::vector<ModalHook*> hooks;
 }
 
 ModalHook::ModalHook(const QString& className, ModalScript script)
-    : m_ClassName(className), m_Script(std::move(script)) {
+    : m_className(className), m_script(std::move(script)) {
     hooks.push_back(this);
 }
 
@@ -25,9 +25,9 @@ int showModal(QDialog& dialog) {
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
         ModalHook* hook = *it;
-        if (hook->m_ClassName == className) {
-            ++hook->m_Shown;
-            QTimer::singleShot(0, &dialog, [hook, &dialog] { hook->m_Script(dialog); });
+        if (hook->m_className == className) {
+            ++hook->m_shown;
+            QTimer::singleShot(0, &dialog, [hook, &dialog] { hook->m_script(dialog); });
             break;
         }
     }

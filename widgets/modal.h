@@ -22,13 +22,13 @@ public:
     ModalHook(const ModalHook&) = delete;
     ModalHook& operator=(const ModalHook&) = delete;
 
-    int shownCount() const { return m_Shown; }
+    int shownCount() const { return m_shown; }
 
 private:
     friend int showModal(QDialog& dialog);
-    QString m_ClassName;
-    ModalScript m_Script;
-    int m_Shown = 0;
+    QString m_className;
+    ModalScript m_script;
+    int m_shown = 0;
 };
 
 } // namespace fenra

@@ -13,15 +13,19 @@ namespace fenra {
 
 namespace {
 constexpr int ArrowWidth = 16;
-}
+constexpr int ApartGap = 2;
+} // namespace
 
-NumberField::NumberField(int minimum, int maximum, QWidget* parent)
+NumberField::NumberField(int minimum, int maximum, QWidget* parent, ArrowPlacement placement)
     : QWidget(parent), m_field(new QLineEdit(this)), m_upArrow(addArrow(Qt::UpArrow, 1)),
       m_downArrow(addArrow(Qt::DownArrow, -1)), m_minimum(minimum), m_maximum(maximum),
       m_value(minimum) {
-    // The arrows take the field's height, whatever font it gets later.
+    const bool joined = placement == ArrowPlacement::Joined;
     auto* arrows = new QWidget(this);
-    arrows->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    if (joined) {
+        // The arrows take the field's height, whatever font it gets later.
+        arrows->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    }
     auto* column = new QVBoxLayout(arrows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -29,10 +33,10 @@ NumberField::NumberField(int minimum, int maximum, QWidget* parent)
     column->addWidget(m_downArrow);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    row->setSpacing(joined ? 0 : ApartGap);
     row->addWidget(m_field);
     row->addWidget(arrows);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Fixed, joined ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     m_field->installEventFilter(this);
 }
 

@@ -11,9 +11,18 @@ namespace fenra {
 class NumberField final : public QWidget {
     Q_OBJECT
 public:
+    /// Where the arrows sit beside the field.
+    enum class ArrowPlacement {
+        /// Touching the field, at its height.
+        Joined,
+        /// Two pixels right of the field, as high as the row that holds them.
+        Apart,
+    };
+
     /// The arrows and the Up and Down keys step the number between `minimum` and `maximum`,
     /// stopping at either end.
-    NumberField(int minimum, int maximum, QWidget* parent);
+    NumberField(int minimum, int maximum, QWidget* parent,
+                ArrowPlacement placement = ArrowPlacement::Joined);
 
     /// The field itself: the user types into it, and the dialogs read and write its text.
     QLineEdit* lineEdit() const { return m_field; }

@@ -2,6 +2,7 @@
 #include "gui/about_dialog.h"
 #include "gui/web_addresses.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "tests/widget/recording_browser.h"
 #include "widgets/click_label.h"
 #include "widgets/messages.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace fenra {
@@ -18,83 +18,91 @@ namespace {
 
 using ::testing::ElementsAre;
 
+constexpr int NoPicture = 0;
+
+// The number of the flag picture the box shows, NoPicture for none of them.
+int shownPicture(const AboutDialog& box) {
+    const QImage shown = test::controlCalled<QLabel>(box, "Fenra flag")->pixmap().toImage();
+    for (int picture = 1; picture <= 10; ++picture) {
+        const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(picture));
+        if (icon.pixmap(32, 32).toImage() == shown) {
+            return picture;
+        }
+    }
+    return NoPicture;
+}
+
+// Waits for the flag to turn on from the picture it shows; NoPicture when it does not within
+// `waitMs`, a few of its ticks.
+int nextPicture(const AboutDialog& box, int waitMs = 1000) {
+    const int before = shownPicture(box);
+    const bool turned = QTest::qWaitFor([&] { return shownPicture(box) != before; }, waitMs);
+    return turned ? shownPicture(box) : NoPicture;
+}
+
+QLabel* homePageLink(const AboutDialog& box) {
+    return test::controlCalled<QLabel>(box, "Fenra homepage");
+}
+
 class AboutBoxTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        AboutIconFrame = 2;
-    }
-
-    // The number of the flag picture the box shows, 0 for none of them.
-    static int shownFrame(const AboutDialog& box) {
-        const QImage shown = box.Image1->pixmap().toImage();
-        for (int frame = 1; frame <= 10; ++frame) {
-            const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(frame));
-            if (icon.pixmap(32, 32).toImage() == shown) {
-                return frame;
-            }
-        }
-        return 0;
-    }
-
     MessageRecorder recorder;
 };
 
-TEST_F(AboutBoxTest, NamesTheProgramAndStartsTurning) {
+TEST_F(AboutBoxTest, NamesTheProgramWithItsNoticesInOrder) {
     AboutDialog box;
     EXPECT_EQ(box.windowTitle(), "About Fenra for Win 95/NT");
     EXPECT_EQ(box.size(), QSize(319, 341));
-    EXPECT_EQ(box.Label4->text(), "Fenra for Windows 95/NT");
-    EXPECT_EQ(box.Label3->text(), "Version 2.1");
-    EXPECT_EQ(box.Label15->text(), "Fenra homepage");
-    EXPECT_EQ(box.NoticeLines.size(), 8);
-    EXPECT_EQ(box.NoticeLines.back()->objectName(), "Label12");
-    EXPECT_TRUE(box.Timer1->isActive());
-    EXPECT_EQ(box.Timer1->interval(), 100);
-    EXPECT_EQ(shownFrame(box), 1) << "the program's icon before the first tick";
+    QStringList lines;
+    for (const QLabel* label : test::controlsOf<QLabel>(box)) {
+        if (!label->text().isEmpty()) {
+            lines << label->text();
+        }
+    }
+    EXPECT_EQ(
+        lines,
+        (QStringList{"Fenra for Windows 95/NT", "Version 2.1", "Made by", "The Fenra developers",
+                     "Fenra is free software and comes without any warranty.",
+                     "Fenra reminds you of the birthdays", "of your family and friends.",
+                     "You may copy it and share it freely.", "Keep your birthdays safe:",
+                     "copy fenra.fdb now and then.", "Questions, ideas or a bug to report?",
+                     "Write to us through the home page;", "we are glad to hear from you.",
+                     "for more info, take a look at the", "Fenra homepage"}));
+    EXPECT_EQ(shownPicture(box), 1) << "the program's icon before the first tick";
 }
 
-// The pictures cycle 2 .. 10, 1, and the next box goes on where the last one stopped.
+// The pictures cycle 2 .. 10, 1, and the next box goes on where the last one stopped. This is
+// the run's first box: CTest runs every test in a process of its own.
 TEST_F(AboutBoxTest, TheFlagTurnsOnAcrossOpenings) {
     std::vector<int> shown;
     {
         AboutDialog box;
         for (int tick = 0; tick < 11; ++tick) {
-            box.timer1Timer();
-            shown.push_back(shownFrame(box));
+            shown.push_back(nextPicture(box));
         }
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}));
     AboutDialog next;
-    next.timer1Timer();
-    EXPECT_EQ(shownFrame(next), 3);
-    EXPECT_EQ(AboutIconFrame, 4);
-}
-
-TEST_F(AboutBoxTest, TurnsByItsTimerWhileOpen) {
-    ModalHook hook(QStringLiteral("fenra::AboutDialog"), [](QDialog& dialog) {
-        for (int waited = 0; waited < 5000 && AboutIconFrame < 4; waited += 10) {
-            QTest::qWait(10);
-        }
-        static_cast<AboutDialog&>(dialog).OKButton->click();
-    });
-    showAboutBox();
-    EXPECT_GE(AboutIconFrame, 4);
+    EXPECT_EQ(nextPicture(next), 3);
+    EXPECT_EQ(nextPicture(next), 4);
 }
 
 TEST_F(AboutBoxTest, OkEscAndEnterCloseAndStopTheFlag) {
-    for (const auto press : {+[](AboutDialog& box) { box.OKButton->click(); },
-                             +[](AboutDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); },
-                             +[](AboutDialog& box) { QTest::keyClick(&box, Qt::Key_Return); }}) {
-        bool stopped = false;
+    const auto okClick = +[](QDialog& box) { test::pushButton(box, "OK")->click(); };
+    const auto escape = +[](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    const auto enter = +[](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    for (const auto press : {okClick, escape, enter}) {
+        int turnedAfterClosing = -1;
         ModalHook hook(QStringLiteral("fenra::AboutDialog"), [&](QDialog& dialog) {
             auto& box = static_cast<AboutDialog&>(dialog);
+            EXPECT_NE(nextPicture(box), NoPicture) << "it turns while open";
             press(box);
-            stopped = !box.Timer1->isActive();
+            EXPECT_FALSE(box.isVisible());
+            turnedAfterClosing = nextPicture(box, 400);
         });
         showAboutBox();
         EXPECT_EQ(hook.shownCount(), 1);
-        EXPECT_TRUE(stopped);
+        EXPECT_EQ(turnedAfterClosing, NoPicture);
     }
 }
 
@@ -103,18 +111,18 @@ TEST_F(AboutBoxTest, TheLinkStandsOneBlankAfterItsSentence) {
     AboutDialog box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    const QRect sentence = box.Label14->geometry();
-    const QRect link = box.Label15->geometry();
-    const int blank = box.Label14->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    EXPECT_GE(link.left() - sentence.right() - 1, blank);
-    EXPECT_EQ(link.center().y(), sentence.center().y());
+    const QLabel* sentence = test::controlCalled<QLabel>(box, "for more info, take a look at the");
+    const QRect link = homePageLink(box)->geometry();
+    const int blank = sentence->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    EXPECT_GE(link.left() - sentence->geometry().right() - 1, blank);
+    EXPECT_EQ(link.center().y(), sentence->geometry().center().y());
 }
 
 TEST_F(AboutBoxTest, TheHomePageLinkOpensTheBrowser) {
     test::RecordingBrowser browser(folder);
     AboutDialog box;
     box.show();
-    QTest::mouseClick(box.Label15, Qt::LeftButton);
+    QTest::mouseClick(homePageLink(box), Qt::LeftButton);
     EXPECT_THAT(browser.arguments(), ElementsAre(std::string(HomepageUrl)));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(box.isVisible());
@@ -124,7 +132,7 @@ TEST_F(AboutBoxTest, WithoutABrowserTheLinkGivesBothWarnings) {
     const test::PrivateDesktop none(folder);
     AboutDialog box;
     box.show();
-    QTest::mouseClick(box.Label15, Qt::LeftButton);
+    QTest::mouseClick(homePageLink(box), Qt::LeftButton);
     EXPECT_THAT(
         recorder.texts(),
         ElementsAre("Unable to locate a default web browser. Web browser could not start!",

@@ -1,7 +1,7 @@
-#include "desktop/browser.h"
 #include "gui/help_address.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/recording_browser.h"
+#include "widgets/browser.h"
 #include "widgets/messages.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +26,7 @@ TEST_F(BrowserTest, WithoutADefaultBrowserTheLookUpWarnsAndTheLaunchToo) {
     const test::PrivateDesktop desktop(folder);
     const auto browser = findDefaultBrowser();
     EXPECT_FALSE(browser.has_value());
-    launchProgram(browser, Address, QStringLiteral("browser"), 1);
+    launchProgram(browser, Address, QStringLiteral("browser"));
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(recorder.messages[0].text, NoBrowser);
@@ -56,7 +56,7 @@ TEST_F(BrowserTest, TheHandlerStartsByItsOwnExecLine) {
     };
     for (const auto& c : cases) {
         test::RecordingBrowser recording(folder, c.script, c.exec);
-        launchProgram(findDefaultBrowser(), Address, QStringLiteral("browser"), 1);
+        launchProgram(findDefaultBrowser(), Address, QStringLiteral("browser"));
         EXPECT_EQ(recording.arguments(), c.arguments) << c.exec;
     }
     EXPECT_TRUE(recorder.messages.empty());
@@ -68,7 +68,7 @@ TEST_F(BrowserTest, AHandlerThatCannotStartWarns) {
     for (const std::string& exec : {folder + "/gone %u", folder + "/not-a-program %u"}) {
         desktop.registerBrowser(exec);
         recorder.messages.clear();
-        launchProgram(findDefaultBrowser(), Address, QStringLiteral("browser"), 1);
+        launchProgram(findDefaultBrowser(), Address, QStringLiteral("browser"));
         ASSERT_EQ(recorder.messages.size(), 1u) << exec;
         EXPECT_EQ(recorder.messages[0].text, NoStart);
     }

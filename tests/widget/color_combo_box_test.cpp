@@ -33,109 +33,102 @@ const Colors SixteenColors = {
     {"Olive", 0x008080}, {"Silver", 0xC0C0C0}, {"Gray", 0x808080},   {"Lime", 0x00FF00},
     {"Navy", 0x800000},  {"Teal", 0x808000},   {"Aqua", 0xFFFF00},   {"Fuchsia", 0xFF00FF}};
 
-TEST(FnpComboColorTest, AddColorPlacesEachItemAsTheOrderAsks) {
-    using T = ColorComboBox;
+TEST(ColorComboBoxTest, AddColorPlacesEachItemAsTheOrderAsks) {
+    using Order = ColorComboBox::SortOrder;
     struct Case {
-        T::SortOrder sortBy;
+        Order order;
         Colors added;
         QStringList shown;
     };
     const std::vector<Case> cases = {
-        {T::ccsColor,
+        {Order::ByColor,
          {{"Red", 0x0000FF}, {"Blue", 0xFF0000}, {"Black", 0x000000}},
          {"Black", "Red", "Blue"}},
-        {T::ccsColor,
+        {Order::ByColor,
          {{"Red", 0xFF}, {"Scarlet", 0xFF}, {"Black", 0}},
          {"Black", "Red", "Scarlet"}},
-        {T::ccsColor, {{"Zero", 0}, {"High bit", INT32_MIN}}, {"High bit", "Zero"}},
-        {T::ccsText, {{"Blue", 1}, {"blue", 2}, {"Aqua", 3}}, {"Aqua", "Blue", "blue"}},
-        {T::ccsText,
+        {Order::ByColor, {{"Zero", 0}, {"High bit", INT32_MIN}}, {"High bit", "Zero"}},
+        {Order::ByText, {{"Blue", 1}, {"blue", 2}, {"Aqua", 3}}, {"Aqua", "Blue", "blue"}},
+        {Order::ByText,
          {{"\xC9tang", 1},
           {"Zinc", 2},
           {"\xE9"
            "cru",
            3}},
          {"Zinc", "\u00e9cru", "\u00c9tang"}},
-        {T::ccsUnsorted, {{"Red", 0xFF}, {"Black", 0}, {"Aqua", 3}}, {"Red", "Black", "Aqua"}},
-        {T::ccsColor,
+        {Order::Unsorted, {{"Red", 0xFF}, {"Black", 0}, {"Aqua", 3}}, {"Red", "Black", "Aqua"}},
+        {Order::ByColor,
          SixteenColors,
          {"Black", "Maroon", "Red", "Green", "Olive", "Lime", "Yellow", "Navy", "Purple", "Teal",
           "Gray", "Silver", "Blue", "Fuchsia", "Aqua", "White"}},
     };
     for (const Case& c : cases) {
         ColorComboBox combo;
-        combo.setSortBy(c.sortBy);
+        combo.setSortOrder(c.order);
         addAll(combo, c.added);
         EXPECT_EQ(namesOf(combo), c.shown);
-        EXPECT_EQ(combo.getSelectedColor(), -1) << "adding selects nothing";
+        EXPECT_EQ(combo.selectedColor(), -1) << "adding selects nothing";
     }
 }
 
-TEST(FnpComboColorTest, SortingIsStableAndKeepsTheSelectedColor) {
-    using T = ColorComboBox;
+TEST(ColorComboBoxTest, SortingIsStableAndKeepsTheSelectedColor) {
+    using Order = ColorComboBox::SortOrder;
     struct Case {
-        T::SortOrder from;
+        Order from;
         Colors added;
         std::int32_t selected;
-        T::SortOrder to;
+        Order to;
         QStringList shown;
     };
     const std::vector<Case> cases = {
-        {T::ccsUnsorted,
+        {Order::Unsorted,
          {{"b", 0xFF}, {"a", 0x800000}, {"c", 0xFF}},
          0x800000,
-         T::ccsColor,
+         Order::ByColor,
          {"b", "c", "a"}},
-        {T::ccsColor,
+        {Order::ByColor,
          SixteenColors,
          0x800000,
-         T::ccsText,
+         Order::ByText,
          {"Aqua", "Black", "Blue", "Fuchsia", "Gray", "Green", "Lime", "Maroon", "Navy", "Olive",
           "Purple", "Red", "Silver", "Teal", "White", "Yellow"}},
-        {T::ccsText, {{"x", 2}, {"X", 1}, {"a", 3}}, 1, T::ccsColor, {"X", "x", "a"}},
-        {T::ccsColor, {{"b", 1}, {"a", 2}}, 2, T::ccsUnsorted, {"b", "a"}},
+        {Order::ByText, {{"x", 2}, {"X", 1}, {"a", 3}}, 1, Order::ByColor, {"X", "x", "a"}},
+        {Order::ByColor, {{"b", 1}, {"a", 2}}, 2, Order::Unsorted, {"b", "a"}},
     };
     for (const Case& c : cases) {
         ColorComboBox combo;
-        combo.setSortBy(c.from);
+        combo.setSortOrder(c.from);
         addAll(combo, c.added);
         combo.setSelectedColor(c.selected);
-        combo.setSortBy(c.to);
+        combo.setSortOrder(c.to);
         EXPECT_EQ(namesOf(combo), c.shown);
-        EXPECT_EQ(combo.getSelectedColor(), c.selected);
-        EXPECT_EQ(combo.SortBy(), c.to);
+        EXPECT_EQ(combo.selectedColor(), c.selected);
+        EXPECT_EQ(combo.sortOrder(), c.to);
     }
 }
 
-TEST(FnpComboColorTest, SortingWithNothingSelectedSelectsNothing) {
+TEST(ColorComboBoxTest, SortingWithNothingSelectedSelectsNothing) {
     ColorComboBox combo;
     addAll(combo, {{"b", 2}, {"a", 1}});
-    combo.setSortBy(ColorComboBox::ccsText);
+    combo.setSortOrder(ColorComboBox::SortOrder::ByText);
     EXPECT_EQ(combo.currentIndex(), -1);
 }
 
-TEST(FnpComboColorTest, SelectingByColor) {
+TEST(ColorComboBoxTest, SelectingByColor) {
     ColorComboBox combo;
-    EXPECT_EQ(combo.getSelectedColor(), -1) << "empty list";
+    EXPECT_EQ(combo.selectedColor(), -1) << "empty list";
     combo.setSelectedColor(0);
     EXPECT_EQ(combo.currentIndex(), -1);
 
-    combo.setSortBy(ColorComboBox::ccsColor);
+    combo.setSortOrder(ColorComboBox::SortOrder::ByColor);
     addAll(combo, {{"Red", 0xFF}, {"Black", 0}, {"Scarlet", 0xFF}});
     QSignalSpy activated(&combo, &QComboBox::activated);
     combo.setSelectedColor(0xFF);
     EXPECT_EQ(combo.currentText(), "Red") << "the first of equal colours";
-    EXPECT_EQ(combo.getSelectedColor(), 0xFF);
+    EXPECT_EQ(combo.selectedColor(), 0xFF);
     combo.setSelectedColor(0x123456);
     EXPECT_EQ(combo.currentText(), "Red") << "an unknown colour leaves the selection";
     EXPECT_EQ(activated.count(), 0) << "selecting by code raises no change";
-}
-
-TEST(FnpComboColorTest, VersionIsFixed) {
-    ColorComboBox combo;
-    EXPECT_EQ(combo.property("Version").toString(), "1.00.00");
-    EXPECT_FALSE(combo.setProperty("Version", QStringLiteral("2.00.00")));
-    EXPECT_EQ(combo.Version(), "1.00.00");
 }
 
 // Where an item's drawing put its swatch outline and the first pixel of its text.
@@ -152,7 +145,7 @@ DrawnItem drawItem(const ColorComboBox& combo, int rectHeight) {
     {
         QPainter painter(&image);
         painter.setFont(combo.font());
-        combo.DrawItem(painter, 0, image.rect(), Qt::white, Qt::black);
+        combo.drawItem(painter, 0, image.rect(), Qt::white, Qt::black);
     }
     const QRgb black = qRgb(0, 0, 0);
     DrawnItem drawn;
@@ -175,7 +168,7 @@ DrawnItem drawItem(const ColorComboBox& combo, int rectHeight) {
     return drawn;
 }
 
-TEST(FnpComboColorTest, DrawsTheSwatchAndTheTextWhereTheWidthSays) {
+TEST(ColorComboBoxTest, DrawsTheSwatchAndTheTextWhereTheWidthSays) {
     ColorComboBox combo;
     combo.addColor("Navy", 0x800000);
     EXPECT_EQ(combo.colorWidth(), 18);
@@ -197,7 +190,7 @@ TEST(FnpComboColorTest, DrawsTheSwatchAndTheTextWhereTheWidthSays) {
     EXPECT_LE(narrow.textLeft, 11);
 }
 
-TEST(FnpComboColorTest, TheSwatchIsAsHighAsTheItemHeightNotTheRectangle) {
+TEST(ColorComboBoxTest, TheSwatchIsAsHighAsTheItemHeightNotTheRectangle) {
     ColorComboBox combo;
     combo.addColor("Navy", 0x800000);
     EXPECT_EQ(drawItem(combo, 24).swatchBottom, 14);

@@ -1,6 +1,7 @@
 #include "gui/font_settings_dialog.h"
 
 #include "tests/support/temp_folder.h"
+#include "tests/widget/controls.h"
 #include "widgets/click_label.h"
 #include "widgets/color_combo_box.h"
 #include "widgets/messages.h"
@@ -36,32 +37,55 @@ Settings designSettings() {
     return settings;
 }
 
-class ChangeColorTest : public test::TempFolderTest {
+const std::array<QString, DisplayTargetCount> ExampleLines = {
+    QStringLiteral("Today is Oktober 10th"),
+    QStringLiteral("800 days till the year 2000"),
+    QStringLiteral("The moon is nearly full"),
+    QStringLiteral("Okt 9th     Piet    20 years old"),
+    QStringLiteral("Okt 10th    Kees   15 years old"),
+    QStringLiteral("Okt 11th    Henk   31 years old")};
+
+/// The control the label `caption` leads to, as a screen reader names it.
+QWidget* ledBy(const QWidget& window, const QString& caption) {
+    return test::controlCalled<QLabel>(window, caption)->buddy();
+}
+
+class FontSettingsDialogTest : public test::TempFolderTest {
 protected:
     void open() {
         dialog = std::make_unique<FontSettingsDialog>(settings);
-        dialog->formCreate();
+        dialog->loadSettings();
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
 
-    QLabel* label(int target) const {
-        return std::array{dialog->VbDatum,     dialog->VbCounter, dialog->VbMaan,
-                          dialog->VbYesterday, dialog->VbToday,   dialog->VbTomorrow}[target];
+    QComboBox* targetBox() const { return qobject_cast<QComboBox*>(ledBy(*dialog, "Target")); }
+    ColorComboBox* colorBox() const {
+        return qobject_cast<ColorComboBox*>(ledBy(*dialog, "Color"));
+    }
+    QLineEdit* styleField() const { return test::field(*dialog, "Style"); }
+    QLineEdit* sizeField() const { return test::field(*dialog, "Size"); }
+    PickList* styleList() const { return test::controlCalled<PickList>(*dialog, "Styles"); }
+    PickList* sizeList() const { return test::controlCalled<PickList>(*dialog, "Sizes"); }
+    QPushButton* okButton() const { return test::pushButton(*dialog, "OK"); }
+
+    /// The example line of one target, found by the text it shows.
+    QLabel* example(int target) const {
+        return test::controlCalled<QLabel>(*dialog, ExampleLines[target]);
     }
 
     void pickTarget(const QString& row) {
-        const int index = dialog->ComboBox->findText(row);
+        const int index = targetBox()->findText(row);
         ASSERT_GE(index, 0) << row.toStdString();
-        dialog->ComboBox->setCurrentIndex(index);
-        emit dialog->ComboBox->activated(index);
+        targetBox()->setCurrentIndex(index);
+        emit targetBox()->activated(index);
     }
 
     void pickColor(const QString& name) {
-        const int index = dialog->ColorCombo->findText(name);
+        const int index = colorBox()->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        dialog->ColorCombo->setCurrentIndex(index);
-        emit dialog->ColorCombo->activated(index);
+        colorBox()->setCurrentIndex(index);
+        emit colorBox()->activated(index);
     }
 
     static void clickRow(PickList* list, const QString& text) {
@@ -76,8 +100,8 @@ protected:
     }
 
     void typeSize(const QString& text) {
-        dialog->SizeName->clear();
-        QTest::keyClicks(dialog->SizeName, text);
+        sizeField()->clear();
+        QTest::keyClicks(sizeField(), text);
     }
 
     Settings settings = designSettings();
@@ -85,27 +109,31 @@ protected:
     std::unique_ptr<FontSettingsDialog> dialog;
 };
 
-TEST_F(ChangeColorTest, OpensWithAllAndNothingSelected) {
+TEST_F(FontSettingsDialogTest, OpensWithAllAndNothingSelected) {
     open();
     EXPECT_EQ(dialog->windowTitle(), "Change Font");
-    EXPECT_EQ(dialog->ComboBox->count(), 7);
-    EXPECT_EQ(dialog->ComboBox->currentText(), "All");
-    EXPECT_EQ(dialog->StyleBox->count(), 4);
-    EXPECT_EQ(dialog->StyleBox->itemIndex(), -1);
-    EXPECT_EQ(dialog->SizeBox->count(), 4);
-    EXPECT_EQ(dialog->SizeBox->itemIndex(), -1);
-    EXPECT_TRUE(dialog->StyleName->text().isEmpty());
-    EXPECT_TRUE(dialog->SizeName->text().isEmpty());
-    EXPECT_EQ(dialog->ColorCombo->count(), 16);
-    EXPECT_EQ(dialog->ColorCombo->getSelectedColor(), -1);
-    EXPECT_EQ(dialog->ColorCombo->itemText(0), "Black");
-    EXPECT_EQ(dialog->ColorCombo->itemText(15), "White");
-    EXPECT_EQ(dialog->VbYesterday->text(), "Okt 9th     Piet    20 years old");
-    EXPECT_EQ(dialog->VbTomorrow->text(), "Okt 11th    Henk   31 years old");
+    EXPECT_EQ(targetBox()->count(), 7);
+    EXPECT_EQ(targetBox()->currentText(), "All");
+    EXPECT_EQ(styleList()->count(), 4);
+    EXPECT_EQ(styleList()->itemIndex(), -1);
+    EXPECT_EQ(sizeList()->count(), 4);
+    EXPECT_EQ(sizeList()->itemIndex(), -1);
+    EXPECT_TRUE(styleField()->text().isEmpty());
+    EXPECT_TRUE(sizeField()->text().isEmpty());
+    EXPECT_EQ(colorBox()->count(), 16);
+    EXPECT_EQ(colorBox()->selectedColor(), -1);
+    EXPECT_EQ(colorBox()->itemText(0), "Black");
+    EXPECT_EQ(colorBox()->itemText(15), "White");
+    QStringList shownLines;
+    for (const ClickLabel* line : test::controlsOf<ClickLabel>(*dialog)) {
+        shownLines << line->text();
+    }
+    EXPECT_EQ(shownLines, QStringList(ExampleLines.begin(), ExampleLines.end()))
+        << "one line per target, top to bottom";
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-TEST_F(ChangeColorTest, EachExampleIsDrawnInItsTargetsFont) {
+TEST_F(FontSettingsDialogTest, EachExampleIsDrawnInItsTargetsFont) {
     struct Case {
         int target;
         std::string name;
@@ -132,25 +160,24 @@ TEST_F(ChangeColorTest, EachExampleIsDrawnInItsTargetsFont) {
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const QFont font = label(c.target)->font();
+        const QFont font = example(c.target)->font();
         EXPECT_EQ(font.family().toStdString(), c.name);
         EXPECT_EQ(font.pointSize(), c.size);
         EXPECT_EQ(font.bold(), c.bold);
         EXPECT_EQ(font.italic(), c.italic);
         EXPECT_EQ(font.underline(), c.underline);
         EXPECT_EQ(font.strikeOut(), c.strikeOut);
-        EXPECT_EQ(label(c.target)->palette().color(QPalette::WindowText), c.shown);
+        EXPECT_EQ(example(c.target)->palette().color(QPalette::WindowText), c.shown);
     }
-    EXPECT_LT(dialog->VbDatum->height(), dialog->VbYesterday->height()) << "8 against 14 points";
-    EXPECT_EQ(dialog->VbCounter->y(), dialog->VbDatum->height()) << "stacked from the top";
+    EXPECT_LT(example(DateLine)->height(), example(PastList)->height()) << "8 against 14 points";
+    EXPECT_EQ(example(CounterLine)->y(), example(DateLine)->height()) << "stacked from the top";
 }
 
-TEST_F(ChangeColorTest, OpeningCorrectsEmptyNamesAndZeroSizesEvenWhenCancelled) {
+TEST_F(FontSettingsDialogTest, OpeningCorrectsEmptyNamesAndZeroSizesEvenWhenCancelled) {
     settings.fontNames[1] = "";
     settings.fontSizes[3] = 0;
-    ModalHook hook(QStringLiteral("fenra::FontSettingsDialog"), [](QDialog& shown) {
-        static_cast<FontSettingsDialog&>(shown).CancelButton->click();
-    });
+    ModalHook hook(QStringLiteral("fenra::FontSettingsDialog"),
+                   [](QDialog& shown) { test::pushButton(shown, "Cancel")->click(); });
     showFontDialog(settings);
     ASSERT_EQ(hook.shownCount(), 1);
     Settings expected = designSettings();
@@ -158,12 +185,11 @@ TEST_F(ChangeColorTest, OpeningCorrectsEmptyNamesAndZeroSizesEvenWhenCancelled) 
     EXPECT_EQ(settings, expected) << "only the corrections reach the settings";
 }
 
-TEST_F(ChangeColorTest, EnterAtOpeningCancels) {
+TEST_F(FontSettingsDialogTest, EnterAtOpeningCancels) {
     ModalHook hook(QStringLiteral("fenra::FontSettingsDialog"), [](QDialog& shown) {
         shown.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        EXPECT_EQ(QApplication::focusWidget(),
-                  static_cast<FontSettingsDialog&>(shown).CancelButton);
+        EXPECT_EQ(QApplication::focusWidget(), test::pushButton(shown, "Cancel"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(shown.isVisible());
         EXPECT_EQ(shown.result(), QDialog::Rejected);
@@ -173,124 +199,124 @@ TEST_F(ChangeColorTest, EnterAtOpeningCancels) {
     EXPECT_EQ(hook.shownCount(), 1);
 }
 
-TEST_F(ChangeColorTest, TheFocusStartsOnCancelAndGoesOnToOK) {
+TEST_F(FontSettingsDialogTest, TheFocusStartsOnCancelAndGoesOnToOK) {
     open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    EXPECT_EQ(QApplication::focusWidget(), dialog->CancelButton);
-    EXPECT_EQ(dialog->CancelButton->nextInFocusChain(), dialog->OKButton);
+    EXPECT_EQ(QApplication::focusWidget(), test::pushButton(*dialog, "Cancel"));
+    EXPECT_EQ(test::pushButton(*dialog, "Cancel")->nextInFocusChain(), okButton());
 }
 
-TEST_F(ChangeColorTest, WithAllSelectedTheListsChangeEveryExample) {
+TEST_F(FontSettingsDialogTest, WithAllSelectedTheListsChangeEveryExample) {
     open();
-    clickRow(dialog->StyleBox, QStringLiteral("Bold"));
-    EXPECT_EQ(dialog->StyleName->text(), "Bold");
+    clickRow(styleList(), QStringLiteral("Bold"));
+    EXPECT_EQ(styleField()->text(), "Bold");
     typeSize(QStringLiteral("12"));
     for (int k = 0; k < DisplayTargetCount; ++k) {
-        EXPECT_EQ(dialog->Example(k).style, 1) << k;
-        EXPECT_EQ(dialog->Example(k).size, 10) << "a typed size reaches no example: " << k;
+        EXPECT_EQ(dialog->exampleFont(k).style, 1) << k;
+        EXPECT_EQ(dialog->exampleFont(k).size, 10) << "a typed size reaches no example: " << k;
     }
-    clickRow(dialog->SizeBox, QStringLiteral("12"));
+    clickRow(sizeList(), QStringLiteral("12"));
     pickColor(QStringLiteral("Navy"));
     for (int k = 0; k < DisplayTargetCount; ++k) {
-        EXPECT_EQ(dialog->Example(k).size, 12) << k;
-        EXPECT_EQ(label(k)->font().pointSize(), 12) << k;
-        EXPECT_TRUE(label(k)->font().bold()) << k;
-        EXPECT_EQ(dialog->Example(k).color, Navy) << k;
+        EXPECT_EQ(dialog->exampleFont(k).size, 12) << k;
+        EXPECT_EQ(example(k)->font().pointSize(), 12) << k;
+        EXPECT_TRUE(example(k)->font().bold()) << k;
+        EXPECT_EQ(dialog->exampleFont(k).color, Navy) << k;
     }
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-TEST_F(ChangeColorTest, ClickingAnExampleShowsItsFont) {
+TEST_F(FontSettingsDialogTest, ClickingAnExampleShowsItsFont) {
     settings.fontStyles[MoonLine] = 2;
     settings.fontSizes[MoonLine] = 14;
     settings.fontColors[MoonLine] = 0x008080;
     open();
-    QTest::mouseClick(dialog->VbMaan, Qt::LeftButton);
-    EXPECT_EQ(dialog->ComboBox->currentText(), "Moon");
-    EXPECT_EQ(selectedRow(dialog->StyleBox), "Italic");
-    EXPECT_EQ(dialog->StyleName->text(), "Italic");
-    EXPECT_EQ(selectedRow(dialog->SizeBox), "14");
-    EXPECT_EQ(dialog->SizeName->text(), "14");
-    EXPECT_EQ(dialog->ColorCombo->currentText(), "Olive");
+    QTest::mouseClick(example(MoonLine), Qt::LeftButton);
+    EXPECT_EQ(targetBox()->currentText(), "Moon");
+    EXPECT_EQ(selectedRow(styleList()), "Italic");
+    EXPECT_EQ(styleField()->text(), "Italic");
+    EXPECT_EQ(selectedRow(sizeList()), "14");
+    EXPECT_EQ(sizeField()->text(), "14");
+    EXPECT_EQ(colorBox()->currentText(), "Olive");
 
     pickTarget(QStringLiteral("All"));
-    EXPECT_EQ(dialog->StyleBox->itemIndex(), -1);
-    EXPECT_EQ(dialog->SizeBox->itemIndex(), -1);
-    EXPECT_TRUE(dialog->StyleName->text().isEmpty());
-    EXPECT_TRUE(dialog->SizeName->text().isEmpty());
-    EXPECT_EQ(dialog->ColorCombo->currentText(), "Olive") << "the colour box keeps its colour";
+    EXPECT_EQ(styleList()->itemIndex(), -1);
+    EXPECT_EQ(sizeList()->itemIndex(), -1);
+    EXPECT_TRUE(styleField()->text().isEmpty());
+    EXPECT_TRUE(sizeField()->text().isEmpty());
+    EXPECT_EQ(colorBox()->currentText(), "Olive") << "the colour box keeps its colour";
 }
 
-TEST_F(ChangeColorTest, WhatNoRowShowsLeavesTheControlsAsTheyWere) {
+TEST_F(FontSettingsDialogTest, WhatNoRowShowsLeavesTheControlsAsTheyWere) {
     settings.fontSizes[DateLine] = 14;
     settings.fontStyles[CounterLine] = 4;
     settings.fontColors[CounterLine] = 0x123456;
     open();
     pickTarget(QStringLiteral("Moon"));
     typeSize(QStringLiteral("11"));
-    EXPECT_EQ(dialog->Example(MoonLine).size, 11);
+    EXPECT_EQ(dialog->exampleFont(MoonLine).size, 11);
     pickTarget(QStringLiteral("Date"));
-    EXPECT_EQ(selectedRow(dialog->SizeBox), "14");
+    EXPECT_EQ(selectedRow(sizeList()), "14");
     pickTarget(QStringLiteral("Moon"));
-    EXPECT_EQ(selectedRow(dialog->SizeBox), "14") << "no row for 11";
-    EXPECT_EQ(dialog->SizeName->text(), "11");
-    EXPECT_EQ(dialog->ColorCombo->currentText(), "Navy");
+    EXPECT_EQ(selectedRow(sizeList()), "14") << "no row for 11";
+    EXPECT_EQ(sizeField()->text(), "11");
+    EXPECT_EQ(colorBox()->currentText(), "Navy");
 
     pickTarget(QStringLiteral("Counter"));
-    EXPECT_EQ(dialog->ColorCombo->currentText(), "Navy") << "a colour that is not listed";
-    EXPECT_EQ(selectedRow(dialog->StyleBox), "Regular") << "an underlined style";
-    QTest::mouseDClick(dialog->StyleName, Qt::LeftButton);
-    EXPECT_EQ(dialog->Example(CounterLine).style, 0) << "the selected style row, again";
+    EXPECT_EQ(colorBox()->currentText(), "Navy") << "a colour that is not listed";
+    EXPECT_EQ(selectedRow(styleList()), "Regular") << "an underlined style";
+    QTest::mouseDClick(styleField(), Qt::LeftButton);
+    EXPECT_EQ(dialog->exampleFont(CounterLine).style, 0) << "the selected style row, again";
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-TEST_F(ChangeColorTest, ASizeThatIsNoNumberShowsTheConversionError) {
+TEST_F(FontSettingsDialogTest, ASizeThatIsNoNumberShowsTheConversionError) {
     open();
     pickTarget(QStringLiteral("Date"));
-    dialog->SizeName->setText(QStringLiteral("1x"));
+    sizeField()->setText(QStringLiteral("1x"));
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(recorder.messages[0].text, "'1x' is not a valid integer value");
-    EXPECT_EQ(dialog->Example(DateLine).size, 10);
-    EXPECT_EQ(dialog->SizeName->text(), "1x");
+    EXPECT_EQ(dialog->exampleFont(DateLine).size, 10);
+    EXPECT_EQ(sizeField()->text(), "1x");
 
-    dialog->SizeName->clear();
+    sizeField()->clear();
     EXPECT_EQ(recorder.messages.size(), 1u) << "an empty text changes nothing";
-    QTest::mouseDClick(dialog->SizeName, Qt::LeftButton);
+    QTest::mouseDClick(sizeField(), Qt::LeftButton);
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[1].text, "'' is not a valid integer value");
 
     pickTarget(QStringLiteral("All"));
-    QTest::mouseDClick(dialog->SizeName, Qt::LeftButton);
+    QTest::mouseDClick(sizeField(), Qt::LeftButton);
     EXPECT_EQ(recorder.messages.size(), 2u) << "nothing happens for All";
 }
 
 // Qt cannot draw them; the example keeps its drawn size and OK writes the size as typed.
-TEST_F(ChangeColorTest, ASizeBelowOnePointIsKeptAsTyped) {
+TEST_F(FontSettingsDialogTest, ASizeBelowOnePointIsKeptAsTyped) {
     open();
     for (const int size : {0, -5}) {
         pickTarget(QStringLiteral("Date"));
-        dialog->SizeName->setText(QString::number(size));
-        EXPECT_EQ(dialog->Example(DateLine).size, size);
-        EXPECT_EQ(dialog->VbDatum->font().pointSize(), 10);
+        sizeField()->setText(QString::number(size));
+        EXPECT_EQ(dialog->exampleFont(DateLine).size, size);
+        EXPECT_EQ(example(DateLine)->font().pointSize(), 10);
     }
-    dialog->OKButton->click();
+    okButton()->click();
     EXPECT_EQ(settings.fontSizes[DateLine], -5);
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-TEST_F(ChangeColorTest, OKWritesTheFourArraysOfAllSixTargets) {
+TEST_F(FontSettingsDialogTest, OKWritesTheFourArraysOfAllSixTargets) {
     settings.fontNames[DateLine] = "Arial";
     settings.fontStyles[ComingList] = 12;
     open();
     pickTarget(QStringLiteral("Moon"));
-    clickRow(dialog->StyleBox, QStringLiteral("Bold"));
-    clickRow(dialog->SizeBox, QStringLiteral("14"));
+    clickRow(styleList(), QStringLiteral("Bold"));
+    clickRow(sizeList(), QStringLiteral("14"));
     pickColor(QStringLiteral("Red"));
     pickTarget(QStringLiteral("Birthdays"));
     typeSize(QStringLiteral("9"));
-    dialog->OKButton->click();
+    okButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
     Settings expected = designSettings();

@@ -2,6 +2,7 @@
 
 #include "tests/widget/controls.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +64,44 @@ TEST(NumberFieldTest, NamesTheFieldAndItsArrowsForScreenReaders) {
     EXPECT_EQ(field.text()->accessibleName(), "Day");
     EXPECT_EQ(field.arrow("Day up")->arrowType(), Qt::UpArrow);
     EXPECT_EQ(field.arrow("Day down")->arrowType(), Qt::DownArrow);
+}
+
+// In a row taller than the field: Joined arrows touch the field at its height, Apart arrows
+// stand two pixels off and fill the row.
+TEST(NumberFieldTest, TheArrowsSitAsThePlacementSays) {
+    using Placement = NumberField::ArrowPlacement;
+    struct Case {
+        Placement placement;
+        int gap;
+        bool rowHigh;
+    };
+    for (const Case& c : {Case{Placement::Joined, 0, false}, Case{Placement::Apart, 2, true}}) {
+        QWidget window;
+        auto* number = new NumberField(0, 31, &window, c.placement);
+        number->setAccessibleNames(QStringLiteral("Day"));
+        auto* tall = new QWidget(&window);
+        tall->setFixedSize(20, 60);
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(number);
+        row->addWidget(tall);
+        window.setFixedSize(window.sizeHint());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        const auto placeOf = [&window](const QWidget* control) {
+            return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+        };
+        const QRect field = placeOf(number->lineEdit());
+        const QRect up = placeOf(test::controlCalled<QToolButton>(window, "Day up"));
+        const QRect down = placeOf(test::controlCalled<QToolButton>(window, "Day down"));
+        SCOPED_TRACE(c.gap);
+        EXPECT_EQ(up.left() - field.right() - 1, c.gap);
+        EXPECT_EQ(down.left(), up.left());
+        EXPECT_EQ(down.top(), up.bottom() + 1) << "one above the other";
+        const QRect expected = c.rowHigh ? placeOf(tall) : field;
+        EXPECT_EQ(up.top(), expected.top());
+        EXPECT_EQ(down.bottom(), expected.bottom());
+    }
 }
 
 } // namespace

@@ -372,21 +372,21 @@ TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
     for (const DesktopChoices& shown : {DesktopChoices{true, false}, DesktopChoices{false, true}}) {
         desktop = shown;
         open([&](ViewSettingsDialog& form) {
-            EXPECT_EQ(tick(form, "notify of birthdays")->isChecked(), shown.Notifications);
-            EXPECT_EQ(tick(form, "start at log-in")->isChecked(), shown.StartAtLogin);
+            EXPECT_EQ(tick(form, "notify of birthdays")->isChecked(), shown.notifications);
+            EXPECT_EQ(tick(form, "start at log-in")->isChecked(), shown.startAtLogin);
             click(tick(form, "notify of birthdays"));
             click(tick(form, "start at log-in"));
             cancel(form);
         });
-        EXPECT_EQ(desktop.Notifications, shown.Notifications);
-        EXPECT_EQ(desktop.StartAtLogin, shown.StartAtLogin);
+        EXPECT_EQ(desktop.notifications, shown.notifications);
+        EXPECT_EQ(desktop.startAtLogin, shown.startAtLogin);
         open([](ViewSettingsDialog& form) {
             click(tick(form, "notify of birthdays"));
             click(tick(form, "start at log-in"));
             ok(form);
         });
-        EXPECT_EQ(desktop.Notifications, !shown.Notifications);
-        EXPECT_EQ(desktop.StartAtLogin, !shown.StartAtLogin);
+        EXPECT_EQ(desktop.notifications, !shown.notifications);
+        EXPECT_EQ(desktop.startAtLogin, !shown.startAtLogin);
     }
 }
 
@@ -397,7 +397,7 @@ TEST_F(ViewDialogTest, AFailingOkKeepsTheDesktopChoices) {
         click(tick(form, "notify of birthdays"));
         ok(form);
     });
-    EXPECT_TRUE(desktop.Notifications);
+    EXPECT_TRUE(desktop.notifications);
 }
 
 TEST_F(ViewDialogTest, ChoosingTheYear2000StoresItAtOnce) {

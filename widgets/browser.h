@@ -1,4 +1,4 @@
-// Opening web pages in the user's default web browser.
+// Opening web pages in the user's default web browser, or telling the user it cannot.
 #pragma once
 
 #include "core/desktop_entry.h"
@@ -14,9 +14,8 @@ namespace fenra {
 std::optional<DesktopEntry> findDefaultBrowser();
 
 /// Starts the program on the address, by its own Exec line; warns, naming `programName`, when
-/// there is no program or it cannot start. The window manager decides how a new program's
-/// window shows; `showMode` 1 (normal) is what it does.
+/// there is no program or it cannot start.
 void launchProgram(const std::optional<DesktopEntry>& program, std::string_view address,
-                   const QString& programName, int showMode);
+                   const QString& programName);
 
 } // namespace fenra

@@ -1,4 +1,4 @@
-#include "desktop/browser.h"
+#include "widgets/browser.h"
 
 #include "core/default_application.h"
 #include "core/exec_arguments.h"
@@ -19,7 +19,7 @@ std::optional<DesktopEntry> findDefaultBrowser() {
 }
 
 void launchProgram(const std::optional<DesktopEntry>& program, std::string_view address,
-                   const QString& programName, [[maybe_unused]] int showMode) {
+                   const QString& programName) {
     if (!program || !startProgram(execArguments(*program, address))) {
         showWarning(QStringLiteral("Unable to start your ") + programName +
                     QStringLiteral(". Please check that it is installed correctly."));

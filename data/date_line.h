@@ -20,7 +20,7 @@ bool isDutchDate(const LocalDateTime& today, const LocaleNames& names);
 /// kept as it is.
 std::string dutchDateToEnglish(std::string_view longDate);
 
-/// The caption of DatumLbl: "Today is " and the short form "d/mm/yy" when `dateShort`, else
+/// The date line: "Today is " and the short form "d/mm/yy" when `dateShort`, else
 /// the long date (in English when the locale writes it in Dutch).
 std::string dateLineText(const LocalDateTime& today, bool dateShort, const LocaleNames& names);
 

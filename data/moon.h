@@ -15,7 +15,7 @@ extern const std::array<const char*, 8> MoonDescriptions;
 /// the cycle is taken modulo 100 into 0..99).
 int moonPhaseIndex(int dayNumber);
 
-/// The caption of MaanLbl: the phase name when `moonShort`, else "The moon is " + description.
+/// The moon line: the phase name when `moonShort`, else "The moon is " + description.
 std::string moonLineText(int dayNumber, bool moonShort);
 
 } // namespace fenra

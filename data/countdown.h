@@ -11,7 +11,7 @@ namespace fenra {
 /// month is not 1 to 12.
 long long countdownDays(std::string_view counterDate, int todayNumber);
 
-/// The caption of CounterLbl: "2 days until <title>", "Tomorrow it is <title>!", ...
+/// The countdown line: "2 days until <title>", "Tomorrow it is <title>!", ...
 std::string counterLineText(std::string_view counterDate, std::string_view counterTitle,
                             int todayNumber);
 

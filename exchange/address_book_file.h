@@ -9,7 +9,7 @@ namespace fenra {
 /// Larger files are refused rather than read into memory.
 inline constexpr std::size_t LargestAddressBook = 256u * 1024 * 1024;
 
-/// The file's bytes. Throws EInOutError with the platform's text, or with a text saying it is
+/// The file's bytes. Throws IoError with the platform's text, or with a text saying it is
 /// too large.
 std::string readAddressBookFile(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
+#include "widgets/font_style.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/pick_list.h"
@@ -57,10 +58,6 @@ constexpr NamedColor ColorList[] = {
     {"Navy", 0x800000},  {"Teal", 0x808000},   {"Aqua", 0xFFFF00},   {"Fuchsia", 0xFF00FF}};
 
 // Style bits of the settings: bold, italic, underline, strike-out.
-constexpr std::uint8_t BoldBit = 1;
-constexpr std::uint8_t ItalicBit = 2;
-constexpr std::uint8_t UnderlineBit = 4;
-constexpr std::uint8_t StrikeOutBit = 8;
 constexpr int StyleRowBits = BoldBit | ItalicBit;
 
 // The example frame holds six lines of 14 points in bold and italic.
@@ -70,10 +67,7 @@ constexpr int ExampleAreaHeight = 136;
 QFont fontOf(const ExampleFont& example, const QFont& current) {
     QFont font(current);
     font.setFamily(toQt(example.name));
-    font.setBold(example.style & BoldBit);
-    font.setItalic(example.style & ItalicBit);
-    font.setUnderline(example.style & UnderlineBit);
-    font.setStrikeOut(example.style & StrikeOutBit);
+    applyStyleBits(font, example.style);
     // Qt draws no size below one point: such a typed size keeps the drawn one, as the main
     // window does; the size itself is kept as typed.
     if (example.size > 0) {

@@ -196,8 +196,10 @@ void MainWindow::createMainMenu() {
     // as its menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exit = addCommand(file, QStringLiteral("E&xit"), [this] { close(); });
-    createExchangeItems(file, exit);
+    addCommand(file, QStringLiteral("&Import birthdays..."), [this] { importBirthdays(); });
+    addCommand(file, QStringLiteral("&Export birthdays..."), [this] { exportBirthdays(); });
+    file->addSeparator();
+    addCommand(file, QStringLiteral("E&xit"), [this] { close(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     addCommand(
@@ -218,15 +220,6 @@ void MainWindow::createMainMenu() {
     help->addSeparator();
     addCommand(help, QStringLiteral("&About"), [this] { showAbout(); });
     m_mainMenus = {file, options, help};
-}
-
-void MainWindow::createExchangeItems(QMenu* fileMenu, QAction* exitItem) {
-    auto* importItem = new QAction(QStringLiteral("&Import birthdays..."), fileMenu);
-    auto* exportItem = new QAction(QStringLiteral("&Export birthdays..."), fileMenu);
-    fileMenu->insertActions(exitItem, {importItem, exportItem});
-    fileMenu->insertSeparator(exitItem);
-    connect(importItem, &QAction::triggered, this, guarded([this] { importBirthdays(); }));
-    connect(exportItem, &QAction::triggered, this, guarded([this] { exportBirthdays(); }));
 }
 
 void MainWindow::createWindowMenu() {

@@ -67,7 +67,6 @@ private:
     void createLines();
     void createLists();
     void createMainMenu();
-    void createExchangeItems(QMenu* fileMenu, QAction* exitItem);
     void createWindowMenu();
     void createTrayMenu();
     void createTrayIcon();

@@ -6,6 +6,7 @@
 #include "desktop/tray_icon.h"
 #include "gui/window_layout.h"
 #include "widgets/color.h"
+#include "widgets/font_style.h"
 #include "widgets/text.h"
 
 #include <algorithm>
@@ -82,22 +83,13 @@ LayoutList listOf(const QListWidget* list) {
     return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
 }
 
-constexpr std::uint8_t Bold = 1;
-constexpr std::uint8_t Italic = 2;
-constexpr std::uint8_t Underline = 4;
-constexpr std::uint8_t StrikeOut = 8;
-
 QFont fontOf(const Settings& settings, std::size_t target, const QFont& current) {
     QFont font(current);
     // A face or size that is not set keeps the control's.
     if (!settings.fontNames[target].empty()) {
         font.setFamily(toQt(settings.fontNames[target]));
     }
-    const std::uint8_t style = settings.fontStyles[target];
-    font.setBold((style & Bold) != 0);
-    font.setItalic((style & Italic) != 0);
-    font.setUnderline((style & Underline) != 0);
-    font.setStrikeOut((style & StrikeOut) != 0);
+    applyStyleBits(font, settings.fontStyles[target]);
     if (settings.fontSizes[target] > 0) {
         font.setPointSize(settings.fontSizes[target]);
     }

@@ -3,6 +3,7 @@
 #include "data/default_settings.h"
 #include "data/settings_file.h"
 #include "widgets/color.h"
+#include "widgets/font_style.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
 
@@ -16,11 +17,6 @@ constexpr int DefaultLeft = 284;
 constexpr int DefaultTop = 247;
 // The design fonts are given in pixels at this resolution; their size in points follows from it.
 constexpr int DesignPixelsPerInch = 96;
-
-std::uint8_t styleOf(const QFont& font) {
-    return static_cast<std::uint8_t>((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) |
-                                     (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0));
-}
 
 int pointSizeOf(const QFont& font) {
     if (font.pointSize() > 0) {
@@ -39,7 +35,7 @@ void WindowSettings::takeDefaults(const std::array<DesignFont, 6>& fonts) {
     for (std::size_t target = DateLine; target <= ComingList; ++target) {
         const DesignFont& design = fonts[target];
         m_settings.fontNames[target] = "Courier New";
-        m_settings.fontStyles[target] = styleOf(design.font);
+        m_settings.fontStyles[target] = styleBitsOf(design.font);
         m_settings.fontSizes[target] = pointSizeOf(design.font);
         m_settings.fontColors[target] = toColorRef(design.colour);
     }

@@ -409,7 +409,10 @@ void MainWindow::scanBirthdays() {
 }
 
 void MainWindow::rescan() {
-    resetLists();
+    // The lists start again from no height; the scan fills them and the layout sizes them.
+    for (QListWidget* list : lists()) {
+        list->setFixedHeight(0);
+    }
     scanBirthdays();
 }
 

@@ -89,7 +89,6 @@ private:
 
     void scanBirthdays();
     void rescan();
-    void resetLists();
     void applyFonts();
     void applyVisibility();
     void layoutWindow();

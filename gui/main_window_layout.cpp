@@ -232,13 +232,4 @@ void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>
     }
 }
 
-void MainWindow::resetLists() {
-    // Qt's layout keeps the lists in their order past, today, coming below the lines, so
-    // emptying them and taking their height is all that is left to do.
-    for (QListWidget* list : lists()) {
-        list->clear();
-        list->setFixedHeight(0);
-    }
-}
-
 } // namespace fenra

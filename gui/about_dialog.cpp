@@ -8,6 +8,7 @@
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
+#include "widgets/readable_text_color.h"
 #include "widgets/screen_position.h"
 
 #include <QFrame>
@@ -49,9 +50,7 @@ AboutDialog::AboutDialog(QWidget* parent) : Dialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif(8));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    ReadableTextColor::show(this, QPalette::WindowText, Qt::black);
 
     QFrame* panel = createPanel();
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);

@@ -11,6 +11,7 @@
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/pick_list.h"
+#include "widgets/readable_text_color.h"
 #include "widgets/screen_position.h"
 #include "widgets/tab_order.h"
 #include "widgets/text.h"
@@ -320,9 +321,7 @@ template <typename Change> void FontSettingsDialog::changeSelectedTargets(Change
 void FontSettingsDialog::drawExample(int target) {
     QLabel* label = m_exampleLabels[target];
     label->setFont(fontOf(m_exampleFonts[target], label->font()));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(m_exampleFonts[target].color));
-    label->setPalette(palette);
+    ReadableTextColor::show(label, QPalette::WindowText, toQColor(m_exampleFonts[target].color));
     stackExamples();
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/dialog_font.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
+#include "widgets/readable_text_color.h"
 #include "widgets/screen_position.h"
 
 #include <QPushButton>
@@ -39,9 +40,7 @@ HelpWindow::HelpWindow(std::string startFolder, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif(12));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    ReadableTextColor::show(this, QPalette::WindowText, Qt::black);
 
     QLabel* onlineHelpText =
         wrappedLabel(this, QStringLiteral("Fenra 2.1 Help is available online! Follow this link to "

@@ -25,6 +25,7 @@
 #include "widgets/double_click.h"
 #include "widgets/guard.h"
 #include "widgets/messages.h"
+#include "widgets/readable_text_color.h"
 #include "widgets/text.h"
 
 #include <QAction>
@@ -146,9 +147,7 @@ void MainWindow::createLines() {
     const auto makeLine = [this](const QColor& colour) {
         auto* label = new QLabel(this);
         label->setFixedHeight(16);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
+        ReadableTextColor::show(label, QPalette::WindowText, colour);
         return label;
     };
     m_dateLine = makeLine(Navy);
@@ -166,10 +165,10 @@ void MainWindow::createLists() {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        palette.setColor(QPalette::Text, colour);
-        list->setPalette(palette);
+        // The lists lie on the window's own colour, whichever palette is in use.
+        list->setBackgroundRole(QPalette::Window);
+        list->viewport()->setBackgroundRole(QPalette::Window);
+        ReadableTextColor::show(list, QPalette::Text, colour);
         list->setFixedHeight(0);
         return list;
     };
@@ -335,10 +334,10 @@ void MainWindow::startUp() {
 
 std::array<DesignFont, 6> MainWindow::designFonts() const {
     const auto lineFont = [](const QLabel* line) {
-        return DesignFont{line->font(), line->palette().color(QPalette::WindowText)};
+        return DesignFont{line->font(), ReadableTextColor::chosen(line)};
     };
     const auto listFont = [](const QListWidget* list) {
-        return DesignFont{list->font(), list->palette().color(QPalette::Text)};
+        return DesignFont{list->font(), ReadableTextColor::chosen(list)};
     };
     return {lineFont(m_dateLine), lineFont(m_countdownLine), lineFont(m_moonLine),
             listFont(m_pastList), listFont(m_todayList),     listFont(m_comingList)};

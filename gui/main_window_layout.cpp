@@ -7,6 +7,7 @@
 #include "gui/window_layout.h"
 #include "widgets/color.h"
 #include "widgets/font_style.h"
+#include "widgets/readable_text_color.h"
 #include "widgets/text.h"
 
 #include <algorithm>
@@ -97,9 +98,7 @@ QFont fontOf(const Settings& settings, std::size_t target, const QFont& current)
 }
 
 void setTextColour(QWidget* control, QPalette::ColorRole role, std::int32_t colour) {
-    QPalette palette = control->palette();
-    palette.setColor(role, toQColor(colour));
-    control->setPalette(palette);
+    ReadableTextColor::show(control, role, toQColor(colour));
 }
 
 } // namespace

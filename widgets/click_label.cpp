@@ -1,5 +1,7 @@
 #include "widgets/click_label.h"
 
+#include "widgets/readable_text_color.h"
+
 #include <QMouseEvent>
 
 namespace fenra {
@@ -10,9 +12,7 @@ void ClickLabel::showAsLink() {
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    setPalette(palette);
+    ReadableTextColor::show(this, QPalette::WindowText, QColor(0, 0, 128));
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -1,6 +1,7 @@
 #include "data/settings_file.h"
 #include "gui/about_dialog.h"
 #include "gui/font_settings_dialog.h"
+#include "gui/help_window.h"
 #include "gui/main_window.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/controls.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -199,21 +201,26 @@ TEST_F(DarkPaletteTest, TheFontExamplesReadAndOkStoresThePickedColour) {
     }
 }
 
-TEST_F(DarkPaletteTest, TheAboutBoxReads) {
+TEST_F(DarkPaletteTest, TheAboutBoxAndTheHelpWindowRead) {
     goDark();
-    std::vector<std::pair<QString, QColor>> lines;
-    const ModalHook hook(QStringLiteral("fenra::AboutDialog"), [&](QDialog& dialog) {
-        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-            if (!label->text().isEmpty()) {
-                lines.emplace_back(label->text(), label->palette().color(QPalette::WindowText));
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"fenra::AboutDialog", [] { showAboutBox(); }},
+        {"fenra::HelpWindow", [this] { showHelpWindow(folder); }}};
+    for (const auto& [dialogClass, show] : windows) {
+        std::vector<std::pair<QString, QColor>> lines;
+        const ModalHook hook(QString::fromLatin1(dialogClass), [&](QDialog& dialog) {
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
+                    lines.emplace_back(label->text(), label->palette().color(QPalette::WindowText));
+                }
             }
+            dialog.reject();
+        });
+        show();
+        ASSERT_FALSE(lines.empty()) << dialogClass;
+        for (const auto& [text, colour] : lines) {
+            EXPECT_GE(contrastRatio(colour, AdwaitaDark), ReadableContrast) << text.toStdString();
         }
-        dialog.reject();
-    });
-    showAboutBox();
-    ASSERT_FALSE(lines.empty());
-    for (const auto& [text, colour] : lines) {
-        EXPECT_GE(contrastRatio(colour, AdwaitaDark), ReadableContrast) << text.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/birthday_notices.h"
 
 #include <algorithm>
+#include <string>
 
 namespace fenra {
 
@@ -15,12 +16,44 @@ std::string personText(const ListColumns& record, std::size_t entry) {
     return text;
 }
 
+std::vector<std::string> comingLines(const ListColumns& coming, const std::string& leader) {
+    std::vector<std::string> lines;
+    for (std::size_t entry = 0; entry < coming.size(); ++entry) {
+        lines.push_back(leader + coming.dates[entry] + ": " + personText(coming, entry));
+    }
+    return lines;
+}
+
+std::string distanceText(int days) {
+    return days == 1 ? "In 1 day, " : "In " + std::to_string(days) + " days, ";
+}
+
+// The scan's window narrowed to the one day `days` ahead.
+std::vector<std::string> linesOfDaysAhead(const std::string& databasePath,
+                                          const LocalDateTime& today,
+                                          const LocaleNames& localeNames, ScanSettings settings,
+                                          std::vector<int> daysBefore) {
+    std::sort(daysBefore.begin(), daysBefore.end());
+    daysBefore.erase(std::unique(daysBefore.begin(), daysBefore.end()), daysBefore.end());
+    std::vector<std::string> lines;
+    for (const int days : daysBefore) {
+        settings.lookBack = -days;
+        settings.lookForward = days;
+        ScanResult result;
+        scanBirthdays(databasePath, today, localeNames, settings, false, result);
+        const std::vector<std::string> found =
+            comingLines(result.records.future, distanceText(days));
+        lines.insert(lines.end(), found.begin(), found.end());
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,
-                                              const LocaleNames& localeNames,
-                                              ScanSettings settings) {
+                                              const LocaleNames& localeNames, ScanSettings settings,
+                                              const std::vector<int>& daysBefore) {
     settings.lookBack = 0;
     // Today's birthdays are told also when the view looks no day ahead.
     settings.lookForward = std::max(0, std::min(settings.lookForward, settings.flagDaysBefore));
@@ -35,12 +68,12 @@ std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
             notice.lines.push_back(personText(todays, entry));
         }
     }
-    const ListColumns& coming = result.records.future;
-    if (coming.size() > 0) {
-        BirthdayNotice& notice = notices.emplace_back(BirthdayNotice{"Coming birthdays", {}});
-        for (std::size_t entry = 0; entry < coming.size(); ++entry) {
-            notice.lines.push_back(coming.dates[entry] + ": " + personText(coming, entry));
-        }
+    std::vector<std::string> coming =
+        daysBefore.empty()
+            ? comingLines(result.records.future, "")
+            : linesOfDaysAhead(databasePath, today, localeNames, settings, daysBefore);
+    if (!coming.empty()) {
+        notices.push_back(BirthdayNotice{"Coming birthdays", std::move(coming)});
     }
     return notices;
 }

@@ -17,10 +17,12 @@ struct BirthdayNotice {
 /// "Birthdays today" with one line per person ("Tobrin, 25 years old" when ages are shown),
 /// then "Coming birthdays" with the birthdays from tomorrow up to `flagDaysBefore` days ahead (the
 /// days the flag turns for), within `lookForward`, each line led by its date. `lookBack` counts
-/// for nothing. A notice with no birthday is left out. Throws as the scan does.
+/// for nothing. When `daysBefore` names days, "Coming birthdays" holds exactly the birthdays that
+/// many days ahead, nearest first, each led by how far ("In 7 days, June 17: ..."). A notice with
+/// no birthday is left out. Throws as the scan does.
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
                                               const LocalDateTime& today,
-                                              const LocaleNames& localeNames,
-                                              ScanSettings settings);
+                                              const LocaleNames& localeNames, ScanSettings settings,
+                                              const std::vector<int>& daysBefore = {});
 
 } // namespace fenra

@@ -13,6 +13,10 @@ namespace fenra {
 namespace {
 
 const QString NotificationsKey = QStringLiteral("notifications");
+const QString NotifyTimeKey = QStringLiteral("notifyTime");
+const QString NotifyDaysBeforeKey = QStringLiteral("notifyDaysBefore");
+const QString TimeFormat = QStringLiteral("HH:mm");
+constexpr int MostDaysBefore = 365;
 
 QString desktopSettingsFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -38,6 +42,24 @@ QString keyOf(const QString& folder) {
     return QString::fromLatin1(QUrl::toPercentEncoding(folder));
 }
 
+std::optional<int> dayCountOf(const QString& text) {
+    bool isNumber = false;
+    const int days = text.trimmed().toInt(&isNumber);
+    if (!isNumber || days < 1 || days > MostDaysBefore) {
+        return std::nullopt;
+    }
+    return days;
+}
+
+void storeDesktopSetting(const QString& key, const QVariant& value) {
+    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        throw IoError(ioErrorText(EACCES));
+    }
+}
+
 } // namespace
 
 bool notificationsOn() {
@@ -46,12 +68,59 @@ bool notificationsOn() {
 }
 
 void setNotificationsOn(bool on) {
-    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
-    settings.setValue(NotificationsKey, on);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        throw IoError(ioErrorText(EACCES));
+    storeDesktopSetting(NotificationsKey, on);
+}
+
+QTime notifyTime() {
+    const QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    const QTime time = QTime::fromString(settings.value(NotifyTimeKey).toString(), TimeFormat);
+    return time.isValid() ? time : QTime(0, 0);
+}
+
+void setNotifyTime(const QTime& time) {
+    storeDesktopSetting(NotifyTimeKey, time.toString(TimeFormat));
+}
+
+QList<int> notifyDaysBefore() {
+    const QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    QList<int> days;
+    for (const QString& text : settings.value(NotifyDaysBeforeKey).toStringList()) {
+        if (const std::optional<int> count = dayCountOf(text)) {
+            days << *count;
+        }
     }
+    return days;
+}
+
+void setNotifyDaysBefore(const QList<int>& days) {
+    QStringList texts;
+    for (const int count : days) {
+        texts << QString::number(count);
+    }
+    storeDesktopSetting(NotifyDaysBeforeKey, texts);
+}
+
+std::optional<QList<int>> daysBeforeOf(const QString& text) {
+    QList<int> days;
+    if (text.trimmed().isEmpty()) {
+        return days;
+    }
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const std::optional<int> count = dayCountOf(part);
+        if (!count) {
+            return std::nullopt;
+        }
+        days << *count;
+    }
+    return days;
+}
+
+QString textOfDaysBefore(const QList<int>& days) {
+    QStringList texts;
+    for (const int count : days) {
+        texts << QString::number(count);
+    }
+    return texts.join(QStringLiteral(", "));
 }
 
 QDate lastNotifiedDay(const QString& folder) {

@@ -5,6 +5,7 @@
 #include "data/settings.h"
 
 #include <QObject>
+#include <QTimer>
 #include <string>
 
 namespace fenra {
@@ -18,7 +19,8 @@ public:
     explicit BirthdayNotifier(const Settings& settings, QObject* parent = nullptr);
 
     /// Tells the birthdays near the day of `scanTime` in the database of `folder`, unless
-    /// notifications are off or that day was told for the folder before.
+    /// notifications are off or that day was told for the folder before; before the day's time
+    /// to notify, at that time.
     void tellDay(const LocalDateTime& scanTime, const std::string& folder);
 
 signals:
@@ -26,8 +28,13 @@ signals:
     void viewRequested();
 
 private:
+    void tell(const LocalDateTime& scanTime, const QString& folder);
+
     const Settings& m_settings;
     DesktopNotifications* m_notifications;
+    /// Runs only while the day waits for its time.
+    QTimer m_waitForTime;
+    std::string m_waitingFolder;
 };
 
 } // namespace fenra

@@ -7,12 +7,18 @@
 namespace fenra {
 
 DesktopChoices storedDesktopChoices() {
-    return {notificationsOn(), startsAtLogin()};
+    return {notificationsOn(), notifyTime(), notifyDaysBefore(), startsAtLogin()};
 }
 
 void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {
     if (after.notifications != before.notifications) {
         runGuarded([&after] { setNotificationsOn(after.notifications); });
+    }
+    if (after.notifyTime != before.notifyTime) {
+        runGuarded([&after] { setNotifyTime(after.notifyTime); });
+    }
+    if (after.daysBefore != before.daysBefore) {
+        runGuarded([&after] { setNotifyDaysBefore(after.daysBefore); });
     }
     if (after.startAtLogin != before.startAtLogin) {
         runGuarded([&after] { setStartAtLogin(after.startAtLogin); });

@@ -8,7 +8,7 @@ namespace fenra {
 DesktopChoices storedDesktopChoices();
 
 /// Stores each choice that differs from `before`; one that cannot be stored shows its error
-/// box, and the other is stored still.
+/// box, and the others are stored still.
 void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after);
 
 } // namespace fenra

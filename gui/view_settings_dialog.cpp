@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace fenra {
@@ -104,6 +105,8 @@ ViewSettingsDialog::ViewSettingsDialog(Settings& settings, DesktopChoices& deskt
                    m_okButton,
                    m_cancelButton,
                    m_notificationsBox,
+                   m_notifyTimeField,
+                   m_daysBeforeField,
                    m_startAtLoginBox});
     m_okButton->setFocus();
 }
@@ -191,10 +194,19 @@ QGroupBox* ViewSettingsDialog::createSoundFrame() {
 QGroupBox* ViewSettingsDialog::createDesktopFrame() {
     auto* frame = new QGroupBox(QStringLiteral("Desktop"), this);
     m_notificationsBox = new QCheckBox(QStringLiteral("notify of birthdays"), frame);
+    m_notifyTimeField = new QTimeEdit(frame);
+    m_notifyTimeField->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_notifyTimeField->setAccessibleName(QStringLiteral("notify at"));
+    m_daysBeforeField = new QLineEdit(frame);
+    m_daysBeforeField->setPlaceholderText(QStringLiteral("7, 1"));
+    m_daysBeforeField->setAccessibleName(QStringLiteral("remind days before"));
+    auto* daysBeforeLabel = new QLabel(QStringLiteral("remind days before"), frame);
+    daysBeforeLabel->setBuddy(m_daysBeforeField);
     m_startAtLoginBox = new QCheckBox(QStringLiteral("start at log-in"), frame);
 
     auto* layout = new QVBoxLayout(frame);
-    layout->addLayout(row({m_notificationsBox}));
+    layout->addLayout(row({m_notificationsBox, m_notifyTimeField}));
+    layout->addLayout(row({daysBeforeLabel, m_daysBeforeField}, 1));
     layout->addLayout(row({m_startAtLoginBox}));
     layout->addStretch(1);
     return frame;
@@ -210,6 +222,7 @@ void ViewSettingsDialog::connectControls() {
     onToggle(m_trayIconBox, &ViewSettingsDialog::enableHideAtStart);
     onToggle(m_hideAtStartBox, &ViewSettingsDialog::enableHideAfterField);
     onToggle(m_playSoundBox, &ViewSettingsDialog::enableSoundTest);
+    onToggle(m_notificationsBox, &ViewSettingsDialog::enableNotifyChoices);
     connect(m_hideAfterField->lineEdit(), &QLineEdit::textChanged, this,
             guarded([this] { keepSecondsWhole(); }));
     connect(m_chooseSoundButton, &QPushButton::clicked, this,

@@ -11,8 +11,10 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimeEdit;
 
 namespace fenra {
 
@@ -47,6 +49,7 @@ private:
     void enableHideAtStart();
     void enableHideAfterField();
     void enableSoundTest();
+    void enableNotifyChoices();
     void keepSecondsWhole();
     void chooseSoundFile();
     void testSound();
@@ -83,6 +86,8 @@ private:
     OpenFileDialog m_soundFileDialog;
 
     QCheckBox* m_notificationsBox;
+    QTimeEdit* m_notifyTimeField;
+    QLineEdit* m_daysBeforeField;
     QCheckBox* m_startAtLoginBox;
 
     QPushButton* m_okButton;

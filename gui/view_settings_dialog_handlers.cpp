@@ -2,7 +2,9 @@
 #include "gui/view_settings_dialog.h"
 
 #include "core/conversion.h"
+#include "core/errors.h"
 #include "data/sound_file_name.h"
+#include "desktop/desktop_settings.h"
 #include "gui/countdown_date_dialog.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/guard.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QTimer>
 
 namespace fenra {
@@ -25,6 +28,16 @@ constexpr const char* Year2000Date = "01-01-2000";
 
 /// The last value the seconds field accepted; it lives as long as the program.
 int lastAcceptedSeconds = 0;
+
+/// Throws, naming the text, when one of the days is no whole number from 1 to 365.
+QList<int> daysBeforeIn(const QString& text) {
+    const std::optional<QList<int>> days = daysBeforeOf(text);
+    if (!days) {
+        throw NumberFormatError("'" + text.trimmed().toStdString() +
+                                "' is no list of days from 1 to 365");
+    }
+    return *days;
+}
 
 } // namespace
 
@@ -58,6 +71,9 @@ void ViewSettingsDialog::loadSettings() {
         m_otherDateChoice->setChecked(true);
     }
     m_notificationsBox->setChecked(m_desktop.notifications);
+    m_notifyTimeField->setTime(m_desktop.notifyTime);
+    m_daysBeforeField->setText(textOfDaysBefore(m_desktop.daysBefore));
+    enableNotifyChoices();
     m_startAtLoginBox->setChecked(m_desktop.startAtLogin);
 }
 
@@ -78,7 +94,10 @@ void ViewSettingsDialog::storeSettings() {
     m_settings.trayAfterSeconds = strToInt(cp1252Text(m_hideAfterField->lineEdit()));
     m_settings.flagDaysBefore = strToInt(cp1252Text(m_flagDaysField->lineEdit()));
     m_settings.playSound = m_playSoundBox->isChecked();
+    const QList<int> daysBefore = daysBeforeIn(m_daysBeforeField->text());
     m_desktop.notifications = m_notificationsBox->isChecked();
+    m_desktop.notifyTime = m_notifyTimeField->time();
+    m_desktop.daysBefore = daysBefore;
     m_desktop.startAtLogin = m_startAtLoginBox->isChecked();
 }
 
@@ -103,6 +122,11 @@ void ViewSettingsDialog::enableHideAtStart() {
 
 void ViewSettingsDialog::enableHideAfterField() {
     m_hideAfterField->lineEdit()->setEnabled(m_hideAtStartBox->isChecked());
+}
+
+void ViewSettingsDialog::enableNotifyChoices() {
+    m_notifyTimeField->setEnabled(m_notificationsBox->isChecked());
+    m_daysBeforeField->setEnabled(m_notificationsBox->isChecked());
 }
 
 void ViewSettingsDialog::enableSoundTest() {

@@ -122,6 +122,45 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         self.assertEqual((call["summary"], call["body"]), ("Birthdays today", "Nina Midnight"))
         self.quit(fenra)
 
+    def write_desktop_settings(self, text):
+        config = os.path.join(self.session.env["XDG_CONFIG_HOME"], "fenra")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "desktop.conf"), "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def test_a_time_to_notify_holds_the_day_back_until_then(self):
+        self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
+        self.write_file("fenra.ini", settings_with({}))
+        self.write_desktop_settings("[General]\nnotifyTime=08:00\n")
+        server = self.serve()
+        fenra = self.start_on("2024-06-15 07:59:52")
+        self.session.wait_window("Fenra")
+        server.assert_no_call(seconds=2.0)
+        self.assertEqual(server.next_call(timeout=20)["body"], "Bo Today")
+        self.quit(fenra)
+        # A start later that day is told at once, once.
+        os.remove(os.path.join(self.session.env["XDG_STATE_HOME"], "fenra", "notified.conf"))
+        fenra = self.start_on("2024-06-15 09:30:00")
+        self.assertEqual(server.next_call()["body"], "Bo Today")
+        self.quit(fenra)
+
+    def test_days_before_tell_exactly_the_birthdays_that_far_ahead(self):
+        self.write_file("fenra.fdb", database_with({
+            (6, 16): "Tim Tomorrow (1990)",
+            (6, 17): "Dirk Soon (1970)",
+            (6, 22): "Wes Week (2000)",
+        }))
+        self.write_file("fenra.ini", settings_with(AGES_AND_FLAG_DAYS))
+        self.write_desktop_settings("[General]\nnotifyDaysBefore=7, 1, x\n")
+        server = self.serve()
+        fenra = self.start_on("2024-06-15 12:00:00")
+        coming = server.next_call()
+        self.assertEqual(coming["summary"], "Coming birthdays")
+        self.assertEqual(coming["body"], "In 1 day, June 16: Tim Tomorrow, 34 years old\n"
+                                         "In 7 days, June 22: Wes Week, 24 years old")
+        server.assert_no_call()
+        self.quit(fenra)
+
     def test_switched_off_or_without_a_server_nothing_is_told(self):
         self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
         self.write_file("fenra.ini", settings_with({}))

@@ -34,8 +34,9 @@ protected:
         settings.showAge = true;
     }
 
-    std::vector<BirthdayNotice> noticesOn(int day) {
-        return birthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings);
+    std::vector<BirthdayNotice> noticesOn(int day, const std::vector<int>& daysBefore = {}) {
+        return birthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings,
+                                 daysBefore);
     }
 
     ScanSettings settings;
@@ -85,6 +86,39 @@ TEST_F(BirthdayNoticesTest, OnlyComingBirthdaysGiveTheirNoticeAlone) {
     const std::vector<BirthdayNotice> notices = noticesOn(16);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].summary, "Coming birthdays");
+}
+
+TEST_F(BirthdayNoticesTest, DaysBeforeNameExactlyTheBirthdaysThatFarAhead) {
+    struct Case {
+        std::vector<int> daysBefore;
+        std::vector<std::string> coming;
+    };
+    settings.lookForward = 1;
+    for (const Case& c : {
+             Case{{2}, {"In 2 days, June 17: Dirk Soon, 54 years old"}},
+             Case{{5, 2, 5},
+                  {"In 2 days, June 17: Dirk Soon, 54 years old",
+                   "In 5 days, June 20: Eva Later, 24 years old"}},
+             Case{{1, 3}, {}},
+             Case{{365},
+                  {"In 365 days, June 15: Bo Today, 45 years old", "In 365 days, June 15: Cy"}},
+         }) {
+        const std::vector<BirthdayNotice> notices = noticesOn(15, c.daysBefore);
+        ASSERT_GE(notices.size(), 1u);
+        EXPECT_EQ(notices[0].summary, "Birthdays today") << "today is told as before";
+        if (c.coming.empty()) {
+            EXPECT_EQ(notices.size(), 1u) << c.daysBefore[0];
+        } else {
+            ASSERT_EQ(notices.size(), 2u) << c.daysBefore[0];
+            EXPECT_EQ(notices[1].lines, c.coming);
+        }
+    }
+}
+
+TEST_F(BirthdayNoticesTest, OneDayAheadIsOneDay) {
+    const std::vector<BirthdayNotice> notices = noticesOn(16, {1});
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0].lines, ElementsAre("In 1 day, June 17: Dirk Soon, 54 years old"));
 }
 
 TEST_F(BirthdayNoticesTest, AMissingDatabaseThrows) {

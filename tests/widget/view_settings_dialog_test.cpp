@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -354,22 +355,31 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](ViewSettingsDialog& form) {
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 25; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << test::knownAs(*form.focusWidget());
         }
         cancel(form);
     });
     EXPECT_EQ(path.join('|').toStdString(),
-              "Cancel|notify of birthdays|start at log-in|Menu|Date|Short Notation|Countdown|"
+              // Tab moves from the hours to the minutes of the time, as in every time field.
+              "Cancel|notify of birthdays|notify at|notify at|remind days before|start at "
+              "log-in|Menu|Date|Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
               "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
               "Days to look in the future|Days to look in the past|play a sound on birthdays|"
               "select sound|test|OK");
 }
 
+DesktopChoices choicesOf(bool notifications, bool startAtLogin) {
+    DesktopChoices choices;
+    choices.notifications = notifications;
+    choices.startAtLogin = startAtLogin;
+    return choices;
+}
+
 TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
-    for (const DesktopChoices& shown : {DesktopChoices{true, false}, DesktopChoices{false, true}}) {
+    for (const DesktopChoices& shown : {choicesOf(true, false), choicesOf(false, true)}) {
         desktop = shown;
         open([&](ViewSettingsDialog& form) {
             EXPECT_EQ(tick(form, "notify of birthdays")->isChecked(), shown.notifications);
@@ -388,6 +398,50 @@ TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
         EXPECT_EQ(desktop.notifications, !shown.notifications);
         EXPECT_EQ(desktop.startAtLogin, !shown.startAtLogin);
     }
+}
+
+TEST_F(ViewDialogTest, TheNotifyTimeAndTheDaysBeforeAreStoredOnOk) {
+    desktop.notifyTime = QTime(7, 45);
+    desktop.daysBefore = {7, 1};
+    open([](ViewSettingsDialog& form) {
+        EXPECT_EQ(test::controlCalled<QTimeEdit>(form, "notify at")->time(), QTime(7, 45));
+        EXPECT_EQ(test::field(form, "remind days before")->text(), "7, 1");
+        test::controlCalled<QTimeEdit>(form, "notify at")->setTime(QTime(8, 30));
+        test::field(form, "remind days before")->setText(" 14,3 , 1");
+        ok(form);
+    });
+    EXPECT_EQ(desktop.notifyTime, QTime(8, 30));
+    EXPECT_EQ(desktop.daysBefore, QList<int>({14, 3, 1}));
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(ViewDialogTest, DaysBeforeThatAreNoDaysFromOneTo365AreRefused) {
+    for (const char* text : {"0", "366", "-1", "x", "7,,1", "7 1", "1.5"}) {
+        SCOPED_TRACE(text);
+        desktop.daysBefore = {2};
+        recorder.messages.clear();
+        open([text](ViewSettingsDialog& form) {
+            test::field(form, "remind days before")->setText(QString::fromLatin1(text));
+            click(tick(form, "notify of birthdays"));
+            ok(form);
+        });
+        EXPECT_EQ(recorder.texts(),
+                  QStringList{QStringLiteral("'%1' is no list of days from 1 to 365").arg(text)});
+        EXPECT_EQ(desktop.daysBefore, QList<int>{2});
+        EXPECT_TRUE(desktop.notifications) << "nothing of the frame is stored";
+    }
+}
+
+TEST_F(ViewDialogTest, TheNotifyChoicesFollowTheNotifyTick) {
+    desktop.notifications = false;
+    open([](ViewSettingsDialog& form) {
+        EXPECT_FALSE(test::controlCalled<QTimeEdit>(form, "notify at")->isEnabled());
+        EXPECT_FALSE(test::field(form, "remind days before")->isEnabled());
+        click(tick(form, "notify of birthdays"));
+        EXPECT_TRUE(test::controlCalled<QTimeEdit>(form, "notify at")->isEnabled());
+        EXPECT_TRUE(test::field(form, "remind days before")->isEnabled());
+        cancel(form);
+    });
 }
 
 // A settings field that fails on OK keeps the desktop choices too, as it keeps the later steps.

@@ -80,7 +80,7 @@ DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
     qDBusRegisterMetaType<ImageData>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(actionInvoked(uint, QString)));
+                SLOT(serverActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(notificationClosed(uint, uint)));
 }
@@ -101,15 +101,15 @@ void DesktopNotifications::send(const DesktopNotification& notification,
                     reportFailure(capabilities.error());
                     return;
                 }
-                notify(notification, capabilities.value().contains(QStringLiteral("body-markup")),
-                       sent);
+                notify(notification, capabilities.value(), sent);
             });
 }
 
-void DesktopNotifications::notify(const DesktopNotification& notification, bool markup,
+void DesktopNotifications::notify(const DesktopNotification& notification,
+                                  const QStringList& capabilities,
                                   const std::function<void()>& sent) {
     QStringList lines = notification.bodyLines;
-    if (markup) {
+    if (capabilities.contains(QStringLiteral("body-markup"))) {
         for (QString& line : lines) {
             line = markupEscaped(line);
         }
@@ -117,6 +117,11 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
     QStringList actions;
     if (!notification.defaultAction.isEmpty()) {
         actions << QStringLiteral("default") << notification.defaultAction;
+    }
+    if (capabilities.contains(QStringLiteral("actions"))) {
+        for (const NotificationAction& action : notification.actions) {
+            actions << action.key << action.label;
+        }
     }
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), notification.desktopEntry);
@@ -143,9 +148,14 @@ void DesktopNotifications::notify(const DesktopNotification& notification, bool 
     });
 }
 
-void DesktopNotifications::actionInvoked(uint id, const QString& actionKey) {
-    if (m_shown.contains(id) && actionKey == QLatin1String("default")) {
+void DesktopNotifications::serverActionInvoked(uint id, const QString& actionKey) {
+    if (!m_shown.contains(id)) {
+        return;
+    }
+    if (actionKey == QLatin1String("default")) {
         emit defaultActionInvoked();
+    } else {
+        emit actionInvoked(actionKey);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -12,6 +13,11 @@ class QDBusMessage;
 
 namespace fenra {
 
+struct NotificationAction {
+    QString key;
+    QString label;
+};
+
 struct DesktopNotification {
     QString summary;
     /// Plain text, one line each; escaped when the server reads markup.
@@ -21,6 +27,8 @@ struct DesktopNotification {
     QString desktopEntry;
     /// The label of the default action (a click on the notification); none when empty.
     QString defaultAction;
+    /// Buttons besides the default action, shown by servers that show actions.
+    QList<NotificationAction> actions;
 };
 
 class DesktopNotifications final : public QObject {
@@ -35,13 +43,15 @@ public:
 signals:
     /// The user chose the default action of one of our notifications.
     void defaultActionInvoked();
+    /// The user chose one of the other actions, known by its key.
+    void actionInvoked(const QString& key);
 
 private slots:
-    void actionInvoked(uint id, const QString& actionKey);
+    void serverActionInvoked(uint id, const QString& actionKey);
     void notificationClosed(uint id, uint reason);
 
 private:
-    void notify(const DesktopNotification& notification, bool markup,
+    void notify(const DesktopNotification& notification, const QStringList& capabilities,
                 const std::function<void()>& sent);
 
     QSet<uint> m_shown;

@@ -161,6 +161,49 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         server.assert_no_call()
         self.quit(fenra)
 
+    def register_fake_mail_program(self):
+        """A default mailto: handler that writes its arguments to a file; its path."""
+        data = os.path.join(self.session.runtime, "data")
+        calls = os.path.join(self.session.runtime, "mail-calls")
+        script = os.path.join(self.session.runtime, "fake-mail")
+        with open(script, "w", encoding="utf-8") as file:
+            file.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > '{calls}.part'\n"
+                       f"mv '{calls}.part' '{calls}'\n")
+        os.chmod(script, 0o755)
+        os.makedirs(os.path.join(data, "applications"))
+        with open(os.path.join(data, "applications", "fake-mail.desktop"), "w") as file:
+            file.write(f"[Desktop Entry]\nType=Application\nName=Fake Mail\nExec={script} %u\n")
+        os.makedirs(self.session.env["XDG_CONFIG_HOME"], exist_ok=True)
+        with open(os.path.join(self.session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as file:
+            file.write("[Default Applications]\nx-scheme-handler/mailto=fake-mail.desktop\n")
+        return calls, data
+
+    def test_a_birthday_with_an_address_offers_to_write_to_the_person(self):
+        cards = os.path.join(self.session.runtime, "friends.vcf")
+        with open(cards, "w", encoding="utf-8") as file:
+            file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Mail\r\nBDAY:1980-06-15\r\n"
+                       "EMAIL:zoe@example.org\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Hostile\r\nBDAY:1981-06-15\r\n"
+                       "EMAIL:x@example.org?bcc=all@example.org\r\nEND:VCARD\r\n")
+        self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
+        self.write_file("fenra.ini", settings_with(AGES_AND_FLAG_DAYS))
+        self.write_desktop_settings(f"[addressBooks]\n1\\path={cards}\nsize=1\n")
+        calls, data = self.register_fake_mail_program()
+        server = self.serve()
+        fenra = self.start(fixed_time="2024-06-15 12:00:00",
+                           extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus.address,
+                                      "XDG_DATA_HOME": data})
+        today = server.next_call()
+        self.assertEqual(today["summary"], "Birthdays today")
+        self.assertEqual(today["actions"], ["default", "View birthdays",
+                                            "write-1", "Write to Zoë Mail"])
+        server.invoke(today["id"], "write-1")
+        fenra_e2e.wait_until(lambda: os.path.exists(calls), what="the mail program to start")
+        with open(calls, encoding="utf-8") as file:
+            self.assertEqual(file.read().splitlines(),
+                             ["mailto:zoe@example.org?subject=Happy%20birthday%21"])
+        self.quit(fenra)
+
     def test_switched_off_or_without_a_server_nothing_is_told(self):
         self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
         self.write_file("fenra.ini", settings_with({}))

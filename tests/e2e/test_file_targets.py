@@ -6,6 +6,7 @@ left as it was, nothing waits for a pipe, and nothing beside a target is removed
 import os
 import pwd
 import shutil
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -96,13 +97,15 @@ class FileTargetsTest(unittest.TestCase):
                 self.write("fenra.fdb", DEFAULT)
 
     def test_an_export_target_the_user_may_not_write_or_that_is_no_file_is_refused(self):
+        if not self.as_root:
+            self.skipTest("device nodes and files of another user need root to set up")
         os.mkfifo(self.path("pipe.ics"))
-        os.symlink("/dev/null", self.path("device.ics"))
+        # A node of the test's own: a faulty export would replace only that.
+        os.mknod(self.path("device.ics"), stat.S_IFCHR | 0o666, os.makedev(1, 3))
         self.write("read-only.ics", b"old\r\n", mode=0o444)
         self.write("root.ics", b"root's\r\n")
-        if self.as_root:
-            os.chown(self.path("root.ics"), 0, 0)
-        names = ["pipe.ics", "device.ics", "read-only.ics"] + (["root.ics"] if self.as_root else [])
+        os.chown(self.path("root.ics"), 0, 0)
+        names = ["pipe.ics", "device.ics", "read-only.ics", "root.ics"]
         before = {name: os.lstat(self.path(name)) for name in names}
         for name in names:
             with self.subTest(name):

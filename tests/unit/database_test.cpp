@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fenra {
@@ -76,7 +78,15 @@ TEST_F(DefaultDatabaseTest, ADatabaseThatIsNoFileOrHasAnEndlessLineIsRefusedByEv
     };
     const std::vector<std::pair<const char*, std::function<void()>>> databases = {
         {"a pipe", [] { ASSERT_EQ(::mkfifo(DatabaseFile, 0600), 0); }},
-        {"a device", [] { std::filesystem::create_symlink("/dev/zero", DatabaseFile); }},
+        // A node of the test's own where root may make one: a faulty rewrite replaces only that.
+        {"a device",
+         [] {
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::mknod(DatabaseFile, S_IFCHR | 0666, makedev(1, 5)), 0);
+             } else {
+                 std::filesystem::create_symlink("/dev/zero", DatabaseFile);
+             }
+         }},
         {"an endless line",
          [] {
              test::writeDatabaseWith({});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,6 +34,16 @@ protected:
         }
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    /// A device node of the test's own where root may make one: a faulty writer replaces only
+    /// that; another user's faulty writer cannot replace the system's.
+    static void makeDevice(const std::string& name) {
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::mknod(name.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else {
+            fs::create_symlink("/dev/null", name);
+        }
     }
 
     static struct stat statusOf(const std::string& path) {
@@ -86,10 +97,10 @@ TEST_F(ReplacingWriterTest, WhatStandsAtTheScratchNameIsNeverWrittenThroughNorRe
 }
 
 TEST_F(ReplacingWriterTest, ANewTargetGetsTheUsualModeLessTheUmask) {
-    const mode_t previous = ::umask(027);
+    const mode_t previous = ::umask(002);
     replace("new.ics", "new");
     ::umask(previous);
-    EXPECT_EQ(statusOf("new.ics").st_mode & 07777, 0640u);
+    EXPECT_EQ(statusOf("new.ics").st_mode & 07777, 0664u);
     EXPECT_EQ(entriesOf("."), (Entries{"new.ics"}));
 }
 
@@ -97,7 +108,7 @@ TEST_F(ReplacingWriterTest, ANewTargetGetsTheUsualModeLessTheUmask) {
 TEST_F(ReplacingWriterTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
     const std::string fifo = "pipe.ics";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    fs::create_symlink("/dev/null", "device.ics");
+    makeDevice("device.ics");
     fs::create_directory("folder.ics");
     fs::create_symlink("pipe.ics", "link to pipe.ics");
     for (const std::string target : {"pipe.ics", "device.ics", "folder.ics", "link to pipe.ics"}) {

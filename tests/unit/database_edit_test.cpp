@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fenra {
 namespace {
@@ -130,12 +133,23 @@ TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
     EXPECT_FALSE(fileExists(DatabaseScratchFile));
 }
 
+// Room for the database's descriptor and none for the scratch file: any user, root included.
 TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNothing) {
     test::writeDatabaseWith({});
     const std::string before = test::readBytes(DatabaseFile);
-    std::filesystem::create_directory(DatabaseScratchFile);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_NOFILE, &previous);
+    rlimit tight = previous;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), IoError);
+    ::setrlimit(RLIMIT_NOFILE, &previous);
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The window program gets the arguments exactly as given, not as the options were read.
 char** givenArguments = nullptr;
 
 int runInWindowProgram(const fenra::GivenOptions&) {

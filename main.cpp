@@ -1,5 +1,6 @@
-// Program entry: the command line, the single instance, the main window and the event loop.
+// The window program: the main window with its single instance, and --import and --export.
 #include "cli/command_line_options.h"
+#include "cli/exchange_options.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
@@ -13,7 +14,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = fenra::runCommandLine(argc, argv)) {
+    if (const std::optional<int> status = fenra::runCommandLine(
+            argc, argv, {fenra::importFromCommandLine, fenra::exportFromCommandLine})) {
         return *status;
     }
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.

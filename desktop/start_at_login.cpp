@@ -2,8 +2,8 @@
 
 #include "core/autostart_entry.h"
 #include "core/errors.h"
+#include "core/fenra_programs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -52,10 +52,13 @@ void writeEntry() {
     if (!QDir().mkpath(autostartFolder())) {
         fail();
     }
-    const std::string entry =
-        autostartEntry(installedEntry().toStdString(),
-                       QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                       QFile::encodeName(QDir::currentPath()).toStdString());
+    // The command beside this window program, as the desktop entry starts it.
+    const std::optional<std::string> command = programBesideThisOne(CommandProgramName);
+    if (!command) {
+        fail();
+    }
+    const std::string entry = autostartEntry(installedEntry().toStdString(), *command,
+                                             QFile::encodeName(QDir::currentPath()).toStdString());
     // In place only once it is whole.
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) ||

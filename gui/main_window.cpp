@@ -329,7 +329,9 @@ void MainWindow::startUp() {
     playBirthdaySound();
     applyVisibility();
     QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
-    m_notifier->tellDay(m_lastScanTime, m_startFolder);
+    // The first frame does not wait for the notifications, which read the database again.
+    QTimer::singleShot(0, this,
+                       guarded([this] { m_notifier->tellDay(m_lastScanTime, m_startFolder); }));
 }
 
 std::array<DesignFont, 6> MainWindow::designFonts() const {

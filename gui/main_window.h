@@ -90,11 +90,13 @@ private:
     void scanBirthdays();
     void rescan();
     void applyFonts();
+    /// The lists, the task-bar entry and the tray icon as the settings choose.
     void applyVisibility();
+    void showChosenParts();
     void layoutWindow();
     void applyListHeights(const Layout& layout, const std::array<int, 3>& heights);
     void resizeInside(int width, int height);
-    int frameWidth() const;
+    void activateLayouts();
     int frameHeight() const;
     int menuBarHeight() const;
     int screenWidth() const;
@@ -131,8 +133,6 @@ private:
     LocalDateTime m_lastScanTime;
     /// Characters of one list line, set by the scan and read by the layout.
     std::size_t m_listLineWidth = 0;
-    /// The inside size last asked for, which the window may not have reached yet.
-    QSize m_laidOutSize;
     /// The key last pressed while the window itself had the focus.
     int m_pressedKey = 0;
     bool m_endsAtStartUp = false;

@@ -1,11 +1,13 @@
 """Times Fenra's start to its main window against a minimal Qt Widgets program; see startup.sh.
 
-Each run starts the program in a fresh data folder (10,000 generated birthdays and the default
+Each run starts the program in a fresh data folder (generated birthdays and the default
 fenra.ini, so that no first-start windows open) under one private X session with openbox and a
 tray, and fenra_startup_probe reports the time until the window is viewable and the peak
-resident memory half a second later. The programs take turns; a first round warms the disk cache
-and is not counted. The minimal program runs twice: with its empty window (the floor the goal
-is set against) and with one line of text in it (what any program that shows text starts from).
+resident memory half a second later. Fenra starts with 10,000 birthdays and with 1,000,000 (the
+start must not grow with the database). The programs take turns; a first round warms the disk
+cache and is not counted. The minimal program runs twice: with its empty window (the floor the
+goal is set against) and with one line of text in it (what any program that shows text starts
+from).
 """
 
 import os
@@ -20,10 +22,11 @@ BUILD = os.path.join(ROOT, "build")
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import fenra_e2e  # noqa: E402
 
-BIRTHDAYS = 10000
 SETTLE_MS = "500"
-FENRA, EMPTY, TEXT = "fenra", "minimal Qt window", "same with a text"
-PROGRAMS = ((FENRA, "Fenra"), (EMPTY, "Minimal"), (TEXT, "Minimal"))
+FENRA, FENRA_1M, EMPTY, TEXT = "fenra", "fenra, 1M", "minimal Qt window", "same with a text"
+# Each program's window title and the birthdays in its data folder.
+PROGRAMS = ((FENRA, "Fenra", 10000), (FENRA_1M, "Fenra", 1000000), (EMPTY, "Minimal", 10000),
+            (TEXT, "Minimal", 10000))
 
 
 def data_folder(template):
@@ -33,9 +36,9 @@ def data_folder(template):
     return folder
 
 
-def make_template():
+def make_template(birthdays):
     template = tempfile.mkdtemp(prefix="fenra-startup-data-")
-    subprocess.run([os.path.join(ROOT, "bench", "generate_databases.py"), str(BIRTHDAYS),
+    subprocess.run([os.path.join(ROOT, "bench", "generate_databases.py"), str(birthdays),
                     template], check=True)
     shutil.copy(os.path.join(ROOT, "tests", "fixtures", "fenra_default.ini"),
                 os.path.join(template, "fenra.ini"))
@@ -56,24 +59,28 @@ def probe(session, template, command, title):
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
     minimal = os.path.join(BUILD, "fenra_minimal_window")
-    commands = {FENRA: [os.path.join(BUILD, "fenra")], EMPTY: [minimal],
-                TEXT: [minimal, "--text"]}
-    template = make_template()
-    results = {name: [] for name, _ in PROGRAMS}
+    fenra = [os.path.join(BUILD, "fenra")]
+    commands = {FENRA: fenra, FENRA_1M: fenra, EMPTY: [minimal], TEXT: [minimal, "--text"]}
+    templates = {}
+    results = {name: [] for name, _, _ in PROGRAMS}
     try:
+        for _, _, birthdays in PROGRAMS:
+            if birthdays not in templates:
+                templates[birthdays] = make_template(birthdays)
         with fenra_e2e.XSession(tray=True) as session:
             for round_number in range(runs + 1):
-                for name, title in PROGRAMS:
-                    measured = probe(session, template, commands[name], title)
+                for name, title, birthdays in PROGRAMS:
+                    measured = probe(session, templates[birthdays], commands[name], title)
                     if round_number > 0:
                         results[name].append(measured)
     finally:
-        shutil.rmtree(template, ignore_errors=True)
+        for template in templates.values():
+            shutil.rmtree(template, ignore_errors=True)
 
-    print(f"start to main window viewable, {runs} runs each, {BIRTHDAYS} birthdays")
+    print(f"start to main window viewable, {runs} runs each")
     print(f"{'program':>18} | {'median ms':>9} {'min ms':>8} {'max ms':>8} | {'peak KiB':>9}")
     medians = {}
-    for name, _ in PROGRAMS:
+    for name, _, _ in PROGRAMS:
         times = [t for t, _ in results[name]]
         peak = statistics.median(k for _, k in results[name])
         medians[name] = (statistics.median(times), peak)
@@ -82,8 +89,11 @@ def main():
     fenra, floor, text = medians[FENRA], medians[EMPTY], medians[TEXT]
     print(f"fenra/minimal: time {fenra[0] / floor[0]:.2f} (goal <= 1.5), "
           f"peak memory {fenra[1] / floor[1]:.2f} (goal <= 1.5)")
-    print(f"fenra/same with a text: time {fenra[0] / text[0]:.2f}, "
+    print(f"fenra/same with a text: time {fenra[0] / text[0]:.2f} (goal <= 1.2), "
           f"peak memory {fenra[1] / text[1]:.2f}")
+    large = medians[FENRA_1M]
+    print(f"fenra at 1M/fenra at 10k: time {large[0] / fenra[0]:.2f} (goal <= 1.5), "
+          f"peak memory {large[1] / fenra[1]:.2f}")
 
 
 if __name__ == "__main__":

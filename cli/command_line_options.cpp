@@ -4,6 +4,7 @@
 #include "cli/list_command.h"
 #include "cli/program_options.h"
 #include "cli/toolkit_options.h"
+#include "core/conversion.h"
 
 #include <array>
 #include <cstdio>
@@ -16,12 +17,13 @@ namespace {
 
 int printUsage(const GivenOptions&);
 int printVersion(const GivenOptions&);
+bool isDayCount(std::string_view value);
 
 constexpr auto Options = std::to_array<ProgramOption>({
     {"--list", "", "print today's lines and birthday lists as the window shows them, and end",
      listBirthdays, ""},
-    {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr,
-     "--list"},
+    {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr, "--list",
+     isDayCount, "a whole number N from 0 up"},
     {"--import", "FILE", "add the birthdays of the address book FILE (vCard) to fenra.fdb, and end",
      importFromCommandLine, ""},
     {"--export", "FILE",
@@ -36,6 +38,11 @@ constexpr const char* Program = "fenra";
 int printUsage(const GivenOptions&) {
     std::fputs(usageText(Options, Program).c_str(), stdout);
     return 0;
+}
+
+bool isDayCount(std::string_view value) {
+    const std::optional<int> days = tryStrToInt(value);
+    return days && *days >= 0;
 }
 
 int printVersion(const GivenOptions&) {

@@ -87,6 +87,7 @@ TEST(UsageTextTest, AlignsTheHelpOfEveryOption) {
               "Without options, Fenra opens its window in the current folder.\n\n"
               "  --list         print the lists\n"
               "  --days N       look N days ahead\n"
+              "  --width W      lists W wide\n"
               "  --import FILE  read a file\n"
               "  --version      print the version\n");
 }

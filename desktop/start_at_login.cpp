@@ -2,6 +2,7 @@
 
 #include "core/autostart_entry.h"
 #include "core/errors.h"
+#include "core/file_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,14 +49,28 @@ QByteArray installedEntry() {
     throw IoError(ioErrorText(errno));
 }
 
+bool isUtf8(const std::string& name) {
+    return QString::fromUtf8(name).toStdString() == name;
+}
+
+// Qt's names of files stand in for bytes that are no UTF-8 with a replacement character.
+std::string programPath() {
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+bool programPathIsUtf8() {
+    return !QCoreApplication::applicationFilePath().contains(QChar::ReplacementCharacter);
+}
+
 void writeEntry() {
+    if (!canStartAtLogin()) {
+        throw IoError(NotUtf8FolderText);
+    }
     if (!QDir().mkpath(autostartFolder())) {
         fail();
     }
     const std::string entry =
-        autostartEntry(installedEntry().toStdString(),
-                       QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                       QFile::encodeName(QDir::currentPath()).toStdString());
+        autostartEntry(installedEntry().toStdString(), programPath(), currentDirectory());
     // In place only once it is whole.
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) ||
@@ -67,6 +82,10 @@ void writeEntry() {
 }
 
 } // namespace
+
+bool canStartAtLogin() {
+    return programPathIsUtf8() && isUtf8(currentDirectory());
+}
 
 bool startsAtLogin() {
     return QFile::exists(entryPath());

@@ -39,10 +39,10 @@ public:
         return std::move(*line);
     }
 
-    template <typename Number> void number(Number& value) {
+    void number(int& value) {
         const std::optional<int> read = parseNumberLine(text());
         if (read) {
-            value = static_cast<Number>(*read);
+            value = *read;
         } else {
             m_damaged = true;
         }

@@ -3,6 +3,7 @@
 #include "cli/list_command.h"
 #include "cli/program_options.h"
 #include "cli/toolkit_options.h"
+#include "core/conversion.h"
 
 #include <array>
 #include <cstdio>
@@ -15,6 +16,7 @@ namespace {
 
 int printUsage(const GivenOptions&);
 int printVersion(const GivenOptions&);
+bool isDayCount(std::string_view value);
 
 constexpr const char* Program = "fenra";
 
@@ -24,7 +26,7 @@ std::array<ProgramOption, 6> optionsWith(const ExchangeCommands& exchange) {
         {"--list", "", "print today's lines and birthday lists as the window shows them, and end",
          listBirthdays, ""},
         {"--days", "N", "with --list: look N days ahead instead of the view setting", nullptr,
-         "--list"},
+         "--list", isDayCount, "a whole number N from 0 up"},
         {"--import", "FILE",
          "add the birthdays of the address book FILE (vCard) to fenra.fdb, and end",
          exchange.importFile, ""},
@@ -39,6 +41,11 @@ std::array<ProgramOption, 6> optionsWith(const ExchangeCommands& exchange) {
 int printUsage(const GivenOptions&) {
     std::fputs(usageText(optionsWith({}), Program).c_str(), stdout);
     return 0;
+}
+
+bool isDayCount(std::string_view value) {
+    const std::optional<int> days = tryStrToInt(value);
+    return days && *days >= 0;
 }
 
 int printVersion(const GivenOptions&) {

@@ -70,12 +70,8 @@ int print(const std::vector<std::string>& lines) {
 
 int listBirthdays(const GivenOptions& options) {
     const std::optional<std::string> days = options.value("--days");
+    // The options table has already refused a value that is no day count.
     const std::optional<int> lookForward = days ? tryStrToInt(*days) : std::nullopt;
-    if (days && !lookForward) {
-        // The value is the user's own UTF-8 text, shown as typed.
-        std::fprintf(stderr, "'%s' is not a valid integer value\n", days->c_str());
-        return 1;
-    }
     try {
         Settings settings = readSettingsWithoutWriting();
         settings.lookForward = lookForward.value_or(settings.lookForward);

@@ -11,6 +11,7 @@
 #include "exchange/calendar_export.h"
 #include "exchange/card_export.h"
 #include "exchange/import_report.h"
+#include "exchange/visible_text.h"
 
 #include <ctime>
 #include <limits>
@@ -106,7 +107,7 @@ int importCommand(const std::string& file, std::ostream& out, std::ostream& err)
         }
         return 0;
     } catch (const FenraError& error) {
-        err << error.what() << '\n';
+        err << visibleControls(error.what()) << '\n';
         return 1;
     }
 }

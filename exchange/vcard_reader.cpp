@@ -102,9 +102,18 @@ private:
     std::optional<std::string> m_fault;
 };
 
+/// A text of UTF-16 with its byte-order mark, as UTF-8; empty for any other text.
+std::optional<std::string> utf16AsUtf8(std::string_view text) {
+    const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    return marked ? toUtf8(text, "UTF-16") : std::nullopt;
+}
+
 } // namespace
 
 CardFile parseCards(std::string_view text) {
+    if (const std::optional<std::string> utf8 = utf16AsUtf8(text)) {
+        return parseCards(*utf8);
+    }
     CardFile file;
     ContentLineReader reader(text);
     std::optional<CardInProgress> card;

@@ -35,7 +35,8 @@ struct CardFile {
     CountedList<UnreadableCard> unreadable;
 };
 
-/// Reads the cards of a file's text. Never fails: a file without any card gives `cards` 0.
+/// Reads the cards of a file's text, UTF-8 or UTF-16 with its byte-order mark. Never fails: a
+/// file without any card gives `cards` 0.
 CardFile parseCards(std::string_view text);
 
 } // namespace fenra

@@ -210,6 +210,9 @@ void ViewSettingsDialog::connectControls() {
     onToggle(m_trayIconBox, &ViewSettingsDialog::enableHideAtStart);
     onToggle(m_hideAtStartBox, &ViewSettingsDialog::enableHideAfterField);
     onToggle(m_playSoundBox, &ViewSettingsDialog::enableSoundTest);
+    // Clicked, not toggled: only the user's tick is refused, not one the dialog opens with.
+    connect(m_startAtLoginBox, &QCheckBox::clicked, this,
+            guarded([this] { refuseStartAtLoginWhereItCannot(); }));
     connect(m_hideAfterField->lineEdit(), &QLineEdit::textChanged, this,
             guarded([this] { keepSecondsWhole(); }));
     connect(m_chooseSoundButton, &QPushButton::clicked, this,

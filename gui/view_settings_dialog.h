@@ -47,6 +47,7 @@ private:
     void enableHideAtStart();
     void enableHideAfterField();
     void enableSoundTest();
+    void refuseStartAtLoginWhereItCannot();
     void keepSecondsWhole();
     void chooseSoundFile();
     void testSound();

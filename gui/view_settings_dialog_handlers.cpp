@@ -3,6 +3,7 @@
 
 #include "core/conversion.h"
 #include "data/sound_file_name.h"
+#include "desktop/start_at_login.h"
 #include "gui/countdown_date_dialog.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/guard.h"
@@ -80,6 +81,13 @@ void ViewSettingsDialog::storeSettings() {
     m_settings.playSound = m_playSoundBox->isChecked();
     m_desktop.notifications = m_notificationsBox->isChecked();
     m_desktop.startAtLogin = m_startAtLoginBox->isChecked();
+}
+
+void ViewSettingsDialog::refuseStartAtLoginWhereItCannot() {
+    if (m_startAtLoginBox->isChecked() && !canStartAtLogin()) {
+        m_startAtLoginBox->setChecked(false);
+        showWarning(QString::fromLatin1(NotUtf8FolderText));
+    }
 }
 
 void ViewSettingsDialog::enableShortDate() {

@@ -1,3 +1,4 @@
+#include "desktop/start_at_login.h"
 #include "gui/view_settings_dialog.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/controls.h"
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenra {
 namespace {
@@ -387,6 +390,29 @@ TEST_F(ViewDialogTest, TheDesktopFrameShowsItsChoicesAndOkAloneStoresThem) {
         });
         EXPECT_EQ(desktop.notifications, !shown.notifications);
         EXPECT_EQ(desktop.startAtLogin, !shown.startAtLogin);
+    }
+}
+
+// A log-in entry holds UTF-8 only: in a folder named otherwise the tick is refused at once.
+TEST_F(ViewDialogTest, StartAtLoginIsRefusedInAFolderWhoseNameIsNoUtf8) {
+    const struct {
+        std::string name;
+        bool refused;
+    } cases[] = {{"caf\xc3\xa9", false}, {"caf\xe9", true}};
+    for (const auto& [name, refused] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(::mkdir(name.c_str(), 0700), 0);
+        ASSERT_EQ(::chdir(name.c_str()), 0);
+        recorder.messages.clear();
+        desktop = {};
+        open([](ViewSettingsDialog& form) {
+            click(tick(form, "start at log-in"));
+            ok(form);
+        });
+        ASSERT_EQ(::chdir(".."), 0);
+        EXPECT_EQ(desktop.startAtLogin, !refused);
+        EXPECT_EQ(recorder.texts(),
+                  refused ? QStringList{QString::fromLatin1(NotUtf8FolderText)} : QStringList{});
     }
 }
 

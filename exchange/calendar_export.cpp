@@ -12,8 +12,9 @@ namespace fenra {
 
 namespace {
 
-// Events of people whose year of birth is not known start in this year.
-constexpr int UnknownYear = 1970;
+// Events of people whose year of birth is not known start in this year: a leap year, and not
+// 1970, whose 1 January calcurse refuses as the start of its clock.
+constexpr int UnknownYear = 1972;
 constexpr int LastYear = 9999;
 constexpr std::string_view CalendarEnd = "END:VCALENDAR\r\n";
 

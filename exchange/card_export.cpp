@@ -15,10 +15,11 @@ bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// A semicolon may stay as it is in a value of one part, and abook keeps its backslash.
 std::string escaped(std::string_view text) {
     std::string result;
     for (const char c : text) {
-        if (c == '\\' || c == ',' || c == ';') {
+        if (c == '\\' || c == ',') {
             result += '\\';
         }
         result += c;

@@ -118,7 +118,7 @@ class InstallTest(fenra_e2e.FenraTestCase):
                                             cwd=caller, env=env, capture_output=True, timeout=30)
                     self.assertEqual((result.returncode, result.stderr), (0, b""), arguments)
                 with open(os.path.join(caller, "birthdays.vcf"), "rb") as exported:
-                    self.assertIn(b"FN:Ada Lovelace\r\nBDAY:18151210\r\n", exported.read())
+                    self.assertIn(b"FN:Ada Lovelace\r\nBDAY:1815-12-10\r\n", exported.read())
                 self.assertEqual(sorted(os.listdir(caller)), sorted(["birthdays.vcf", contacts]))
 
 

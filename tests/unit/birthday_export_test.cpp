@@ -314,7 +314,7 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(err.str(), "Could not export to old.ics: Disk full\n");
     EXPECT_EQ(test::readBytes("old.ics"), "old contents");
-    EXPECT_FALSE(fileExists("old.ics.part"));
+    EXPECT_THAT(test::scratchFilesOf("old.ics.part"), ::testing::IsEmpty());
 
     struct Case {
         const char* file;

@@ -209,7 +209,7 @@ TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Could not add the birthdays to fenra.fdb: Disk full; it is unchanged\n");
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {

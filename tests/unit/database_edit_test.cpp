@@ -63,7 +63,7 @@ TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
     lines[36 + 27] = before[36 + 27];
     lines[36 + 28] = before[36 + 28];
     EXPECT_EQ(lines, before) << "every other line is copied unchanged";
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
@@ -130,7 +130,7 @@ TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
     EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), IoError);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 // Room for the database's descriptor and none for the scratch file: any user, root included.
@@ -157,7 +157,7 @@ TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
     EXPECT_THROW(nameExists(DatabaseFile, "Ann"), IoError);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), IoError);
     EXPECT_FALSE(fileExists(DatabaseFile));
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
         EXPECT_THROW(writeDefaultDatabase("fenra.fdb"), IoError) << room;
         TextWriter::setWriteLimitForTests(-1);
         EXPECT_FALSE(std::filesystem::exists("fenra.fdb")) << room;
-        EXPECT_FALSE(std::filesystem::exists(DatabaseScratchFile)) << room;
+        EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty()) << room;
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
         EXPECT_THAT(reading.steps,
                     ElementsAre("place", "tray " + std::to_string(written.flagDaysBefore),
                                 "sizes " + std::to_string(written.fontSizes[5])));
-        EXPECT_FALSE(fileExists(SettingsScratchFile));
+        EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(message, "Disk full");
     EXPECT_EQ(test::readBytes(SettingsFile), previous);
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
@@ -168,7 +168,7 @@ TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
     upgradeSettingsFile(SettingsFile, SettingsScratchFile);
     EXPECT_EQ(test::readBytes(SettingsFile),
               test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
@@ -177,7 +177,7 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
     reading.read();
     EXPECT_EQ(test::readBytes(SettingsFile),
               test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
     const Settings& read = reading.settings;
     EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
     EXPECT_TRUE(read.showCountdown);
@@ -205,7 +205,7 @@ TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
     EXPECT_EQ(lines[0], "!inifile version 2.1");
     EXPECT_EQ(lines[6], "") << "the values are empty";
     EXPECT_EQ(lines[9], "");
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {

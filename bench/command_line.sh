@@ -7,26 +7,13 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 fenra=$(realpath "${1:-$root/build/fenra}")
-for tool in birthday remind hyperfine python3; do
-    command -v "$tool" >/dev/null || {
-        echo "missing $tool: scripts/bootstrap bench"
-        exit 1
-    }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-export FAKETIME="@2026-06-15 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1
+. "$root/bench/peer_tools.sh"
 
 # The median of each command in ms, one per line, in the order given.
 medians_ms() {
     hyperfine -N --style none --warmup 5 --min-runs 40 --export-json "$work/run.json" \
         "$@" >/dev/null 2>&1
     python3 -c "import json,sys; [print('%.3f' % (r['median']*1000)) for r in json.load(open(sys.argv[1]))['results']]" "$work/run.json"
-}
-
-peak_kib() {
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
 }
 
 # One table line: what, fenra's ms, the peer's ms, the peer, and the goal for the ratio if any.

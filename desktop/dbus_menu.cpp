@@ -111,10 +111,11 @@ void DBusMenuExporter::sendChangedProperties() {
                 changed.properties.insert(property.key(), property.value());
             }
         }
+        // A property back at its default is left out of the item: the host drops it.
         DBusMenuItemKeys gone{index + 1, {}};
-        for (auto property = before.begin(); property != before.end(); ++property) {
-            if (!now[index].contains(property.key())) {
-                gone.properties.append(property.key());
+        for (const QString& name : before.keys()) {
+            if (!now[index].contains(name)) {
+                gone.properties.append(name);
             }
         }
         if (!changed.properties.isEmpty()) {

@@ -14,7 +14,7 @@ namespace {
 class OpenFile final {
 public:
     explicit OpenFile(const std::string& path)
-        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
         if (m_descriptor < 0) {
             throw IoError(ioErrorText(errno));
         }
@@ -39,6 +39,10 @@ std::string readAddressBookFile(const std::string& path) {
     }
     if (S_ISDIR(status.st_mode)) {
         throw IoError(ioErrorText(EISDIR));
+    }
+    // A FIFO or device would wait for a writer, or never end.
+    if (!S_ISREG(status.st_mode)) {
+        throw IoError("It is no regular file");
     }
     std::string bytes;
     char buffer[64 * 1024];

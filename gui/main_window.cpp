@@ -116,7 +116,8 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
         stack->addWidget(list);
     }
     stack->addStretch(1);
-    m_dialogs = makeDialogShows(m_settings, m_startFolder, this);
+    m_addressBooks = new AddressBookSource(this);
+    m_dialogs = makeDialogShows(m_settings, m_startFolder, m_addressBooks->people(), this);
     m_trayIcon = new TrayIcon(this);
     m_flag = new FlagAnimation(*m_trayIcon, this);
     m_taskBarEntry = new TaskBarEntry(*this);
@@ -133,7 +134,6 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
     m_dayChangeWatch = new DayChangeWatch(this);
     connect(m_dayChangeWatch, &DayChangeWatch::dayChanged, this,
             guarded([this] { moveToNewDay(); }));
-    m_addressBooks = new AddressBookSource(this);
     connect(m_addressBooks, &AddressBookSource::peopleChanged, this, guarded([this] { rescan(); }));
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
 }

@@ -33,8 +33,15 @@ constexpr auto Options = std::to_array<ProgramOption>({
 
 constexpr const char* Program = "fenra";
 
+// The options, then what they never touch.
+std::string usage() {
+    return usageText(Options, Program) +
+           "\nThe address books chosen in the View settings are shown beside fenra.fdb and only "
+           "read;\n--import and --export work on fenra.fdb alone.\n";
+}
+
 int printUsage(const GivenOptions&) {
-    std::fputs(usageText(Options, Program).c_str(), stdout);
+    std::fputs(usage().c_str(), stdout);
     return 0;
 }
 
@@ -54,8 +61,7 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     }
     const OptionsRequest request = readOptions(Options, arguments);
     if (!request.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(),
-                     usageText(Options, Program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(), usage().c_str());
         return 2;
     }
     return request.command->run(request.options);

@@ -134,6 +134,9 @@ class AddressBooksTest(fenra_e2e.FenraTestCase):
             self.assertIn(name, out)
         self.assertEqual(out.count("Bo Today"), 1, out)
         self.assertNotIn("Broken", out)
+        usage = subprocess.run([fenra_e2e.binary(), "--help"], capture_output=True, timeout=30)
+        self.assertIn(b"address books chosen in the View settings are shown beside fenra.fdb and only"
+                      b" read;\n--import and --export work on fenra.fdb alone.", usage.stdout)
         errors = listed.stderr.decode("utf-8").splitlines()
         self.assertEqual(len(errors), 1, errors)
         self.assertIn(f"Address book {self.vdir}: 1 damaged cards skipped", errors[0])

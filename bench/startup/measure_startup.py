@@ -6,6 +6,8 @@ tray, and fenra_startup_probe reports the time until the window is viewable and 
 resident memory half a second later. The programs take turns; a first round warms the disk cache
 and is not counted. The minimal program runs twice: with its empty window (the floor the goal
 is set against) and with one line of text in it (what any program that shows text starts from).
+Fenra also runs with an address book of 10,000 cards (a vdir of ten collections) beside the
+same database, which it reads off the GUI thread once its window is up.
 """
 
 import os
@@ -22,8 +24,10 @@ import fenra_e2e  # noqa: E402
 
 BIRTHDAYS = 10000
 SETTLE_MS = "500"
-FENRA, EMPTY, TEXT = "fenra", "minimal Qt window", "same with a text"
-PROGRAMS = ((FENRA, "Fenra"), (EMPTY, "Minimal"), (TEXT, "Minimal"))
+CARDS = 10000
+FENRA, BOOKS, EMPTY, TEXT = ("fenra", "fenra, 10,000 cards", "minimal Qt window",
+                             "same with a text")
+PROGRAMS = ((FENRA, "Fenra"), (BOOKS, "Fenra"), (EMPTY, "Minimal"), (TEXT, "Minimal"))
 
 
 def data_folder(template):
@@ -42,11 +46,28 @@ def make_template():
     return template
 
 
-def probe(session, template, command, title):
+def make_address_book(top):
+    """A vdir of CARDS cards in ten collections, and a desktop.conf that names it."""
+    vdir = os.path.join(top, "contacts")
+    for i in range(CARDS):
+        collection = os.path.join(vdir, f"book{i % 10}")
+        os.makedirs(collection, exist_ok=True)
+        with open(os.path.join(collection, f"{i}.vcf"), "w") as file:
+            file.write(f"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person {i}\r\n"
+                       f"BDAY:19{50 + i % 50}-{i % 12 + 1:02}-{i % 28 + 1:02}\r\nEND:VCARD\r\n")
+    config = os.path.join(top, "config")
+    os.makedirs(os.path.join(config, "fenra"))
+    with open(os.path.join(config, "fenra", "desktop.conf"), "w") as file:
+        file.write(f"[addressBooks]\n1\\path={vdir}\nsize=1\n")
+    return config
+
+
+def probe(session, template, command, title, env=None):
     folder = data_folder(template)
     try:
         out = subprocess.run([os.path.join(BUILD, "fenra_startup_probe"), title, SETTLE_MS]
-                             + command, cwd=folder, env=session.env, check=True,
+                             + command, cwd=folder, env=dict(session.env, **(env or {})),
+                             check=True,
                              capture_output=True, text=True).stdout.split()
         return float(out[0]), int(out[1])
     finally:
@@ -56,15 +77,17 @@ def probe(session, template, command, title):
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
     minimal = os.path.join(BUILD, "fenra_minimal_window")
-    commands = {FENRA: [os.path.join(BUILD, "fenra")], EMPTY: [minimal],
-                TEXT: [minimal, "--text"]}
+    commands = {FENRA: [os.path.join(BUILD, "fenra")], BOOKS: [os.path.join(BUILD, "fenra")],
+                EMPTY: [minimal], TEXT: [minimal, "--text"]}
     template = make_template()
+    environments = {BOOKS: {"XDG_CONFIG_HOME": make_address_book(template)}}
     results = {name: [] for name, _ in PROGRAMS}
     try:
         with fenra_e2e.XSession(tray=True) as session:
             for round_number in range(runs + 1):
                 for name, title in PROGRAMS:
-                    measured = probe(session, template, commands[name], title)
+                    measured = probe(session, template, commands[name], title,
+                                     environments.get(name))
                     if round_number > 0:
                         results[name].append(measured)
     finally:
@@ -80,6 +103,9 @@ def main():
         print(f"{name:>18} | {medians[name][0]:9.1f} {min(times):8.1f} {max(times):8.1f} | "
               f"{peak:9.0f}")
     fenra, floor, text = medians[FENRA], medians[EMPTY], medians[TEXT]
+    books = medians[BOOKS]
+    print(f"fenra with {CARDS} cards/fenra: time {books[0] / fenra[0]:.2f} (goal <= 1.3), "
+          f"peak memory {books[1] / fenra[1]:.2f}")
     print(f"fenra/minimal: time {fenra[0] / floor[0]:.2f} (goal <= 1.5), "
           f"peak memory {fenra[1] / floor[1]:.2f} (goal <= 1.5)")
     print(f"fenra/same with a text: time {fenra[0] / text[0]:.2f}, "

@@ -31,12 +31,13 @@ bool isCardFileName(std::string_view name) {
            sameIgnoringAsciiCase(name.substr(name.size() - Extension.size()), Extension);
 }
 
-std::string parentOf(const std::string& path) {
+// The folder that holds the path, and the path's name in it.
+FollowedFolder placeOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) {
-        return ".";
+        return {".", path};
     }
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 struct DirectoryCloser {
@@ -69,11 +70,11 @@ public:
         struct stat status {};
         if (::stat(m_path.c_str(), &status) != 0) {
             m_pathFault = ioErrorText(errno);
-            m_read.folders.push_back(parentOf(m_path));
+            m_read.followed.push_back(placeOf(m_path));
         } else if (S_ISDIR(status.st_mode)) {
             readFolder(m_path, true);
         } else {
-            m_read.folders.push_back(parentOf(m_path));
+            m_read.followed.push_back(placeOf(m_path));
             readFile(m_path);
             if (m_failedFiles > 0) {
                 m_pathFault = m_firstReason;
@@ -93,7 +94,7 @@ private:
             noteFileFault(folder, error.what());
             return;
         }
-        m_read.folders.push_back(folder);
+        m_read.followed.push_back({folder, {}});
         for (const std::string& name : names) {
             const std::string path = folder + "/" + name;
             struct stat status {};
@@ -113,7 +114,6 @@ private:
     void readFile(const std::string& path) {
         try {
             const CardFile cards = parseCards(readAddressBookFile(path));
-            m_read.files.push_back(path);
             m_cards += cards.cards;
             addPeople(cards, m_read.people);
             if (cards.unreadable.count > 0 && m_damagedCards == 0) {

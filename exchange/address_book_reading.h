@@ -8,6 +8,15 @@
 
 namespace fenra {
 
+/// A folder whose changes may change the address books.
+struct FollowedFolder {
+    std::string folder;
+    /// The one name in it that counts (a file path's, or a missing path's); empty when every
+    /// card file and subfolder in it counts.
+    std::string name;
+    bool operator==(const FollowedFolder&) const = default;
+};
+
 struct AddressBookRead {
     /// Every card with a birthday, in the order of the paths and of their files.
     std::vector<AddressBookPerson> people;
@@ -15,9 +24,7 @@ struct AddressBookRead {
     std::vector<std::string> problems;
     /// What to follow for changes: the folders read, and those that hold a file path or would
     /// hold a missing one.
-    std::vector<std::string> folders;
-    /// The card files read, so that a file changed in place is seen too.
-    std::vector<std::string> files;
+    std::vector<FollowedFolder> followed;
 };
 
 /// Reads each path: a vCard file with one or more cards, or a folder whose `*.vcf` files, and

@@ -1,7 +1,8 @@
 #include "gui/address_book_source.h"
 
+#include "gui/folder_watch.h"
+
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -13,9 +14,6 @@ namespace {
 // Sync tools write a card as several steps (a temporary file, then a rename): one read after
 // they settle.
 constexpr int SettleMilliseconds = 300;
-// Beyond this many files, a card changed in place is seen with the next change of its folder;
-// added, removed and renamed cards are always seen.
-constexpr std::size_t LargestFollowedFiles = 10000;
 
 std::vector<std::string> localPaths(const QStringList& paths) {
     std::vector<std::string> local;
@@ -25,23 +23,14 @@ std::vector<std::string> localPaths(const QStringList& paths) {
     return local;
 }
 
-QStringList qtPaths(const std::vector<std::string>& paths, std::size_t most) {
-    QStringList result;
-    for (std::size_t k = 0; k < paths.size() && k < most; ++k) {
-        result << QFile::decodeName(paths[k].c_str());
-    }
-    return result;
-}
-
 } // namespace
 
 AddressBookSource::AddressBookSource(QObject* parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)) {
+    : QObject(parent), m_watch(new FolderWatch(this)), m_settle(new QTimer(this)) {
     m_settle->setSingleShot(true);
     m_settle->setInterval(SettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &AddressBookSource::startRead);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AddressBookSource::readSoon);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AddressBookSource::readSoon);
+    connect(m_watch, &FolderWatch::changed, this, &AddressBookSource::readSoon);
 }
 
 AddressBookSource::~AddressBookSource() {
@@ -97,7 +86,7 @@ void AddressBookSource::takeRead() {
     for (const std::string& problem : m_read.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
-    follow(m_read);
+    m_watch->follow(m_read.followed);
     m_fromFiles = std::move(m_read.people);
     m_read = {};
     joinPeople();
@@ -110,21 +99,6 @@ void AddressBookSource::takeRead() {
         for (const std::function<void()>& action : std::exchange(m_afterRead, {})) {
             action();
         }
-    }
-}
-
-// Watches are set anew after each read, since a folder or file replaced is another one
-// under the same name.
-void AddressBookSource::follow(const AddressBookRead& read) {
-    const QStringList followed = m_watcher->files() + m_watcher->directories();
-    if (!followed.isEmpty()) {
-        m_watcher->removePaths(followed);
-    }
-    QStringList paths = qtPaths(read.folders, read.folders.size());
-    paths += qtPaths(read.files, LargestFollowedFiles);
-    paths.removeDuplicates();
-    if (!paths.isEmpty()) {
-        m_watcher->addPaths(paths);
     }
 }
 

@@ -9,11 +9,12 @@
 #include <functional>
 #include <vector>
 
-class QFileSystemWatcher;
 class QThread;
 class QTimer;
 
 namespace fenra {
+
+class FolderWatch;
 
 class AddressBookSource final : public QObject {
     Q_OBJECT
@@ -42,11 +43,10 @@ private:
     void readSoon();
     void startRead();
     void takeRead();
-    void follow(const AddressBookRead& read);
     void joinPeople();
 
     QStringList m_paths;
-    QFileSystemWatcher* m_watcher;
+    FolderWatch* m_watch;
     QTimer* m_settle;
     QThread* m_reader = nullptr;
     bool m_readAgain = false;

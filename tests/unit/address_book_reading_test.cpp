@@ -11,7 +11,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 
 namespace fs = std::filesystem;
 
@@ -54,9 +53,10 @@ TEST_F(AddressBookReadingTest, AFolderGivesItsCardsAndThoseOfItsSubfoldersAFileA
     EXPECT_EQ(read.people[1].day, 6);
     EXPECT_THAT(read.people[1].emails, ElementsAre("bo@example.org", "bo@work.example"));
     EXPECT_THAT(read.problems, IsEmpty());
-    EXPECT_THAT(read.folders, UnorderedElementsAre(folder + "/vdir", folder + "/vdir/friends",
-                                                   folder + "/vdir/work", folder));
-    EXPECT_EQ(read.files.size(), 5u);
+    EXPECT_THAT(read.followed, ElementsAre(FollowedFolder{folder + "/vdir", ""},
+                                           FollowedFolder{folder + "/vdir/friends", ""},
+                                           FollowedFolder{folder + "/vdir/work", ""},
+                                           FollowedFolder{folder, "one.vcf"}));
 }
 
 TEST_F(AddressBookReadingTest, BadInputCostsOnlyItselfAndOneLinePerPath) {
@@ -80,6 +80,7 @@ TEST_F(AddressBookReadingTest, BadInputCostsOnlyItselfAndOneLinePerPath) {
     EXPECT_EQ(read.problems[2], "Address book " + folder + "/pipe.vcf: It is no regular file");
     EXPECT_THAT(read.problems[3], HasSubstr("symbolic links"));
     EXPECT_EQ(read.problems[4], "Address book " + folder + "/plain.vcf: It holds no vCard");
+    EXPECT_EQ(read.followed[3], (FollowedFolder{folder, "missing"}));
 }
 
 TEST_F(AddressBookReadingTest, ReadingChangesNothingInTheBook) {

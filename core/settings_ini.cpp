@@ -62,6 +62,13 @@ std::string unescapedKey(std::string_view key) {
     return text;
 }
 
+unsigned long hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<unsigned long>(c - '0');
+    }
+    return static_cast<unsigned long>((c | 0x20) - 'a' + 10);
+}
+
 char escapedCharacter(char c) {
     switch (c) {
     case 'a':
@@ -96,15 +103,12 @@ std::vector<std::string> valueItems(std::string_view value) {
         } else if (c == '\\' && i + 1 < value.size()) {
             const char next = value[++i];
             if (next == 'x') {
-                std::size_t end = i + 1;
-                while (end < value.size() && isHexDigit(value[end])) {
-                    ++end;
+                // As Qt reads it: any number of digits, kept to one UTF-16 unit.
+                unsigned long unit = 0;
+                while (i + 1 < value.size() && isHexDigit(value[i + 1])) {
+                    unit = (unit * 16 + hexValue(value[++i])) & 0xFFFF;
                 }
-                appendUtf8(items.back(),
-                           end > i + 1 ? std::stoul(std::string(value.substr(i + 1, end - i - 1)),
-                                                    nullptr, 16)
-                                       : 0);
-                i = end - 1;
+                appendUtf8(items.back(), unit);
             } else {
                 items.back() += escapedCharacter(next);
             }

@@ -54,6 +54,7 @@ TEST_F(SettingsIniTest, ReadsHandWrittenValuesAsQtDoes) {
         "\"/quoted, with comma\"",
         "/a\\\\b",
         "\\x00e5\\x4e2d",
+        "/long\\x0000000000000000000000041",
         "@@at",
         "@String(/typed)",
         "/x\\ty",

@@ -1,7 +1,8 @@
 """Address books as a live, read-only source: a vdir of two collections and a single vCard
 file show beside fenra.fdb in the window's lists (read over the accessibility bus) and in
-`fenra --list`; cards added and removed while Fenra runs show within seconds; a damaged card
-costs only itself and one line on standard error; a person in both sources shows once."""
+`fenra --list`; cards that khard adds and removes while Fenra runs show within seconds; a
+damaged card costs only itself and one line on standard error; a person in both sources shows
+once."""
 
 import os
 import subprocess
@@ -15,8 +16,9 @@ TODAY = "2024-06-15 12:00:00"
 
 
 def card(name, bday, version="3.0", extra=""):
-    return (f"BEGIN:VCARD\r\nVERSION:{version}\r\nFN:{name}\r\n{extra}BDAY{bday}\r\n"
-            "END:VCARD\r\n").encode("utf-8")
+    uid = "".join(c for c in name if c.isascii() and c.isalnum()) or "card"
+    return (f"BEGIN:VCARD\r\nVERSION:{version}\r\nUID:{uid}\r\nFN:{name}\r\n{extra}"
+            f"BDAY{bday}\r\nEND:VCARD\r\n").encode("utf-8")
 
 
 def card_files(top):
@@ -84,6 +86,17 @@ class AddressBooksTest(fenra_e2e.FenraTestCase):
         with open(hidden, "wb") as file:
             file.write(data)
         os.rename(hidden, path)
+
+    def khard(self, *arguments):
+        """The real khard, keeping the "friends" collection of the vdir."""
+        config = os.path.join(self.folder, "khard-config")
+        os.makedirs(os.path.join(config, "khard"), exist_ok=True)
+        with open(os.path.join(config, "khard", "khard.conf"), "w") as file:
+            file.write("[addressbooks]\n[[friends]]\npath = "
+                       + os.path.join(self.vdir, "friends")
+                       + "\n[general]\neditor = /bin/true\nmerge_editor = /bin/true\n")
+        subprocess.run(["khard", *arguments], env=dict(os.environ, XDG_CONFIG_HOME=config),
+                       check=True, capture_output=True, timeout=60)
 
     def lists(self, fenra):
         """The lines of the window's three lists, by their names."""
@@ -156,15 +169,18 @@ class AddressBooksTest(fenra_e2e.FenraTestCase):
         for name in ("Ren\u00e9 Ch\u00e9", "Omar", "Vera", "Kim"):
             self.assertIn(name, coming)
 
-        self.put(os.path.join(self.vdir, "friends", "new.vcf"), card("Nadia", ":2000-06-16"))
+        template = os.path.join(self.folder, "nadia.yaml")
+        with open(template, "w") as file:
+            file.write("First name : Nadia\nLast name : Neu\nBirthday : 2000-06-16\n")
+        self.khard("new", "-a", "friends", "-i", template)
         self.wait_lists(fenra, lambda found: any(
-            "Nadia" in line for line in found.get("Coming birthdays", [])),
+            "Nadia Neu" in line for line in found.get("Coming birthdays", [])),
             "a card added while running")
-        os.remove(os.path.join(self.vdir, "friends", "lucja.vcf"))
+        self.khard("remove", "--force", "-a", "friends", "Nowak")
         self.wait_lists(fenra, lambda found: "Birthdays today" in found and not any(
             "\u0141ucja" in line for line in found["Birthdays today"]),
             "a card removed while running")
-        os.remove(os.path.join(self.vdir, "friends", "new.vcf"))
+        self.khard("remove", "--force", "-a", "friends", "Nadia")
         del before[os.path.join(self.vdir, "friends", "lucja.vcf")]
         self.assertEqual(card_files(self.books), before, "Fenra changed an address book")
 

@@ -28,8 +28,8 @@ bool isCardFileName(std::string_view name) {
 FolderWatch::FolderWatch(QObject* parent)
     : QObject(parent), m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (m_inotify >= 0) {
-        m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &FolderWatch::readEvents);
+        auto* events = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
+        connect(events, &QSocketNotifier::activated, this, &FolderWatch::readEvents);
     }
 }
 

@@ -7,8 +7,6 @@
 #include <map>
 #include <vector>
 
-class QSocketNotifier;
-
 namespace fenra {
 
 class FolderWatch final : public QObject {
@@ -33,7 +31,6 @@ private:
     bool counts(int watch, std::string_view name, std::uint32_t mask) const;
 
     int m_inotify;
-    QSocketNotifier* m_notifier = nullptr;
     /// Per watch, the names that count in it; an empty name stands for every card file.
     std::map<int, std::vector<std::string>> m_names;
 };

@@ -38,8 +38,15 @@ std::array<ProgramOption, 6> optionsWith(const ExchangeCommands& exchange) {
     }};
 }
 
+// The options, then what they never touch.
+std::string usage(const std::array<ProgramOption, 6>& options) {
+    return usageText(options, Program) +
+           "\nThe address books chosen in the View settings are shown beside fenra.fdb and only "
+           "read;\n--import and --export work on fenra.fdb alone.\n";
+}
+
 int printUsage(const GivenOptions&) {
-    std::fputs(usageText(optionsWith({}), Program).c_str(), stdout);
+    std::fputs(usage(optionsWith({})).c_str(), stdout);
     return 0;
 }
 
@@ -65,8 +72,7 @@ std::optional<int> runCommandLine(int argc, char** argv, const ExchangeCommands&
     const std::array<ProgramOption, 6> options = optionsWith(exchange);
     const OptionsRequest request = readOptions(options, arguments);
     if (!request.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(),
-                     usageText(options, Program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", Program, request.error.c_str(), usage(options).c_str());
         return 2;
     }
     return request.command->run(request.options);

@@ -18,6 +18,7 @@ std::string personText(const ListColumns& record, std::size_t entry) {
 } // namespace
 
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
+                                              std::span<const AddressBookPerson> people,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames,
                                               ScanSettings settings) {
@@ -25,7 +26,7 @@ std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
     // Today's birthdays are told also when the view looks no day ahead.
     settings.lookForward = std::max(0, std::min(settings.lookForward, settings.flagDaysBefore));
     ScanResult result;
-    scanBirthdays(databasePath, today, localeNames, settings, false, result);
+    scanBirthdays(databasePath, people, today, localeNames, settings, false, result);
 
     std::vector<BirthdayNotice> notices;
     const ListColumns& todays = result.records.today;

@@ -8,7 +8,7 @@
 
 namespace fenra {
 
-/// Texts are Windows-1252.
+/// Texts are UTF-8.
 struct BirthdayNotice {
     std::string summary;
     std::vector<std::string> lines;
@@ -17,8 +17,10 @@ struct BirthdayNotice {
 /// "Birthdays today" with one line per person ("Tobrin, 25 years old" when ages are shown),
 /// then "Coming birthdays" with the birthdays from tomorrow up to `flagDaysBefore` days ahead (the
 /// days the flag turns for), within `lookForward`, each line led by its date. `lookBack` counts
-/// for nothing. A notice with no birthday is left out. Throws as the scan does.
+/// for nothing. The address books' `people` count as the scan counts them. A notice with no
+/// birthday is left out. Throws as the scan does.
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
+                                              std::span<const AddressBookPerson> people,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames,
                                               ScanSettings settings);

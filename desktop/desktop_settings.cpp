@@ -13,6 +13,8 @@ namespace fenra {
 namespace {
 
 const QString NotificationsKey = QStringLiteral("notifications");
+const QString AddressBooksArray = QStringLiteral("addressBooks");
+const QString AddressBookPathKey = QStringLiteral("path");
 
 QString desktopSettingsFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -48,6 +50,36 @@ bool notificationsOn() {
 void setNotificationsOn(bool on) {
     QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
     settings.setValue(NotificationsKey, on);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        throw IoError(ioErrorText(EACCES));
+    }
+}
+
+QStringList addressBookPaths() {
+    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    QStringList paths;
+    const int size = settings.beginReadArray(AddressBooksArray);
+    for (int entry = 0; entry < size; ++entry) {
+        settings.setArrayIndex(entry);
+        const QString path = settings.value(AddressBookPathKey).toString();
+        if (!path.isEmpty()) {
+            paths << path;
+        }
+    }
+    settings.endArray();
+    return paths;
+}
+
+void setAddressBookPaths(const QStringList& paths) {
+    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    settings.remove(AddressBooksArray);
+    settings.beginWriteArray(AddressBooksArray, static_cast<int>(paths.size()));
+    for (int entry = 0; entry < paths.size(); ++entry) {
+        settings.setArrayIndex(entry);
+        settings.setValue(AddressBookPathKey, paths[entry]);
+    }
+    settings.endArray();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         throw IoError(ioErrorText(EACCES));

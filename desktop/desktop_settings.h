@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace fenra {
 
@@ -11,6 +12,12 @@ namespace fenra {
 bool notificationsOn();
 /// Throws IoError when the setting cannot be stored.
 void setNotificationsOn(bool on);
+
+/// The address books shown beside fenra.fdb: files and folders of vCards, the array
+/// "addressBooks" of "path" keys.
+QStringList addressBookPaths();
+/// Throws IoError when they cannot be stored.
+void setAddressBookPaths(const QStringList& paths);
 
 /// The last day whose birthdays were notified for the data folder; null when none was.
 QDate lastNotifiedDay(const QString& folder);

@@ -45,6 +45,11 @@ public:
             m_fullName = decoded(line, "FN");
         } else if (line.name == "N" && !m_structuredName) {
             m_structuredName = decoded(line, "N");
+        } else if (line.name == "EMAIL") {
+            // An address that cannot be decoded costs the card only that address.
+            if (const std::optional<std::string> email = decodedValue(line)) {
+                m_emails.push_back(withoutOuterBlanks(unescapedText(*email)));
+            }
         } else if (line.name == "BDAY" && !m_birthday) {
             m_birthday = decoded(line, "BDAY");
             if (const auto omitted = line.parameter("X-APPLE-OMIT-YEAR")) {
@@ -76,6 +81,8 @@ public:
                 return;
             }
         }
+        person.emails = m_emails;
+        std::erase(person.emails, std::string());
         file.people.push_back(std::move(person));
     }
 
@@ -99,6 +106,7 @@ private:
     std::optional<std::string> m_structuredName;
     std::optional<std::string> m_birthday;
     std::optional<std::string> m_omittedYear;
+    std::vector<std::string> m_emails;
     std::optional<std::string> m_fault;
 };
 

@@ -18,6 +18,8 @@ struct CardPerson {
     std::string name;
     /// Empty when the card has no BDAY (or an empty one).
     std::optional<CardBirthday> birthday;
+    /// UTF-8, every EMAIL in the card's order.
+    std::vector<std::string> emails;
 };
 
 struct UnreadableCard {

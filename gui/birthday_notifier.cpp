@@ -6,7 +6,6 @@
 #include "desktop/desktop_notifications.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/icon_resource.h"
-#include "widgets/text.h"
 
 #include <QFile>
 
@@ -18,9 +17,9 @@ constexpr int IconSize = 32;
 
 DesktopNotification desktopNotificationOf(const BirthdayNotice& notice) {
     DesktopNotification notification;
-    notification.summary = toQt(notice.summary);
+    notification.summary = QString::fromStdString(notice.summary);
     for (const std::string& line : notice.lines) {
-        notification.bodyLines << toQt(line);
+        notification.bodyLines << QString::fromStdString(line);
     }
     notification.icon =
         loadIconResource(QStringLiteral("ICON_1")).pixmap(IconSize, IconSize).toImage();
@@ -37,14 +36,15 @@ BirthdayNotifier::BirthdayNotifier(const Settings& settings, QObject* parent)
             &BirthdayNotifier::viewRequested);
 }
 
-void BirthdayNotifier::tellDay(const LocalDateTime& scanTime, const std::string& folder) {
+void BirthdayNotifier::tellDay(const LocalDateTime& scanTime, const std::string& folder,
+                               const std::vector<AddressBookPerson>& people) {
     const QDate day(scanTime.year, scanTime.month, scanTime.day);
     const QString folderName = QFile::decodeName(folder.c_str());
     if (!notificationsOn() || lastNotifiedDay(folderName) == day) {
         return;
     }
-    const std::vector<BirthdayNotice> notices =
-        birthdayNoticesOf(DatabaseFile, scanTime, userLocaleNames(), scanSettingsOf(m_settings));
+    const std::vector<BirthdayNotice> notices = birthdayNoticesOf(
+        DatabaseFile, people, scanTime, userLocaleNames(), scanSettingsOf(m_settings));
     for (const BirthdayNotice& notice : notices) {
         // Remembered only once a server has shown it, so that a desktop whose notifications
         // come up late still hears of the day at the next start.

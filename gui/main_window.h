@@ -17,6 +17,7 @@ class QMenu;
 
 namespace fenra {
 
+class AddressBookSource;
 class BirthdayNotifier;
 class BirthdaySound;
 class DayChangeWatch;
@@ -127,6 +128,7 @@ private:
     DayChangeWatch* m_dayChangeWatch;
     BirthdaySound* m_sound;
     BirthdayNotifier* m_notifier;
+    AddressBookSource* m_addressBooks;
     WindowSettings m_windowSettings;
 
     /// The moment of the latest scan, whose day the window shows.

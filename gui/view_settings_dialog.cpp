@@ -1,5 +1,6 @@
 #include "gui/view_settings_dialog.h"
 
+#include "gui/address_books_dialog.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
@@ -192,10 +193,14 @@ QGroupBox* ViewSettingsDialog::createDesktopFrame() {
     auto* frame = new QGroupBox(QStringLiteral("Desktop"), this);
     m_notificationsBox = new QCheckBox(QStringLiteral("notify of birthdays"), frame);
     m_startAtLoginBox = new QCheckBox(QStringLiteral("start at log-in"), frame);
+    auto* addressBooksButton = new QPushButton(QStringLiteral("Address books..."), frame);
+    connect(addressBooksButton, &QPushButton::clicked, this,
+            guarded([this] { editAddressBooks(this); }));
 
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(row({m_notificationsBox}));
     layout->addLayout(row({m_startAtLoginBox}));
+    layout->addLayout(row({addressBooksButton}));
     layout->addStretch(1);
     return frame;
 }

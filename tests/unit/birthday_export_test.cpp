@@ -1,5 +1,4 @@
 #include "core/clock.h"
-#include "core/code_page.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
 #include "data/birthday_scan.h"
@@ -96,7 +95,7 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
                 name.erase(name.find_last_not_of(' ') + 1);
                 const auto born = bornIn.find(name);
                 if (born == bornIn.end() || born->second <= year) {
-                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + cp1252ToUtf8(name) +
+                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + name +
                                    "'s birthday");
                 }
             }

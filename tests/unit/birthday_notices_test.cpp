@@ -35,10 +35,12 @@ protected:
     }
 
     std::vector<BirthdayNotice> noticesOn(int day) {
-        return birthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings);
+        return birthdayNoticesOf(DatabaseFile, people, dateOf(day, 6, 2024), test::EnglishNames,
+                                 settings);
     }
 
     ScanSettings settings;
+    std::vector<AddressBookPerson> people;
 };
 
 TEST_F(BirthdayNoticesTest, TodayThenTheDaysTheFlagTurnsFor) {
@@ -48,6 +50,18 @@ TEST_F(BirthdayNoticesTest, TodayThenTheDaysTheFlagTurnsFor) {
     EXPECT_THAT(notices[0].lines, ElementsAre("Bo Today, 44 years old", "Cy"));
     EXPECT_EQ(notices[1].summary, "Coming birthdays");
     EXPECT_THAT(notices[1].lines, ElementsAre("June 17: Dirk Soon, 54 years old"));
+}
+
+TEST_F(BirthdayNoticesTest, AddressBookPeopleAreToldBesideTheFilesOnce) {
+    people = {{"\u0141ucja", 1990, 6, 15, {"lucja@example.org"}},
+              {"bo today", 1980, 6, 15, {}},
+              {"Ray", 0, 6, 16, {}},
+              {"Far", 1990, 6, 19, {}}};
+    const std::vector<BirthdayNotice> notices = noticesOn(15);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_THAT(notices[0].lines,
+                ElementsAre("Bo Today, 44 years old", "Cy", "\u0141ucja, 34 years old"));
+    EXPECT_THAT(notices[1].lines, ElementsAre("June 16: Ray", "June 17: Dirk Soon, 54 years old"));
 }
 
 TEST_F(BirthdayNoticesTest, WithoutAgesTheNamesAlone) {

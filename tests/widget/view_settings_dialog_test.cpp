@@ -357,14 +357,15 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](ViewSettingsDialog& form) {
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 23; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << test::knownAs(*form.focusWidget());
         }
         cancel(form);
     });
     EXPECT_EQ(path.join('|').toStdString(),
-              "Cancel|notify of birthdays|start at log-in|Menu|Date|Short Notation|Countdown|"
+              "Cancel|notify of birthdays|start at log-in|Address books...|Menu|Date|"
+              "Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
               "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
               "Days to look in the future|Days to look in the past|play a sound on birthdays|"

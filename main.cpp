@@ -1,11 +1,13 @@
-// Program entry: the command line, the single instance, the main window and the event loop.
+// The window program: the main window with its single instance, and --import and --export.
 #include "cli/command_line_options.h"
+#include "cli/exchange_options.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
 #include "desktop/termination_signals.h"
 #include "gui/main_window.h"
 #include "widgets/guard.h"
+#include "widgets/modal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +15,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = fenra::runCommandLine(argc, argv)) {
+    if (const std::optional<int> status = fenra::runCommandLine(
+            argc, argv, {fenra::importFromCommandLine, fenra::exportFromCommandLine})) {
         return *status;
     }
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
@@ -36,16 +39,24 @@ int main(int argc, char** argv) {
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,
                      fenra::guarded([&mainWindow] { mainWindow.showFromTray(); }));
-    // Ending the session saves as closing the window does.
+    // Ending the session saves as closing the window does, at start-up too: an open dialog is
+    // closed and the window is never shown.
     fenra::TerminationSignals termination;
+    bool ending = false;
     QObject::connect(&termination, &fenra::TerminationSignals::received, &mainWindow,
-                     [&mainWindow] {
+                     [&mainWindow, &ending] {
+                         ending = true;
+                         // Before the save, whose error box must not hold the end up either.
+                         fenra::endModalDialogs();
                          mainWindow.close();
                          QCoreApplication::exit(0);
                      });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      fenra::guarded([&mainWindow] { mainWindow.saveSettings(); }));
     fenra::runGuarded([&] { mainWindow.startUp(); });
+    if (ending) {
+        return 0;
+    }
     if (!mainWindow.startsInTray()) {
         mainWindow.show();
         // Window managers map a window started without a user's time inactive.

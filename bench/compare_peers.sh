@@ -6,26 +6,13 @@
 # Needs a release build: scripts/build.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in birthday remind hyperfine python3; do
-    command -v "$tool" >/dev/null || {
-        echo "missing $tool: scripts/bootstrap bench"
-        exit 1
-    }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$root/bench/peer_tools.sh"
 scan="$root/build/fenra_scan_print"
-export LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-export FAKETIME="@2026-06-15 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1
 
 median_ms() {
     hyperfine -N --style none --warmup 3 --min-runs 20 --export-json "$work/run.json" \
         "$1" >/dev/null 2>&1
     python3 -c "import json,sys; print('%.3f' % (json.load(open(sys.argv[1]))['results'][0]['median']*1000))" "$work/run.json"
-}
-
-peak_kib() {
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
 }
 
 floor_ms=$(median_ms /usr/bin/true)

@@ -7,12 +7,15 @@
 #include "core/errors.h"
 #include "core/file_system.h"
 #include "core/locale_names.h"
+#include "core/settings_ini.h"
 #include "data/birthday_scan.h"
 #include "data/database.h"
 #include "data/date_line.h"
+#include "exchange/address_book_reading.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,12 +49,30 @@ std::vector<std::string> shownLines(const Settings& settings, const LocalDateTim
     }
     if (settings.showBirthdays) {
         for (const std::vector<std::string>& list : result.listLines) {
-            for (const std::string& line : list) {
-                lines.push_back(cp1252ToUtf8(line));
-            }
+            lines.insert(lines.end(), list.begin(), list.end());
         }
     }
     return lines;
+}
+
+// desktop.conf as the window finds it: in XDG_CONFIG_HOME when that is an absolute path.
+std::string desktopSettingsPath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {
+        return std::string(config) + "/fenra/desktop.conf";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.config/fenra/desktop.conf";
+}
+
+// The address books the window shows; what cannot be read is told, one line per path.
+std::vector<AddressBookPerson> addressBookPeople() {
+    AddressBookRead read =
+        readAddressBooks(iniArrayValues(desktopSettingsPath(), "addressBooks", "path"));
+    for (const std::string& problem : read.problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+    return std::move(read.people);
 }
 
 // A full disk or a closed pipe is reported, never taken for a printed list.
@@ -70,12 +91,8 @@ int print(const std::vector<std::string>& lines) {
 
 int listBirthdays(const GivenOptions& options) {
     const std::optional<std::string> days = options.value("--days");
+    // The options table has already refused a value that is no day count.
     const std::optional<int> lookForward = days ? tryStrToInt(*days) : std::nullopt;
-    if (days && !lookForward) {
-        // The value is the user's own UTF-8 text, shown as typed.
-        std::fprintf(stderr, "'%s' is not a valid integer value\n", days->c_str());
-        return 1;
-    }
     try {
         Settings settings = readSettingsWithoutWriting();
         settings.lookForward = lookForward.value_or(settings.lookForward);
@@ -85,8 +102,8 @@ int listBirthdays(const GivenOptions& options) {
         }
         const LocalDateTime today = currentDateTime();
         ScanResult result;
-        scanBirthdays(DatabaseFile, today, userLocaleNames(), scanSettingsOf(settings), true,
-                      result);
+        scanBirthdays(DatabaseFile, addressBookPeople(), today, userLocaleNames(),
+                      scanSettingsOf(settings), true, result);
         const int status = print(shownLines(settings, today, result));
         if (result.countdownError) {
             printError(*result.countdownError);

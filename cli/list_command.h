@@ -5,7 +5,8 @@
 
 namespace fenra {
 
-/// Prints the shown lines and lists of the working folder's database in UTF-8, one per line;
+/// Prints the shown lines and lists of the working folder's database and of the address books
+/// of desktop.conf in UTF-8, one per line;
 /// "--days N" looks N days ahead. Writes no file. Errors go to standard error with the
 /// program's message texts and give status 1.
 int listBirthdays(const GivenOptions& options);

@@ -85,6 +85,11 @@ OptionsRequest readOptions(std::span<const ProgramOption> table,
             }
             value = arguments[++i];
         }
+        if (option->accepts != nullptr && !option->accepts(value)) {
+            request.error = quoted(name) + " needs " + std::string(option->valueRule) + ", not " +
+                            quoted(value);
+            return request;
+        }
         request.options.add(name, std::move(value));
     }
     request.error = checkCommand(table, request);

@@ -32,6 +32,10 @@ struct ProgramOption {
     /// the command named in `qualifies`.
     int (*run)(const GivenOptions& options) = nullptr;
     std::string_view qualifies;
+    /// Whether a value is one the option can use; null when any value is.
+    bool (*accepts)(std::string_view value) = nullptr;
+    /// What `accepts` asks for, to complete "'--days' needs ..." ("a whole number from 0 up").
+    std::string_view valueRule = {};
 };
 
 /// What a command line asks for: one command with its options, or what is wrong with it.
@@ -45,7 +49,7 @@ struct OptionsRequest {
 
 /// Reads `arguments` (without the program name) by `table`. An option's value is the next
 /// argument or follows an "=" ("--days=3"). One command per command line; a qualifying option
-/// only with its command; no option twice.
+/// only with its command; no option twice; a value the option accepts.
 OptionsRequest readOptions(std::span<const ProgramOption> table,
                            const std::vector<std::string>& arguments);
 

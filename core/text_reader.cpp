@@ -1,10 +1,10 @@
 #include "core/text_reader.h"
 
 #include "core/errors.h"
+#include "core/file_system.h"
 
 #include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace fenra {
@@ -15,12 +15,8 @@ constexpr std::size_t MaxNumberLength = 32;
 } // namespace
 
 // The buffer is left uninitialised: clearing it cost more than a small file's whole scan.
-TextReader::TextReader(const std::string& path) : m_buffer(new char[BufferSize]) {
-    m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_descriptor < 0) {
-        throw IoError(ioErrorText(errno));
-    }
-}
+TextReader::TextReader(const std::string& path)
+    : m_descriptor(openRegularFile(path)), m_buffer(new char[BufferSize]) {}
 
 TextReader::~TextReader() {
     if (m_descriptor >= 0) {
@@ -89,6 +85,9 @@ void TextReader::readLine(std::string& line) {
         const char* stop = begin;
         while (stop != end && *stop != '\r' && *stop != '\n' && *stop != EndOfFileMark) {
             ++stop;
+        }
+        if (line.size() + static_cast<std::size_t>(stop - begin) > MaxLineLength) {
+            throw IoError(ioErrorText(EOVERFLOW));
         }
         line.append(begin, stop);
         m_position += static_cast<std::size_t>(stop - begin);

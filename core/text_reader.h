@@ -10,10 +10,13 @@
 
 namespace fenra {
 
-/// A text file opened for reading. A line ends at CR, CR LF or LF; a character of code 26 ends
-/// the file. Throws IoError when the file cannot be opened or read.
+/// A regular text file opened for reading. A line ends at CR, CR LF or LF; a character of code
+/// 26 ends the file. Throws IoError when the file cannot be opened or read, and for a line longer
+/// than any real file of the program holds (a damaged file, or one that never ends).
 class TextReader final {
 public:
+    static constexpr std::size_t MaxLineLength = 64 * 1024 * 1024;
+
     explicit TextReader(const std::string& path);
     ~TextReader();
     TextReader(const TextReader&) = delete;

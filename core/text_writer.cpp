@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +15,29 @@ namespace fenra {
 namespace {
 constexpr std::size_t FlushThreshold = 64 * 1024;
 constexpr int MaxLinkHops = 40;
-constexpr int ScratchAttempts = 3;
+constexpr int ScratchAttempts = 100;
+constexpr std::size_t ScratchSuffixLength = 8;
 constexpr mode_t NewFileMode = 0644;
 long long writeLimit = -1;
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+/// The kernel's protected-symlinks rule: in a sticky, world-writable folder a link is followed
+/// only by its owner or when it belongs to the folder's owner.
+bool mayFollowLink(const std::filesystem::path& link) {
+    struct stat linkStatus {};
+    struct stat folderStatus {};
+    if (::lstat(link.c_str(), &linkStatus) != 0 ||
+        ::stat(folderOf(link).c_str(), &folderStatus) != 0) {
+        throw IoError(ioErrorText(errno));
+    }
+    const bool sharedFolder =
+        (folderStatus.st_mode & S_ISVTX) != 0 && (folderStatus.st_mode & S_IWOTH) != 0;
+    return !sharedFolder || linkStatus.st_uid == ::geteuid() ||
+           linkStatus.st_uid == folderStatus.st_uid;
+}
 
 /// Where a chain of symbolic links at `path` ends; that entry itself need not exist.
 std::string linkTargetOf(const std::string& path) {
@@ -25,6 +46,9 @@ std::string linkTargetOf(const std::string& path) {
         std::error_code error;
         if (!std::filesystem::is_symlink(current, error)) {
             return current.string();
+        }
+        if (!mayFollowLink(current)) {
+            throw IoError(ioErrorText(EACCES));
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);
         if (error) {
@@ -35,27 +59,36 @@ std::string linkTargetOf(const std::string& path) {
     throw IoError(ioErrorText(ELOOP));
 }
 
-std::string scratchBeside(const std::string& target, const std::string& scratch) {
-    return (std::filesystem::path(target).parent_path() / std::filesystem::path(scratch).filename())
-        .string();
+/// The resolved target, refused as writing in place would refuse it: only a missing entry or a
+/// regular file the user may write is replaced.
+std::string writableTargetOf(const std::string& path) {
+    const std::string target = linkTargetOf(path);
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return target;
+        }
+        throw IoError(ioErrorText(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IoError(ioErrorText(EACCES));
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw IoError(ioErrorText(errno));
+    }
+    return target;
 }
 
-/// Whatever another program left at the scratch name, a planted link included, is removed
-/// rather than written through; a new entry appearing meanwhile only costs another attempt.
-int createScratch(const std::string& path) {
-    for (int attempt = 0;; ++attempt) {
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            throw IoError(ioErrorText(errno));
-        }
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
-        if (fd >= 0) {
-            return fd;
-        }
-        if (errno != EEXIST || attempt + 1 == ScratchAttempts) {
-            throw IoError(ioErrorText(errno));
-        }
+std::string randomSuffix() {
+    static constexpr std::string_view Letters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string suffix(ScratchSuffixLength, ' ');
+    for (char& letter : suffix) {
+        letter = Letters[pick(source)];
     }
+    return suffix;
 }
 
 /// The owner cannot be given away, but the group may be one the user belongs to.
@@ -99,8 +132,8 @@ TextWriter::TextWriter(const std::string& path) : m_path(path) {
     }
 }
 
-TextWriter::TextWriter(const std::string& path, Scratch)
-    : m_descriptor(createScratch(path)), m_path(path) {}
+TextWriter::TextWriter(Opened opened)
+    : m_descriptor(opened.descriptor), m_path(std::move(opened.path)) {}
 
 TextWriter::~TextWriter() {
     if (m_descriptor >= 0) {
@@ -164,11 +197,29 @@ void TextWriter::close() {
     }
 }
 
+/// A new file of its own in the target's folder: an entry already there, whoever made it and
+/// whatever it is, is left alone and another name tried.
+ReplacingTextWriter::Opened ReplacingTextWriter::createScratchBeside(const std::string& target,
+                                                                     const std::string& scratch) {
+    const std::filesystem::path stem = folderOf(target) / std::filesystem::path(scratch).filename();
+    for (int attempt = 0;; ++attempt) {
+        std::string path = stem.string() + "." + randomSuffix();
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return {fd, std::move(path)};
+        }
+        if (errno != EEXIST || attempt + 1 == ScratchAttempts) {
+            throw IoError(ioErrorText(errno));
+        }
+    }
+}
+
 ReplacingTextWriter::ReplacingTextWriter(const std::string& target, const std::string& scratch)
-    : ReplacingTextWriter(linkTargetOf(target), scratch, Resolved{}) {}
+    : ReplacingTextWriter(writableTargetOf(target), scratch, Resolved{}) {}
 
 ReplacingTextWriter::ReplacingTextWriter(std::string target, const std::string& scratch, Resolved)
-    : TextWriter(scratchBeside(target, scratch), Scratch{}), m_target(std::move(target)) {
+    : TextWriter(createScratchBeside(target, scratch)), m_target(std::move(target)) {
     try {
         takeAccessOf(m_target, descriptor());
     } catch (const IoError&) {

@@ -25,9 +25,12 @@ public:
     static void setWriteLimitForTests(long long bytes);
 
 protected:
-    struct Scratch {};
-    /// Creates a file that did not exist, never following a link at its name.
-    TextWriter(const std::string& path, Scratch);
+    struct Opened {
+        int descriptor;
+        std::string path;
+    };
+    /// Takes over a file already opened for writing.
+    explicit TextWriter(Opened opened);
     void flush();
     void syncToDisk();
     int descriptor() const { return m_descriptor; }
@@ -41,13 +44,16 @@ private:
     std::string m_pending;
 };
 
-/// Replaces a file in one step: the lines go to a scratch file in the same folder, which
-/// `commit` flushes to disk and renames over the target. Until then, and whenever a step
-/// fails, the target keeps its old contents; an uncommitted scratch file is removed.
-/// A target that is a symbolic link is replaced where the link leads (the scratch file then
-/// lies in that folder, under the scratch's own name), and the new file keeps the old one's
-/// permissions and, where the user may set it, its group. Whatever stands at the scratch name
-/// is removed first, never written through.
+/// Replaces a file in one step: the lines go to a new scratch file in the target's folder,
+/// under the scratch's name with a suffix no other entry has, which `commit` flushes to disk and
+/// renames over the target. Until then, and whenever a step fails, the target keeps its old
+/// contents; an uncommitted scratch file is removed, and nothing else ever is.
+/// A target the user may not write, or that is no regular file, is refused ("Access denied"),
+/// as writing in place would be. A target that is a symbolic link is replaced where the link
+/// leads, leaving the link a link, but only where the kernel would follow it (not a link of
+/// another user in a sticky, world-writable folder of a third). The new file keeps the old
+/// one's permissions and, where the user may set it, its group; a new target gets 0666 less
+/// the umask.
 class ReplacingTextWriter final : public TextWriter {
 public:
     ReplacingTextWriter(const std::string& target, const std::string& scratch);
@@ -58,6 +64,7 @@ public:
 private:
     struct Resolved {};
     ReplacingTextWriter(std::string target, const std::string& scratch, Resolved);
+    static Opened createScratchBeside(const std::string& target, const std::string& scratch);
 
     std::string m_target;
     bool m_committed = false;

@@ -31,9 +31,15 @@ bool nameCharactersHold(std::string_view name) {
     return !name.empty() && name.find_first_of("(),:") == std::string_view::npos;
 }
 
+/// Control characters: C0, DEL, and the five bytes Windows-1252 leaves to C1 controls.
+bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < ' ' || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+           byte == 0x90 || byte == 0x9D;
+}
+
 bool isStorable(std::string_view name) {
-    return std::none_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    return std::none_of(name.begin(), name.end(), isControl);
 }
 
 } // namespace

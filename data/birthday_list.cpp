@@ -40,8 +40,9 @@ std::string nameOf(std::string_view entry) {
 
 } // namespace
 
-std::vector<StoredBirthday> readBirthdays(const std::string& path) {
-    std::vector<StoredBirthday> birthdays;
+void forEachBirthday(const std::string& path,
+                     const std::function<void(const StoredBirthday& birthday)>& visit) {
+    StoredBirthday birthday;
     forEachDatabaseLine(path, [&](std::string_view line) {
         const std::string_view monthName = monthTextOf(line);
         const int month = monthNumberOf(monthName);
@@ -50,14 +51,16 @@ std::vector<StoredBirthday> readBirthdays(const std::string& path) {
             return true;
         }
         forEachEntry(entriesTextOf(line), [&](std::string_view entry) {
-            std::string name = nameOf(entry);
-            if (!name.empty()) {
-                birthdays.push_back({month, *day, std::move(name), yearOf(entry)});
+            birthday.name = nameOf(entry);
+            if (!birthday.name.empty()) {
+                birthday.month = month;
+                birthday.day = *day;
+                birthday.year = yearOf(entry);
+                visit(birthday);
             }
         });
         return true;
     });
-    return birthdays;
 }
 
 } // namespace fenra

@@ -1,8 +1,8 @@
 // Every birthday of fenra.fdb with its date, for the programs that take them over.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace fenra {
 
@@ -16,10 +16,12 @@ struct StoredBirthday {
     bool operator==(const StoredBirthday&) const = default;
 };
 
-/// The entries of the day lines, in file order. The month is taken from the day line's name
+/// Hands the entries of the day lines to `visit`, in file order, one at a time, holding no more
+/// than a line of the file. The month is taken from the day line's name
 /// and the day from its number, as the dialogs read them; a day line whose day the month does
 /// not have, and an entry without a name, are left out. Throws IoError when the file
 /// cannot be read.
-std::vector<StoredBirthday> readBirthdays(const std::string& path);
+void forEachBirthday(const std::string& path,
+                     const std::function<void(const StoredBirthday& birthday)>& visit);
 
 } // namespace fenra

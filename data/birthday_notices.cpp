@@ -30,6 +30,7 @@ std::string distanceText(int days) {
 
 // The scan's window narrowed to the one day `days` ahead.
 std::vector<std::string> linesOfDaysAhead(const std::string& databasePath,
+                                          std::span<const AddressBookPerson> people,
                                           const LocalDateTime& today,
                                           const LocaleNames& localeNames, ScanSettings settings,
                                           std::vector<int> daysBefore) {
@@ -40,7 +41,7 @@ std::vector<std::string> linesOfDaysAhead(const std::string& databasePath,
         settings.lookBack = -days;
         settings.lookForward = days;
         ScanResult result;
-        scanBirthdays(databasePath, today, localeNames, settings, false, result);
+        scanBirthdays(databasePath, people, today, localeNames, settings, false, result);
         const std::vector<std::string> found =
             comingLines(result.records.future, distanceText(days));
         lines.insert(lines.end(), found.begin(), found.end());
@@ -48,9 +49,40 @@ std::vector<std::string> linesOfDaysAhead(const std::string& databasePath,
     return lines;
 }
 
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The scan shows a 29 February birthday on 1 March in common years.
+bool fallsOn(const AddressBookPerson& person, const LocalDateTime& today) {
+    if (person.month == 2 && person.day == 29 && !isLeapYear(today.year)) {
+        return today.month == 3 && today.day == 1;
+    }
+    return person.month == today.month && person.day == today.day;
+}
+
+// The cards behind today's entries that give an address, in the order of the entries.
+std::vector<MailRecipient> recipientsOf(const ListColumns& todays,
+                                        std::span<const AddressBookPerson> people,
+                                        const LocalDateTime& today) {
+    std::vector<MailRecipient> recipients;
+    for (std::size_t entry = 0; entry < todays.size(); ++entry) {
+        std::string name = todays.names[entry];
+        name.erase(name.find_last_not_of(' ') + 1);
+        const auto card = std::find_if(people.begin(), people.end(), [&](const auto& person) {
+            return !person.emails.empty() && fallsOn(person, today) && sameName(person.name, name);
+        });
+        if (card != people.end()) {
+            recipients.push_back({name, card->emails.front()});
+        }
+    }
+    return recipients;
+}
+
 } // namespace
 
 std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
+                                              std::span<const AddressBookPerson> people,
                                               const LocalDateTime& today,
                                               const LocaleNames& localeNames, ScanSettings settings,
                                               const std::vector<int>& daysBefore) {
@@ -58,22 +90,23 @@ std::vector<BirthdayNotice> birthdayNoticesOf(const std::string& databasePath,
     // Today's birthdays are told also when the view looks no day ahead.
     settings.lookForward = std::max(0, std::min(settings.lookForward, settings.flagDaysBefore));
     ScanResult result;
-    scanBirthdays(databasePath, today, localeNames, settings, false, result);
+    scanBirthdays(databasePath, people, today, localeNames, settings, false, result);
 
     std::vector<BirthdayNotice> notices;
     const ListColumns& todays = result.records.today;
     if (todays.size() > 0) {
-        BirthdayNotice& notice = notices.emplace_back(BirthdayNotice{"Birthdays today", {}});
+        BirthdayNotice& notice = notices.emplace_back(BirthdayNotice{"Birthdays today", {}, {}});
         for (std::size_t entry = 0; entry < todays.size(); ++entry) {
             notice.lines.push_back(personText(todays, entry));
         }
+        notice.writeTo = recipientsOf(todays, people, today);
     }
     std::vector<std::string> coming =
         daysBefore.empty()
             ? comingLines(result.records.future, "")
-            : linesOfDaysAhead(databasePath, today, localeNames, settings, daysBefore);
+            : linesOfDaysAhead(databasePath, people, today, localeNames, settings, daysBefore);
     if (!coming.empty()) {
-        notices.push_back(BirthdayNotice{"Coming birthdays", std::move(coming)});
+        notices.push_back(BirthdayNotice{"Coming birthdays", std::move(coming), {}});
     }
     return notices;
 }

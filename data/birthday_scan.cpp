@@ -1,8 +1,10 @@
 #include "data/birthday_scan.h"
 
+#include "core/ascii_case.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/text_reader.h"
+#include "data/birthday_fields.h"
 #include "data/countdown.h"
 #include "data/database.h"
 #include "data/date_line.h"
@@ -78,16 +80,58 @@ std::optional<std::string_view> dayFieldOf(std::string_view line) {
     return day;
 }
 
+bool dayBefore(const AddressBookPerson& person, int month, int day) {
+    return person.month < month || (person.month == month && person.day < day);
+}
+
+bool sameDay(const AddressBookPerson& a, const AddressBookPerson& b) {
+    return a.month == b.month && a.day == b.day;
+}
+
+// Address-book people in the order of their days, each person once a day.
+std::vector<const AddressBookPerson*> inDayOrder(std::span<const AddressBookPerson> people) {
+    std::vector<const AddressBookPerson*> ordered;
+    ordered.reserve(people.size());
+    for (const AddressBookPerson& person : people) {
+        ordered.push_back(&person);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto* a, const auto* b) { return dayBefore(*a, b->month, b->day); });
+    std::vector<const AddressBookPerson*> once;
+    std::size_t dayStart = 0;
+    for (const AddressBookPerson* person : ordered) {
+        if (!once.empty() && !sameDay(*once.back(), *person)) {
+            dayStart = once.size();
+        }
+        if (std::none_of(once.begin() + static_cast<std::ptrdiff_t>(dayStart), once.end(),
+                         [&](const auto* shown) { return sameName(shown->name, person->name); })) {
+            once.push_back(person);
+        }
+    }
+    return once;
+}
+
+// One pass over the database for one year, the address-book people merged in at their days.
 struct Pass {
     const ScanSettings& settings;
     const EntryFormat format;
     const bool turningAllowed;
     const int thisYear;
     const int todayNumber;
+    const std::vector<const AddressBookPerson*>& people;
     ScanResult& result;
+    int yearOffset = 0;
+    std::size_t nextPerson = 0;
     long long lastDifference = 0;
 
-    void run(const std::string& path, int yearOffset) {
+    void run(const std::string& path, int offset) {
+        yearOffset = offset;
+        nextPerson = 0;
+        readDatabase(path);
+        addPeopleBefore(MonthsInYear + 1, 1, {});
+    }
+
+    void readDatabase(const std::string& path) {
         DatabaseBody body(path);
         std::string line;
         int month = 1;
@@ -95,7 +139,7 @@ struct Pass {
             if (!line.empty() && (line.front() == FormFeed || line.front() == '!')) {
                 ++month;
             } else if (month <= MonthsInYear) {
-                dayLine(line, yearOffset, month);
+                dayLine(line, month);
             }
             if (lastDifference > static_cast<long long>(settings.lookForward) + PassOverrun) {
                 return;
@@ -103,29 +147,60 @@ struct Pass {
         }
     }
 
-    void dayLine(std::string_view line, int yearOffset, int month) {
+    // Where a birthday of `day` and `month` falls, or nothing outside the window.
+    std::optional<BirthdayPlace> placeOf(int day, int month) const {
+        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
+        const long long difference = static_cast<long long>(birthdayNumber) - todayNumber;
+        if (difference < -static_cast<long long>(settings.lookBack) ||
+            difference > settings.lookForward) {
+            return std::nullopt;
+        }
+        return BirthdayPlace{thisYear, yearOffset, todayNumber, birthdayNumber, month, day};
+    }
+
+    void noteNear(const BirthdayPlace& place) {
+        const long long difference = static_cast<long long>(place.birthdayNumber) - todayNumber;
+        if (difference >= 0 && difference <= settings.flagDaysBefore && turningAllowed) {
+            result.flagStarts = true;
+        }
+    }
+
+    void dayLine(std::string_view line, int month) {
         const std::optional<std::string_view> dayField = dayFieldOf(line);
         if (!dayField) {
             return;
         }
         const int day = strToInt(*dayField);
-        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
-        lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
-        if (lastDifference < -static_cast<long long>(settings.lookBack) ||
-            lastDifference > settings.lookForward) {
-            return;
-        }
+        lastDifference =
+            static_cast<long long>(dayNumber(day, month, thisYear + yearOffset)) - todayNumber;
+        std::vector<std::string> shownNames;
+        addPeopleBefore(month, day, {});
+        const std::optional<BirthdayPlace> place = placeOf(day, month);
         const std::string_view entries = entriesTextOf(line);
-        if (day <= 0 || entries.empty()) {
-            return;
+        if (place && day > 0 && !entries.empty()) {
+            noteNear(*place);
+            forEachEntry(entries, [&](std::string_view entry) {
+                shownNames.push_back(addBirthdayEntry(result.records, format, entry, *place));
+            });
         }
-        if (lastDifference >= 0 && lastDifference <= settings.flagDaysBefore && turningAllowed) {
-            result.flagStarts = true;
+        addPeopleBefore(month, day + 1, shownNames);
+    }
+
+    // Adds the people whose days come before that day, but those the file shows already.
+    void addPeopleBefore(int month, int day, const std::vector<std::string>& shownNames) {
+        for (; nextPerson < people.size() && dayBefore(*people[nextPerson], month, day);
+             ++nextPerson) {
+            const AddressBookPerson& person = *people[nextPerson];
+            const std::optional<BirthdayPlace> place = placeOf(person.day, person.month);
+            if (!place ||
+                std::any_of(shownNames.begin(), shownNames.end(), [&](const std::string& shown) {
+                    return sameName(shown, person.name);
+                })) {
+                continue;
+            }
+            noteNear(*place);
+            addPersonEntry(result.records, format, person.name, person.year, *place);
         }
-        forEachEntry(entries, [&](std::string_view entry) {
-            addBirthdayEntry(result.records, format, entry, thisYear, yearOffset, todayNumber,
-                             birthdayNumber, month, day);
-        });
     }
 };
 
@@ -143,6 +218,10 @@ void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& r
 
 } // namespace
 
+bool sameName(std::string_view a, std::string_view b) {
+    return sameIgnoringAsciiCase(trimBlanks(a), trimBlanks(b));
+}
+
 ScanSettings scanSettingsOf(const Settings& settings) {
     return {settings.lookBack,      settings.lookForward,    settings.flagDaysBefore,
             settings.showAge,       settings.shortDate,      settings.shortMoon,
@@ -152,14 +231,22 @@ ScanSettings scanSettingsOf(const Settings& settings) {
 void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result) {
+    scanBirthdays(databasePath, {}, today, localeNames, settings, turningAllowed, result);
+}
+
+void scanBirthdays(const std::string& databasePath, std::span<const AddressBookPerson> people,
+                   const LocalDateTime& today, const LocaleNames& localeNames,
+                   const ScanSettings& settings, bool turningAllowed, ScanResult& result) {
     const int todayNumber = dayNumber(today.day, today.month, today.year);
     result.dateLine = dateLineText(today, settings.shortDate, localeNames);
     setCounterLine(settings, todayNumber, result);
     result.moonLine = moonLineText(todayNumber, settings.shortMoon);
 
+    const std::vector<const AddressBookPerson*> ordered = inDayOrder(people);
     Pass pass{settings,       {settings.showAge, settings.shortDate},
               turningAllowed, today.year,
-              todayNumber,    result};
+              todayNumber,    ordered,
+              result};
     for (const int yearOffset : {-1, 0, 1}) {
         pass.run(databasePath, yearOffset);
     }

@@ -1,13 +1,16 @@
-// The near-birthday scan: everything the main window shows about today, from fenra.fdb.
+// The near-birthday scan: everything the main window shows about today, from fenra.fdb and the
+// address books.
 #pragma once
 
 #include "core/clock.h"
 #include "core/date_format.h"
+#include "data/address_book_person.h"
 #include "data/display_lists.h"
 #include "data/display_records.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,11 @@ struct ScanSettings {
 
 ScanSettings scanSettingsOf(const Settings& settings);
 
-/// Texts are Windows-1252.
+/// Whether two shown names are one person's: blanks around them left out, A to Z in either case.
+bool sameName(std::string_view a, std::string_view b);
+
+/// The three lines are Windows-1252; the records, list lines and tooltip UTF-8, since names
+/// from address books need not fit Windows-1252.
 struct ScanResult {
     std::string dateLine;
     std::string counterLine;
@@ -54,5 +61,11 @@ struct ScanResult {
 void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
                    const LocaleNames& localeNames, const ScanSettings& settings,
                    bool turningAllowed, ScanResult& result);
+
+/// The same with the address books' `people` merged in at their days: a person the database
+/// names on the same day (or another address book does) shows once.
+void scanBirthdays(const std::string& databasePath, std::span<const AddressBookPerson> people,
+                   const LocalDateTime& today, const LocaleNames& localeNames,
+                   const ScanSettings& settings, bool turningAllowed, ScanResult& result);
 
 } // namespace fenra

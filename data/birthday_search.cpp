@@ -51,6 +51,8 @@ bool dayGiven(std::string_view day) {
     return !day.empty() && day != "0";
 }
 
+} // namespace
+
 bool dayLineMatches(std::string_view line, std::string_view day, std::string_view month) {
     if (!dayGiven(day)) {
         return occursIn(month, monthTextOf(line), false);
@@ -61,8 +63,6 @@ bool dayLineMatches(std::string_view line, std::string_view day, std::string_vie
     const std::string_view dateText = line.substr(0, line.find(':'));
     return dayTextOf(line) == day && dateText.find(month) != std::string_view::npos;
 }
-
-} // namespace
 
 void searchByName(const std::string& path, std::string_view text, bool matchCase,
                   const HitSink& hit) {

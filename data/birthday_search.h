@@ -23,6 +23,9 @@ void searchByName(const std::string& path, std::string_view text, bool matchCase
 void searchByDate(const std::string& path, std::string_view day, std::string_view month,
                   const HitSink& hit);
 
+/// Whether searchByDate takes the day line.
+bool dayLineMatches(std::string_view line, std::string_view day, std::string_view month);
+
 /// "December 2    : Tobrin ": month, blank and day padded to 14 characters, so that the colons
 /// line up in a fixed-pitch list.
 std::string hitLine(std::string_view month, std::string_view day, std::string_view listText);

@@ -7,7 +7,8 @@
 
 namespace fenra {
 
-/// Copies the database line by line to temp.fdb beside it, passing every line after the header
+/// Copies the database line by line to a scratch file of its own beside it (temp.fdb with a
+/// unique suffix; the user's own temp.fdb stays), passing every line after the header
 /// through `edit`, then puts the copy in the database's place in one step. When any step fails
 /// (IoError), the database keeps its old contents. A code 26 ends the lines passed to
 /// `edit`; the bytes from it on are copied unchanged.

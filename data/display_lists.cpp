@@ -8,11 +8,19 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
+// Characters of UTF-8 text, so that a fixed-pitch list lines up: every byte but the
+// continuation bytes starts one.
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*texts) {
     std::size_t length = 0;
     for (const ListColumns* record : {&records.past, &records.today, &records.future}) {
         for (const std::string& text : record->*texts) {
-            length = std::max(length, text.size());
+            length = std::max(length, characterCount(text));
         }
     }
     return length;
@@ -24,8 +32,8 @@ std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& 
     for (std::size_t k = 0; k < record.size(); ++k) {
         const std::string& date = record.dates[k];
         const std::string& name = record.names[k];
-        lines.push_back(date + padToColumn(date.size(), widths.dateWidth) + name +
-                        padToColumn(name.size(), widths.nameWidth) + record.ages[k]);
+        lines.push_back(date + padToColumn(characterCount(date), widths.dateWidth) + name +
+                        padToColumn(characterCount(name), widths.nameWidth) + record.ages[k]);
     }
     return lines;
 }

@@ -10,7 +10,7 @@
 
 namespace fenra {
 
-/// Widths in characters, as the longest texts of all three records need them.
+/// Widths in characters (not UTF-8 bytes), as the longest texts of all three records need them.
 struct ColumnWidths {
     std::size_t dateWidth = 0;
     std::size_t nameWidth = 0;
@@ -25,8 +25,8 @@ std::string padToColumn(std::size_t length, std::size_t width);
 
 ColumnWidths columnWidthsOf(const DisplayRecords& records);
 
-/// The lines of the past, today and coming lists. With no birthday at all, the coming list
-/// holds "No birthdays near ....".
+/// The lines of the past, today and coming lists, in UTF-8. With no birthday at all, the coming
+/// list holds "No birthdays near ....".
 std::array<std::vector<std::string>, 3> listLinesOf(const DisplayRecords& records,
                                                     const ColumnWidths& widths);
 

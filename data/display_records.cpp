@@ -1,5 +1,6 @@
 #include "data/display_records.h"
 
+#include "core/code_page.h"
 #include "core/conversion.h"
 #include "data/date_line.h"
 
@@ -33,6 +34,14 @@ std::string dateTextOf(const EntryFormat& format, int month, int day) {
            std::to_string(day);
 }
 
+std::string ageTextOf(const EntryFormat& format, const BirthdayPlace& place, int year) {
+    if (!format.showAge) {
+        return {};
+    }
+    return std::to_string(static_cast<long long>(place.thisYear) + place.yearOffset - year) +
+           " years old";
+}
+
 ListColumns& recordFor(DisplayRecords& records, int todayNumber, int birthdayNumber) {
     if (birthdayNumber < todayNumber) {
         return records.past;
@@ -56,9 +65,8 @@ void clearDisplayBuffers(DisplayRecords& records) {
     }
 }
 
-void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
-                      int thisYear, int yearOffset, int todayNumber, int birthdayNumber, int month,
-                      int day) {
+std::string addBirthdayEntry(DisplayRecords& records, const EntryFormat& format,
+                             std::string_view entry, const BirthdayPlace& place) {
     const std::string_view yearText = yearTextOf(entry);
     std::string text(entry);
     std::replace(text.begin(), text.end(), '\t', ' ');
@@ -67,17 +75,23 @@ void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::s
     const std::optional<int> year = tryStrToInt(yearText);
     if (year && *year > 0) {
         name = withoutTrailingBlanks(beforeParenthesis(text));
-        if (format.showAge) {
-            age = std::to_string(static_cast<long long>(thisYear) + yearOffset - *year) +
-                  " years old";
-        }
+        age = ageTextOf(format, place, *year);
     } else if (yearText.empty() || yearText == "0") {
         name = beforeParenthesis(text);
     } else {
         name = std::move(text);
     }
-    recordFor(records, todayNumber, birthdayNumber)
-        .add(dateTextOf(format, month, day), std::move(name), std::move(age));
+    name = cp1252ToUtf8(name);
+    recordFor(records, place.todayNumber, place.birthdayNumber)
+        .add(dateTextOf(format, place.month, place.day), name, std::move(age));
+    return name;
+}
+
+void addPersonEntry(DisplayRecords& records, const EntryFormat& format, const std::string& name,
+                    int year, const BirthdayPlace& place) {
+    recordFor(records, place.todayNumber, place.birthdayNumber)
+        .add(dateTextOf(format, place.month, place.day), name,
+             year > 0 ? ageTextOf(format, place, year) : std::string());
 }
 
 } // namespace fenra

@@ -13,7 +13,7 @@ namespace fenra {
 using ColumnTexts = std::vector<std::string>;
 
 /// Entry k is (dates[k], names[k], ages[k]); entries in the order they were found. Texts are
-/// Windows-1252.
+/// UTF-8: names from address books need not fit Windows-1252.
 struct ListColumns {
     ColumnTexts dates;
     ColumnTexts names;
@@ -38,11 +38,24 @@ struct EntryFormat {
     bool dateShort = false;
 };
 
-/// Appends one entry of a day line ("Tobrin (1975)") to the past, today or future record by
-/// comparing the day numbers. `yearOffset` is -1, 0 or +1 and the age is the one reached in
-/// `thisYear` + `yearOffset`; `month` is 1 to 12.
-void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
-                      int thisYear, int yearOffset, int todayNumber, int birthdayNumber, int month,
-                      int day);
+/// Where and when a birthday falls: `yearOffset` is -1, 0 or +1 and the age is the one reached
+/// in `thisYear` + `yearOffset`; `month` is 1 to 12.
+struct BirthdayPlace {
+    int thisYear = 0;
+    int yearOffset = 0;
+    int todayNumber = 0;
+    int birthdayNumber = 0;
+    int month = 0;
+    int day = 0;
+};
+
+/// Appends one entry of a day line ("Tobrin (1975)", Windows-1252) to the past, today or
+/// future record by comparing the day numbers, and gives the name it shows.
+std::string addBirthdayEntry(DisplayRecords& records, const EntryFormat& format,
+                             std::string_view entry, const BirthdayPlace& place);
+
+/// Appends an address book's person (UTF-8 `name`, `year` 0 when unknown) the same way.
+void addPersonEntry(DisplayRecords& records, const EntryFormat& format, const std::string& name,
+                    int year, const BirthdayPlace& place);
 
 } // namespace fenra

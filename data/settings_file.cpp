@@ -1,10 +1,15 @@
 #include "data/settings_file.h"
 
+#include "core/errors.h"
+#include "core/text_reader.h"
 #include "core/text_writer.h"
 #include "data/settings_layout.h"
+#include "data/settings_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace fenra {
 
@@ -18,28 +23,47 @@ constexpr std::array<const char*, 4> StyleWords = {"Regular", "Bold", "Italic", 
 /// file cut short costs only what it lost.
 struct FileEnded {};
 
-int readNumber(TextReader& reader) {
-    const auto number = reader.tryReadNumber();
-    if (!number) {
-        throw FileEnded{};
-    }
-    return *number;
-}
+/// Values line by line; a damaged number keeps the value it had and is remembered, so that
+/// reading goes on and the error is reported once at the end.
+class ValueReader final {
+public:
+    explicit ValueReader(const std::string& path) : m_lines(path) {}
 
-std::string readText(TextReader& reader) {
-    if (reader.eof()) {
-        throw FileEnded{};
-    }
-    return reader.readLine();
-}
+    void section(const char* sectionMarker) { m_lines.searchMarker(sectionMarker); }
 
-bool readFlag(TextReader& reader) {
-    return readNumber(reader) == 1;
-}
+    std::string text() {
+        std::optional<std::string> line = m_lines.next();
+        if (!line) {
+            throw FileEnded{};
+        }
+        return std::move(*line);
+    }
+
+    void number(int& value) {
+        const std::optional<int> read = parseNumberLine(text());
+        if (read) {
+            value = *read;
+        } else {
+            m_damaged = true;
+        }
+    }
+
+    void flag(bool& value) {
+        int read = value ? 1 : 0;
+        number(read);
+        value = read == 1;
+    }
+
+    bool damaged() const { return m_damaged; }
+
+private:
+    SettingsLines m_lines;
+    bool m_damaged = false;
+};
 
 /// Leaves `style` as it was for a word that names no style.
-void readStyle(TextReader& reader, std::uint8_t& style) {
-    const std::string word = readText(reader);
+void readStyle(ValueReader& reader, std::uint8_t& style) {
+    const std::string word = reader.text();
     if (word == "Italic and Bold") {
         style = 3;
         return;
@@ -50,25 +74,27 @@ void readStyle(TextReader& reader, std::uint8_t& style) {
     }
 }
 
-void readPlace(TextReader& reader, const SettingsReadSteps& steps) {
+/// A place with a damaged number is not taken: the window keeps the first start's place.
+void readPlace(ValueReader& reader, const SettingsReadSteps& steps) {
     WindowPlace place;
-    place.left = readNumber(reader);
-    place.top = readNumber(reader);
-    place.width = readNumber(reader);
-    place.height = readNumber(reader);
-    steps.placeWindow(place);
+    for (int* value : {&place.left, &place.top, &place.width, &place.height}) {
+        reader.number(*value);
+    }
+    if (!reader.damaged()) { // the place is the file's first value
+        steps.placeWindow(place);
+    }
 }
 
-void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
+void readFonts(ValueReader& reader, Settings& settings, const SettingsReadSteps& steps) {
     std::fill_n(settings.fontNames.begin(), FileTargets, FontName);
-    searchMarker(reader, marker::Styles);
+    reader.section(marker::Styles);
     for (int target = 0; target < FileTargets; ++target) {
         readStyle(reader, settings.fontStyles[target]);
     }
-    searchMarker(reader, marker::Sizes);
+    reader.section(marker::Sizes);
     try {
         for (int target = 0; target < FileTargets; ++target) {
-            settings.fontSizes[target] = readNumber(reader);
+            reader.number(settings.fontSizes[target]);
         }
     } catch (const FileEnded&) {
         // A size cut short ("1" of "10") is corrected like any other.
@@ -76,44 +102,43 @@ void readFonts(TextReader& reader, Settings& settings, const SettingsReadSteps& 
         throw;
     }
     steps.afterSizes();
-    searchMarker(reader, marker::Colors);
+    reader.section(marker::Colors);
     for (int target = 0; target < FileTargets; ++target) {
-        settings.fontColors[target] = readNumber(reader);
+        reader.number(settings.fontColors[target]);
     }
 }
 
-void readValues(TextReader& reader, Settings& settings, const SettingsReadSteps& steps) {
-    searchMarker(reader, marker::Window);
+void readValues(ValueReader& reader, Settings& settings, const SettingsReadSteps& steps) {
+    reader.section(marker::Window);
     readPlace(reader, steps);
-    searchMarker(reader, marker::Menu);
-    settings.showMenuBar = readFlag(reader);
-    searchMarker(reader, marker::Shown);
-    settings.showCountdown = readFlag(reader);
-    settings.showDate = readFlag(reader);
-    settings.showMoon = readFlag(reader);
-    settings.showBirthdays = readFlag(reader);
-    settings.showAge = readFlag(reader);
-    searchMarker(reader, marker::Counter);
-    settings.countdownDate = readText(reader);
-    settings.countdownDateOn = readText(reader) == CounterDateOnLine;
-    settings.countdownTitle = readText(reader);
-    searchMarker(reader, marker::Tray);
-    settings.showTrayIcon = readFlag(reader);
-    settings.hideToTrayAtStart = readFlag(reader);
-    settings.trayAfterSeconds = readNumber(reader);
-    settings.flagDaysBefore = readNumber(reader);
+    reader.section(marker::Menu);
+    reader.flag(settings.showMenuBar);
+    reader.section(marker::Shown);
+    for (bool* shown : {&settings.showCountdown, &settings.showDate, &settings.showMoon,
+                        &settings.showBirthdays, &settings.showAge}) {
+        reader.flag(*shown);
+    }
+    reader.section(marker::Counter);
+    settings.countdownDate = reader.text();
+    settings.countdownDateOn = reader.text() == CounterDateOnLine;
+    settings.countdownTitle = reader.text();
+    reader.section(marker::Tray);
+    reader.flag(settings.showTrayIcon);
+    reader.flag(settings.hideToTrayAtStart);
+    reader.number(settings.trayAfterSeconds);
+    reader.number(settings.flagDaysBefore);
     steps.afterTraySection();
-    searchMarker(reader, marker::Short);
-    settings.shortDate = readFlag(reader);
-    settings.shortMoon = readFlag(reader);
+    reader.section(marker::Short);
+    reader.flag(settings.shortDate);
+    reader.flag(settings.shortMoon);
     readFonts(reader, settings, steps);
-    searchMarker(reader, marker::lookForward);
-    settings.lookForward = readNumber(reader);
-    searchMarker(reader, marker::lookBack);
-    settings.lookBack = readNumber(reader);
-    searchMarker(reader, marker::Sound);
-    settings.playSound = readText(reader) == "yes";
-    settings.soundFile = readText(reader);
+    reader.section(marker::lookForward);
+    reader.number(settings.lookForward);
+    reader.section(marker::lookBack);
+    reader.number(settings.lookBack);
+    reader.section(marker::Sound);
+    settings.playSound = reader.text() == "yes";
+    settings.soundFile = reader.text();
 }
 
 bool hasVersionHeader(const std::string& path) {
@@ -198,10 +223,13 @@ void readSettingsFile(const std::string& path, const std::string& scratch, Setti
     if (!hasVersionHeader(path)) {
         upgradeSettingsFile(path, scratch);
     }
-    TextReader reader(path);
+    ValueReader reader(path);
     try {
         readValues(reader, settings, steps);
     } catch (const FileEnded&) {
+    }
+    if (reader.damaged()) {
+        throw IoError("Invalid numeric input");
     }
 }
 

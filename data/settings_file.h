@@ -33,10 +33,11 @@ struct SettingsReadSteps {
     std::function<void()> afterSizes;
 };
 
-/// Reads the file into `settings` step by step, so that what was read before a failure stays
-/// read and what was not keeps the value it had. A file without the version header is first
-/// upgraded through `scratch`. Where the file ends (a missing section included), reading stops
-/// quietly. Throws IoError ("Invalid numeric input" for a number line that holds no number).
+/// Reads the file into `settings` step by step. Each value has its own line after its section's
+/// marker: a line that holds no number keeps the value it had, the others are read all the same,
+/// and then IoError("Invalid numeric input") is thrown once. A file without the version header
+/// is first upgraded through `scratch`. Where the file ends (a missing section included),
+/// reading stops quietly and what was not read keeps its value.
 void readSettingsFile(const std::string& path, const std::string& scratch, Settings& settings,
                       const SettingsReadSteps& steps);
 

@@ -5,6 +5,8 @@
 #include "desktop/dbus_tray_types.h"
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusContext>
+#include <QList>
 #include <QPointer>
 #include <functional>
 
@@ -13,6 +15,14 @@ class QMenu;
 class QWidget;
 
 namespace fenra {
+
+/// The object the menu is registered as. QtDBus gives a call's context (for its error reply)
+/// to the object, not to its adaptor.
+class DBusMenuObject final : public QObject, public QDBusContext {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
 
 class DBusMenuExporter final : public QDBusAbstractAdaptor {
     Q_OBJECT
@@ -24,7 +34,7 @@ class DBusMenuExporter final : public QDBusAbstractAdaptor {
 public:
     /// Exports `menu` through `object`, which the caller registers on the bus. `aboutToShow`
     /// runs when the host is about to show the whole menu, before it reads the items.
-    DBusMenuExporter(QObject* object, QMenu* menu, std::function<void()> aboutToShow);
+    DBusMenuExporter(DBusMenuObject* object, QMenu* menu, std::function<void()> aboutToShow);
 
     uint Version() const { return 3; }
     QString TextDirection() const { return QStringLiteral("ltr"); }
@@ -54,14 +64,23 @@ protected:
 private:
     /// Item ids: 0 the menu itself, n the menu's n-th action.
     QAction* actionOf(int id) const;
+    bool exists(int id) const { return id == 0 || actionOf(id) != nullptr; }
     QVariantMap propertiesOf(int id, const QStringList& names) const;
-    /// A click on an item that exists and is enabled; false for any other.
+    /// A click on an item that exists and is enabled; false for an unknown item.
     bool activate(int id, const QString& eventId);
+    /// The properties of every item, as the host last got them.
+    QList<QVariantMap> currentProperties() const;
+    void sendChangedProperties();
+    void sendUnknownItem(int id);
 
+    DBusMenuObject* m_object;
     // A widget, not a QMenu: its actions go while the QMenu part of it is already gone.
     QPointer<QWidget> m_menu;
     std::function<void()> m_aboutToShow;
+    QList<QVariantMap> m_sentProperties;
     uint m_revision = 1;
+    /// Counts every update sent, of the layout or of properties.
+    uint m_updates = 0;
 };
 
 /// The text as DBusMenu shows it: "_" marks the mnemonic, "__" is an underscore.

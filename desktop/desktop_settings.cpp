@@ -17,6 +17,8 @@ const QString NotifyTimeKey = QStringLiteral("notifyTime");
 const QString NotifyDaysBeforeKey = QStringLiteral("notifyDaysBefore");
 const QString TimeFormat = QStringLiteral("HH:mm");
 constexpr int MostDaysBefore = 365;
+const QString AddressBooksArray = QStringLiteral("addressBooks");
+const QString AddressBookPathKey = QStringLiteral("path");
 
 QString desktopSettingsFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -121,6 +123,36 @@ QString textOfDaysBefore(const QList<int>& days) {
         texts << QString::number(count);
     }
     return texts.join(QStringLiteral(", "));
+}
+
+QStringList addressBookPaths() {
+    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    QStringList paths;
+    const int size = settings.beginReadArray(AddressBooksArray);
+    for (int entry = 0; entry < size; ++entry) {
+        settings.setArrayIndex(entry);
+        const QString path = settings.value(AddressBookPathKey).toString();
+        if (!path.isEmpty()) {
+            paths << path;
+        }
+    }
+    settings.endArray();
+    return paths;
+}
+
+void setAddressBookPaths(const QStringList& paths) {
+    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    settings.remove(AddressBooksArray);
+    settings.beginWriteArray(AddressBooksArray, static_cast<int>(paths.size()));
+    for (int entry = 0; entry < paths.size(); ++entry) {
+        settings.setArrayIndex(entry);
+        settings.setValue(AddressBookPathKey, paths[entry]);
+    }
+    settings.endArray();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        throw IoError(ioErrorText(EACCES));
+    }
 }
 
 QDate lastNotifiedDay(const QString& folder) {

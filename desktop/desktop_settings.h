@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -30,6 +31,11 @@ void setNotifyDaysBefore(const QList<int>& days);
 std::optional<QList<int>> daysBeforeOf(const QString& text);
 /// The text of days as the setting and the View dialog show them.
 QString textOfDaysBefore(const QList<int>& days);
+/// The address books shown beside fenra.fdb: files and folders of vCards, the array
+/// "addressBooks" of "path" keys.
+QStringList addressBookPaths();
+/// Throws IoError when they cannot be stored.
+void setAddressBookPaths(const QStringList& paths);
 
 /// The last day whose birthdays were notified for the data folder; null when none was.
 QDate lastNotifiedDay(const QString& folder);

@@ -16,6 +16,16 @@ bool notificationAreaAvailable() {
     return TrayHostWatch::instance().kind() != TrayHostKind::None;
 }
 
+NotificationAreaWatch& NotificationAreaWatch::instance() {
+    static NotificationAreaWatch* watch = new NotificationAreaWatch;
+    return *watch;
+}
+
+NotificationAreaWatch::NotificationAreaWatch() {
+    connect(&TrayHostWatch::instance(), &TrayHostWatch::changed, this,
+            &NotificationAreaWatch::availabilityChanged);
+}
+
 NotificationAreaForTests::NotificationAreaForTests(bool available) : m_previous(availableForTests) {
     availableForTests = available;
 }
@@ -26,6 +36,7 @@ NotificationAreaForTests::~NotificationAreaForTests() {
 
 void NotificationAreaForTests::setAvailable(bool available) {
     availableForTests = available;
+    emit NotificationAreaWatch::instance().availabilityChanged();
 }
 
 } // namespace fenra

@@ -1,11 +1,25 @@
 // Whether the desktop has a notification area to hold tray icons.
 #pragma once
 
+#include <QObject>
 #include <optional>
 
 namespace fenra {
 
 bool notificationAreaAvailable();
+
+/// Tells when notificationAreaAvailable may give another answer: a tray host came or went.
+class NotificationAreaWatch final : public QObject {
+    Q_OBJECT
+public:
+    static NotificationAreaWatch& instance();
+
+signals:
+    void availabilityChanged();
+
+private:
+    NotificationAreaWatch();
+};
 
 /// While alive, notificationAreaAvailable gives `available`: tests have no desktop.
 class NotificationAreaForTests final {
@@ -15,6 +29,7 @@ public:
     NotificationAreaForTests(const NotificationAreaForTests&) = delete;
     NotificationAreaForTests& operator=(const NotificationAreaForTests&) = delete;
 
+    /// Sends availabilityChanged, as a tray host that comes or goes does.
     void setAvailable(bool available);
 
 private:

@@ -2,8 +2,9 @@
 
 #include "core/autostart_entry.h"
 #include "core/errors.h"
+#include "core/fenra_programs.h"
+#include "core/file_system.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -48,14 +49,33 @@ QByteArray installedEntry() {
     throw IoError(ioErrorText(errno));
 }
 
+bool isUtf8(const std::string& name) {
+    return QString::fromUtf8(name).toStdString() == name;
+}
+
+// The command beside this window program, as the desktop entry starts it.
+std::string commandPath() {
+    const std::optional<std::string> command = programBesideThisOne(CommandProgramName);
+    if (!command) {
+        fail();
+    }
+    return *command;
+}
+
+bool commandPathIsUtf8() {
+    const std::optional<std::string> command = programBesideThisOne(CommandProgramName);
+    return command && isUtf8(*command);
+}
+
 void writeEntry() {
+    if (!canStartAtLogin()) {
+        throw IoError(NotUtf8FolderText);
+    }
     if (!QDir().mkpath(autostartFolder())) {
         fail();
     }
     const std::string entry =
-        autostartEntry(installedEntry().toStdString(),
-                       QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                       QFile::encodeName(QDir::currentPath()).toStdString());
+        autostartEntry(installedEntry().toStdString(), commandPath(), currentDirectory());
     // In place only once it is whole.
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) ||
@@ -67,6 +87,10 @@ void writeEntry() {
 }
 
 } // namespace
+
+bool canStartAtLogin() {
+    return commandPathIsUtf8() && isUtf8(currentDirectory());
+}
 
 bool startsAtLogin() {
     return QFile::exists(entryPath());

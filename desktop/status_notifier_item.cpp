@@ -35,10 +35,14 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Title READ Title)
     Q_PROPERTY(QString Status READ Status)
     Q_PROPERTY(int WindowId READ WindowId)
-    Q_PROPERTY(QString IconName READ IconName)
+    Q_PROPERTY(QString IconName READ noName)
     Q_PROPERTY(fenra::DBusImageList IconPixmap READ IconPixmap)
-    Q_PROPERTY(QString OverlayIconName READ IconName)
-    Q_PROPERTY(QString AttentionIconName READ IconName)
+    Q_PROPERTY(QString IconThemePath READ noName)
+    Q_PROPERTY(QString OverlayIconName READ noName)
+    Q_PROPERTY(fenra::DBusImageList OverlayIconPixmap READ noPictures)
+    Q_PROPERTY(QString AttentionIconName READ noName)
+    Q_PROPERTY(fenra::DBusImageList AttentionIconPixmap READ noPictures)
+    Q_PROPERTY(QString AttentionMovieName READ noName)
     Q_PROPERTY(fenra::DBusToolTip ToolTip READ ToolTip)
     Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ Menu)
@@ -51,7 +55,9 @@ public:
     QString Title() const { return QStringLiteral("Fenra"); }
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }
-    QString IconName() const { return {}; }
+    /// The picture is sent as pixels; there is no themed icon, overlay or attention state.
+    QString noName() const { return {}; }
+    DBusImageList noPictures() const { return {}; }
     DBusImageList IconPixmap() const { return m_item->images(); }
     DBusToolTip ToolTip() const { return {{}, {}, m_item->toolTip(), {}}; }
     /// The item has a window to bring back, so a left click activates it.
@@ -124,7 +130,7 @@ void StatusNotifierItem::setMenu(QMenu* menu) {
     if (menu == nullptr) {
         return;
     }
-    m_menuObject = new QObject(this);
+    m_menuObject = new DBusMenuObject(this);
     new DBusMenuExporter(m_menuObject, menu, [this] { emit menuAboutToShow(); });
     m_bus.registerObject(MenuPath, m_menuObject, QDBusConnection::ExportAdaptors);
 }

@@ -9,6 +9,8 @@
 
 namespace fenra {
 
+class DBusMenuObject;
+
 class StatusNotifierItem final : public TrayBackend {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ private:
     QString m_serviceName;
     DBusImageList m_images;
     QString m_toolTip;
-    QObject* m_menuObject = nullptr;
+    DBusMenuObject* m_menuObject = nullptr;
 };
 
 } // namespace fenra

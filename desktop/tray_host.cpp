@@ -6,8 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
-#include <QTimer>
 
 namespace fenra {
 
@@ -15,7 +13,6 @@ namespace {
 
 const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
-constexpr int XEmbedPollInterval = 1000;
 // A watcher that does not answer at once is treated as absent until it announces a host.
 constexpr int WatcherTimeout = 1000;
 
@@ -30,7 +27,7 @@ TrayHostWatch::TrayHostWatch(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus),
       m_watcher(new QDBusServiceWatcher(WatcherService, m_bus,
                                         QDBusServiceWatcher::WatchForOwnerChange, this)),
-      m_xembedPoll(new QTimer(this)) {
+      m_xembedTray(new X11TraySelectionWatch(this)) {
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
                 watcherOwnerChanged(newOwner);
@@ -40,18 +37,16 @@ TrayHostWatch::TrayHostWatch(const QDBusConnection& bus, QObject* parent)
     m_bus.connect(WatcherService, WatcherPath, WatcherService,
                   QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(hostUnregistered()));
     m_statusNotifierHost = watcherHasHost();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_xembedTray = xEmbedTrayOwned();
-        connect(m_xembedPoll, &QTimer::timeout, this, &TrayHostWatch::pollXEmbed);
-        m_xembedPoll->start(XEmbedPollInterval);
-    }
+    m_xembedOwned = m_xembedTray->isOwned();
+    connect(m_xembedTray, &X11TraySelectionWatch::ownerChanged, this,
+            [this] { setState(m_statusNotifierHost, m_xembedTray->isOwned()); });
 }
 
 TrayHostKind TrayHostWatch::kind() const {
     if (m_statusNotifierHost) {
         return TrayHostKind::StatusNotifier;
     }
-    return m_xembedTray ? TrayHostKind::XEmbed : TrayHostKind::None;
+    return m_xembedOwned ? TrayHostKind::XEmbed : TrayHostKind::None;
 }
 
 bool TrayHostWatch::watcherHasHost() const {
@@ -77,21 +72,17 @@ void TrayHostWatch::watcherOwnerChanged(const QString& newOwner) {
 }
 
 void TrayHostWatch::hostRegistered() {
-    setState(true, m_xembedTray);
+    setState(true, m_xembedOwned);
 }
 
 void TrayHostWatch::hostUnregistered() {
-    setState(watcherHasHost(), m_xembedTray);
+    setState(watcherHasHost(), m_xembedOwned);
 }
 
-void TrayHostWatch::pollXEmbed() {
-    setState(m_statusNotifierHost, xEmbedTrayOwned());
-}
-
-void TrayHostWatch::setState(bool statusNotifierHost, bool xembedTray) {
+void TrayHostWatch::setState(bool statusNotifierHost, bool xembedOwned) {
     const TrayHostKind before = kind();
     m_statusNotifierHost = statusNotifierHost;
-    m_xembedTray = xembedTray;
+    m_xembedOwned = xembedOwned;
     if (kind() != before) {
         emit changed();
     }

@@ -7,9 +7,10 @@
 #include <QString>
 
 class QDBusServiceWatcher;
-class QTimer;
 
 namespace fenra {
+
+class X11TraySelectionWatch;
 
 enum class TrayHostKind {
     None,
@@ -45,14 +46,13 @@ private slots:
 private:
     bool watcherHasHost() const;
     void watcherOwnerChanged(const QString& newOwner);
-    void pollXEmbed();
-    void setState(bool statusNotifierHost, bool xembedTray);
+    void setState(bool statusNotifierHost, bool xembedOwned);
 
     QDBusConnection m_bus;
     QDBusServiceWatcher* m_watcher;
-    QTimer* m_xembedPoll;
+    X11TraySelectionWatch* m_xembedTray;
     bool m_statusNotifierHost = false;
-    bool m_xembedTray = false;
+    bool m_xembedOwned = false;
 };
 
 } // namespace fenra

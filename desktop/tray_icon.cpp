@@ -53,16 +53,24 @@ void TrayIcon::setVisible(bool visible) {
     if (visible) {
         present();
     } else {
+        dropBackend();
+    }
+}
+
+void TrayIcon::dropBackend() {
+    if (m_backend) {
         m_backend.reset();
+        emit shownChanged();
     }
 }
 
 void TrayIcon::present() {
-    m_backend.reset();
+    dropBackend();
     m_backend = backendForHost();
     if (!m_backend) {
         return;
     }
+    emit shownChanged();
     // Queued: the host gets its reply, and the tray its mouse event, before the program opens a
     // window or a modal dialog.
     connect(m_backend.get(), &TrayBackend::activated, this, &TrayIcon::activated,

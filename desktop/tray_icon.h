@@ -32,6 +32,8 @@ public:
     /// Without a tray host the wish is kept, and met when one comes.
     void setVisible(bool visible);
     bool isVisible() const { return m_visible; }
+    /// A tray host shows the icon now.
+    bool isShown() const { return m_backend != nullptr; }
 
 signals:
     /// The user asked for the window: a double click on an XEmbed tray, Activate from a
@@ -39,10 +41,13 @@ signals:
     void activated();
     /// The menu is about to show: the host asked for it, or a right click pops it up.
     void menuAboutToShow();
+    /// isShown changed.
+    void shownChanged();
 
 private:
     /// Drops the icon from the host it was on and shows it on the host there is now.
     void present();
+    void dropBackend();
     std::unique_ptr<TrayBackend> backendForHost() const;
     void popUpMenu();
 

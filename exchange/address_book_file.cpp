@@ -1,10 +1,9 @@
 #include "exchange/address_book_file.h"
 
 #include "core/errors.h"
+#include "core/file_system.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fenra {
@@ -13,12 +12,7 @@ namespace {
 
 class OpenFile final {
 public:
-    explicit OpenFile(const std::string& path)
-        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (m_descriptor < 0) {
-            throw IoError(ioErrorText(errno));
-        }
-    }
+    explicit OpenFile(const std::string& path) : m_descriptor(openRegularFile(path)) {}
     ~OpenFile() { ::close(m_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -33,13 +27,6 @@ private:
 
 std::string readAddressBookFile(const std::string& path) {
     const OpenFile file(path);
-    struct stat status {};
-    if (::fstat(file.fd(), &status) != 0) {
-        throw IoError(ioErrorText(errno));
-    }
-    if (S_ISDIR(status.st_mode)) {
-        throw IoError(ioErrorText(EISDIR));
-    }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {

@@ -4,6 +4,7 @@
 #include "data/birthday_batch.h"
 #include "data/birthday_fields.h"
 #include "data/database.h"
+#include "exchange/composed_letters.h"
 
 #include <algorithm>
 
@@ -44,7 +45,8 @@ ImportReport importBirthdays(const std::string& databasePath, const CardFile& ca
             continue;
         }
         const CardBirthday& date = *person.birthday;
-        const TypedBirthday fields{utf8ToCp1252(person.name), std::to_string(date.day),
+        const TypedBirthday fields{utf8ToCp1252(withComposedLetters(person.name)),
+                                   std::to_string(date.day),
                                    FileMonthNames[static_cast<std::size_t>(date.month - 1)],
                                    date.year == 0 ? std::string() : std::to_string(date.year)};
         if (const auto reason = refusal(fields, currentYear)) {

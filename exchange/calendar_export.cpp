@@ -2,74 +2,111 @@
 
 #include "core/code_page.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
+#include <string>
 
 namespace fenra {
 
 namespace {
 
-// Years to start the events of people whose year of birth is not known; 1972 is a leap year,
-// so that a 29 February starts on its own day.
-constexpr int UnknownYear = 1970;
-constexpr int UnknownLeapYear = 1972;
-constexpr short DayOf29February = 60;
+// Events of people whose year of birth is not known start in this year: a leap year, and not
+// 1970, whose 1 January calcurse refuses as the start of its clock.
+constexpr int UnknownYear = 1972;
+constexpr int LastYear = 9999;
+constexpr std::string_view CalendarEnd = "END:VCALENDAR\r\n";
 
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+/// One yearly event: its first day, the rule's interval in years, and what its UID adds.
+struct Recurrence {
+    icaltimetype first;
+    int interval = 1;
+    bool onlyLeapDays = false;
+    std::string part;
+};
 
 icaltimetype dateOf(int year, int month, int day) {
     icaltimetype date = icaltime_null_date();
     date.year = year;
     date.month = month;
     date.day = day;
-    return icaltime_normalize(date);
+    return date;
 }
 
 // A year of five digits (a file edited by hand) has no place in a calendar date.
 bool yearKnown(const StoredBirthday& birthday) {
-    return birthday.year > 0 && birthday.year <= 9999;
+    return birthday.year > 0 && birthday.year <= LastYear;
 }
 
-icaltimetype firstDayOf(const StoredBirthday& birthday) {
-    const bool leapDay = birthday.month == 2 && birthday.day == 29;
-    const int year = yearKnown(birthday) ? birthday.year : leapDay ? UnknownLeapYear : UnknownYear;
-    // A 29 February in a year without one is shown on 1 March, as day 60 of that year.
-    return leapDay && !isLeapYear(year) ? dateOf(year, 3, 1)
-                                        : dateOf(year, birthday.month, birthday.day);
+/// The first year from `start` on that leaves `remainder` divided by `divisor`.
+int firstYearFrom(int start, int divisor, int remainder) {
+    return start + ((remainder - start % divisor) % divisor + divisor) % divisor;
 }
 
-icalrecurrencetype yearlyRule(const StoredBirthday& birthday) {
+/// 29 February comes every leap year on its own day; 1 March stands in for it in the three
+/// years after each leap year, and in the century years that are not leap years, each of these
+/// six kinds of year a rule of a fixed interval.
+std::vector<Recurrence> leapDayRecurrences(int start) {
+    std::vector<Recurrence> recurrences;
+    recurrences.push_back({dateOf(firstYearFrom(start, 4, 0), 2, 29), 1, true, ""});
+    for (int remainder = 1; remainder < 4; ++remainder) {
+        recurrences.push_back({dateOf(firstYearFrom(start, 4, remainder), 3, 1), 4, false,
+                               "-common" + std::to_string(remainder)});
+    }
+    for (int century = 1; century < 4; ++century) {
+        recurrences.push_back({dateOf(firstYearFrom(start, 400, century * 100), 3, 1), 400, false,
+                               "-century" + std::to_string(century)});
+    }
+    return recurrences;
+}
+
+std::vector<Recurrence> recurrencesOf(const StoredBirthday& birthday) {
+    const int start = yearKnown(birthday) ? birthday.year : UnknownYear;
+    if (birthday.month == 2 && birthday.day == 29) {
+        return leapDayRecurrences(start);
+    }
+    return {{dateOf(start, birthday.month, birthday.day), 1, false, ""}};
+}
+
+icalrecurrencetype ruleOf(const Recurrence& recurrence) {
     icalrecurrencetype rule;
     icalrecurrencetype_clear(&rule);
     rule.freq = ICAL_YEARLY_RECURRENCE;
-    if (birthday.month == 2 && birthday.day == 29) {
-        rule.by_year_day[0] = DayOf29February;
-        rule.by_year_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+    rule.interval = static_cast<short>(recurrence.interval);
+    if (recurrence.onlyLeapDays) {
+        rule.by_month[0] = 2;
+        rule.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        rule.by_month_day[0] = 29;
+        rule.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
     }
     return rule;
 }
 
-Component eventOf(const StoredBirthday& birthday, const icaltimetype& stamp) {
+std::string uidOf(const BirthdayIdentity& identity, const std::string& part) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(identity.hash));
+    const std::string occurrence =
+        identity.occurrence > 1 ? "-" + std::to_string(identity.occurrence) : "";
+    return hash + occurrence + part + "-birthday@fenra";
+}
+
+Component eventOf(const StoredBirthday& birthday, const Recurrence& recurrence,
+                  const std::string& uid, const icaltimetype& stamp) {
     const std::string name = cp1252ToUtf8(birthday.name);
     Component event(icalcomponent_new_vevent());
-    icalcomponent_add_property(event.get(), icalproperty_new_uid(birthdayUid(birthday).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
-    const icaltimetype first = firstDayOf(birthday);
-    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(first));
-    icaltimetype next = first;
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(recurrence.first));
+    icaltimetype next = recurrence.first;
     icaltime_adjust(&next, 1, 0, 0, 0);
     icalcomponent_add_property(event.get(), icalproperty_new_dtend(next));
-    icalcomponent_add_property(event.get(), icalproperty_new_rrule(yearlyRule(birthday)));
+    icalcomponent_add_property(event.get(), icalproperty_new_rrule(ruleOf(recurrence)));
     icalcomponent_add_property(event.get(),
                                icalproperty_new_summary((name + "'s birthday").c_str()));
     if (yearKnown(birthday)) {
@@ -81,47 +118,40 @@ Component eventOf(const StoredBirthday& birthday, const icaltimetype& stamp) {
     return event;
 }
 
-std::vector<std::string> linesOf(const char* text) {
-    std::vector<std::string> lines;
-    const std::string_view all(text);
-    for (std::size_t start = 0; start < all.size();) {
-        const std::size_t end = all.find("\r\n", start);
-        lines.emplace_back(all.substr(start, end - start));
-        start = end == std::string_view::npos ? all.size() : end + 2;
-    }
-    return lines;
+/// libical's text of a component, with the CR LF line ends and folding it gives a whole file.
+std::string textOf(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    std::string result(text);
+    std::free(text);
+    return result;
 }
 
 } // namespace
 
-std::string birthdayUid(const StoredBirthday& birthday) {
-    // FNV-1a over the name and the day: the same on every machine and in every version.
-    std::uint64_t hash = 14695981039346656037ULL;
-    const std::string key =
-        birthday.name + '\n' + std::to_string(birthday.month) + '-' + std::to_string(birthday.day);
-    for (const char c : key) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(text) + "-birthday@fenra";
-}
-
-std::vector<std::string> calendarLines(const std::vector<StoredBirthday>& birthdays,
-                                       std::time_t stamp) {
+CalendarWriter::CalendarWriter(TextWriter& out, std::time_t stamp) : m_out(out), m_stamp(stamp) {
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Fenra//Fenra 2.1//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    const icaltimetype stampTime =
-        icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
-    for (const StoredBirthday& birthday : birthdays) {
-        icalcomponent_add_component(calendar.get(), eventOf(birthday, stampTime).release());
+    const std::string text = textOf(calendar.get());
+    m_out.write(std::string_view(text).substr(0, text.size() - CalendarEnd.size()));
+}
+
+void CalendarWriter::add(const StoredBirthday& birthday) {
+    const BirthdayIdentity identity = m_identities.next(birthday);
+    const icaltimetype stamp =
+        icaltime_from_timet_with_zone(m_stamp, 0, icaltimezone_get_utc_timezone());
+    for (const Recurrence& recurrence : recurrencesOf(birthday)) {
+        if (recurrence.first.year <= LastYear) {
+            const Component event =
+                eventOf(birthday, recurrence, uidOf(identity, recurrence.part), stamp);
+            m_out.write(textOf(event.get()));
+        }
     }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    std::vector<std::string> lines = linesOf(text);
-    std::free(text);
-    return lines;
+}
+
+void CalendarWriter::finish() {
+    m_out.write(CalendarEnd);
 }
 
 } // namespace fenra

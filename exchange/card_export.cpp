@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 
 #include <cstdio>
+#include <string>
 
 namespace fenra {
 
@@ -14,10 +15,11 @@ bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// A semicolon may stay as it is in a value of one part, and abook keeps its backslash.
 std::string escaped(std::string_view text) {
     std::string result;
     for (const char c : text) {
-        if (c == '\\' || c == ',' || c == ';') {
+        if (c == '\\' || c == ',') {
             result += '\\';
         }
         result += c;
@@ -32,16 +34,38 @@ std::string birthdayValue(const StoredBirthday& birthday) {
         birthday.year > 0 && birthday.year <= 9999 &&
         !(birthday.month == 2 && birthday.day == 29 && !isLeapYear(birthday.year));
     if (yearFits) {
-        std::snprintf(text, sizeof text, "%04d%02d%02d", birthday.year, birthday.month,
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", birthday.year, birthday.month,
                       birthday.day);
     } else {
-        std::snprintf(text, sizeof text, "--%02d%02d", birthday.month, birthday.day);
+        std::snprintf(text, sizeof text, "--%02d-%02d", birthday.month, birthday.day);
     }
     return text;
 }
 
+/// A name-based UUID (version 8) made of the identity, so that the UID is the URI vCard 4.0
+/// asks for.
+std::string uidOf(const BirthdayIdentity& identity) {
+    const unsigned long long hash = identity.hash;
+    char text[64];
+    std::snprintf(text, sizeof text, "urn:uuid:%08llx-%04llx-8%03llx-%04llx-%012llx", hash >> 32,
+                  (hash >> 16) & 0xffff, (hash >> 4) & 0xfff, 0x8000 | ((hash & 0xf) << 8),
+                  static_cast<unsigned long long>(identity.occurrence) & 0xffffffffffffULL);
+    return text;
+}
+
+} // namespace
+
+void AddressBookWriter::add(const StoredBirthday& birthday) {
+    m_out.writeLine("BEGIN:VCARD");
+    m_out.writeLine("VERSION:4.0");
+    m_out.writeLine("UID:" + uidOf(m_identities.next(birthday)));
+    writeFolded("FN:" + escaped(cp1252ToUtf8(birthday.name)));
+    m_out.writeLine("BDAY:" + birthdayValue(birthday));
+    m_out.writeLine("END:VCARD");
+}
+
 /// Folds a line after at most 75 bytes, never inside a UTF-8 character.
-void addFolded(std::vector<std::string>& lines, std::string_view line) {
+void AddressBookWriter::writeFolded(std::string_view line) {
     std::string_view rest = line;
     std::string_view indent;
     while (rest.size() + indent.size() > FoldWidth) {
@@ -49,25 +73,11 @@ void addFolded(std::vector<std::string>& lines, std::string_view line) {
         while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) {
             --cut;
         }
-        lines.push_back(std::string(indent) + std::string(rest.substr(0, cut)));
+        m_out.writeLine(std::string(indent) + std::string(rest.substr(0, cut)));
         rest.remove_prefix(cut);
         indent = " ";
     }
-    lines.push_back(std::string(indent) + std::string(rest));
-}
-
-} // namespace
-
-std::vector<std::string> addressBookLines(const std::vector<StoredBirthday>& birthdays) {
-    std::vector<std::string> lines;
-    for (const StoredBirthday& birthday : birthdays) {
-        lines.emplace_back("BEGIN:VCARD");
-        lines.emplace_back("VERSION:4.0");
-        addFolded(lines, "FN:" + escaped(cp1252ToUtf8(birthday.name)));
-        lines.push_back("BDAY:" + birthdayValue(birthday));
-        lines.emplace_back("END:VCARD");
-    }
-    return lines;
+    m_out.writeLine(std::string(indent) + std::string(rest));
 }
 
 } // namespace fenra

@@ -11,19 +11,15 @@
 #include "exchange/calendar_export.h"
 #include "exchange/card_export.h"
 #include "exchange/import_report.h"
+#include "exchange/visible_text.h"
 
 #include <ctime>
+#include <functional>
 #include <limits>
 
 namespace fenra {
 
 namespace {
-
-std::vector<std::string> exportLines(const std::vector<StoredBirthday>& birthdays,
-                                     ExportFormat format) {
-    return format == ExportFormat::Calendar ? calendarLines(birthdays, std::time(nullptr))
-                                            : addressBookLines(birthdays);
-}
 
 CardFile readCards(const std::string& file) {
     std::string text;
@@ -39,13 +35,42 @@ CardFile readCards(const std::string& file) {
     return cards;
 }
 
-// The target's own failures come without a name, so a missing database says it is the one.
-std::vector<StoredBirthday> birthdaysOf(const std::string& databasePath) {
+// The target's own failures come without a name, so a failing database says it is the one.
+// Each birthday is written as it is read, so that no export holds the whole file.
+void forEachBirthdayOf(const std::string& databasePath,
+                       const std::function<void(const StoredBirthday&)>& write) {
     try {
-        return readBirthdays(databasePath);
+        forEachBirthday(databasePath, [&](const StoredBirthday& birthday) {
+            try {
+                write(birthday);
+            } catch (const IoError& error) {
+                throw FenraError(error.what());
+            }
+        });
     } catch (const IoError& error) {
         throw IoError(databasePath + ": " + error.what());
     }
+}
+
+std::size_t writeCalendar(const std::string& databasePath, TextWriter& out) {
+    std::size_t count = 0;
+    CalendarWriter calendar(out, std::time(nullptr));
+    forEachBirthdayOf(databasePath, [&](const StoredBirthday& birthday) {
+        calendar.add(birthday);
+        ++count;
+    });
+    calendar.finish();
+    return count;
+}
+
+std::size_t writeAddressBook(const std::string& databasePath, TextWriter& out) {
+    std::size_t count = 0;
+    AddressBookWriter addressBook(out);
+    forEachBirthdayOf(databasePath, [&](const StoredBirthday& birthday) {
+        addressBook.add(birthday);
+        ++count;
+    });
+    return count;
 }
 
 ImportReport intoDatabase(const std::string& databasePath, const CardFile& cards, int currentYear) {
@@ -81,14 +106,12 @@ std::optional<ExportFormat> exportFormatOf(const std::string& file) {
 
 std::size_t exportBirthdays(const std::string& databasePath, const std::string& file,
                             ExportFormat format) {
-    const std::vector<StoredBirthday> birthdays = birthdaysOf(databasePath);
-    const std::vector<std::string> lines = exportLines(birthdays, format);
     ReplacingTextWriter writer(file, file + ".part");
-    for (const std::string& line : lines) {
-        writer.writeLine(line);
-    }
+    const std::size_t count = format == ExportFormat::Calendar
+                                  ? writeCalendar(databasePath, writer)
+                                  : writeAddressBook(databasePath, writer);
     writer.commit();
-    return birthdays.size();
+    return count;
 }
 
 int importCommand(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -106,7 +129,7 @@ int importCommand(const std::string& file, std::ostream& out, std::ostream& err)
         }
         return 0;
     } catch (const FenraError& error) {
-        err << error.what() << '\n';
+        err << visibleControls(error.what()) << '\n';
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "exchange/import_report.h"
 
+#include "exchange/visible_text.h"
+
 #include <algorithm>
 
 namespace fenra {
@@ -11,7 +13,7 @@ void addListed(std::vector<std::string>& lines, const CountedList<Item>& items,
                std::size_t listedAtMost, Describe&& describe) {
     const std::size_t listed = std::min(items.first.size(), listedAtMost);
     for (std::size_t i = 0; i < listed; ++i) {
-        lines.push_back("  " + describe(items.first[i]));
+        lines.push_back("  " + visibleControls(describe(items.first[i])));
     }
     if (items.count > listed) {
         lines.push_back("  and " + std::to_string(items.count - listed) + " more");

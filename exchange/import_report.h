@@ -10,7 +10,8 @@
 namespace fenra {
 
 /// UTF-8 lines: the counts, each refused person and unreadable card on a line of its own; past
-/// `listedAtMost` of a kind (or the ones kept), one line says how many more there are.
+/// `listedAtMost` of a kind (or the ones kept), one line says how many more there are. What
+/// the cards hold is shown with its control characters made visible.
 std::vector<std::string> reportLines(const ImportReport& report, std::size_t listedAtMost);
 
 } // namespace fenra

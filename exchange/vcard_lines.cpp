@@ -111,6 +111,18 @@ bool ContentLine::isQuotedPrintable() const {
     return false;
 }
 
+bool ContentLine::isBase64() const {
+    for (const VCardParameter& candidate : parameters) {
+        const bool encoding = candidate.name.empty() || candidate.name == "ENCODING";
+        if (encoding &&
+            (sameIgnoringAsciiCase(candidate.value, "BASE64") ||
+             (!candidate.name.empty() && sameIgnoringAsciiCase(candidate.value, "B")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ContentLineReader::ContentLineReader(std::string_view text) : m_text(text) {
     // A byte-order mark is no part of the first line.
     if (m_text.substr(0, 3) == "\xEF\xBB\xBF") {

@@ -29,6 +29,8 @@ struct ContentLine {
     std::optional<std::string_view> parameter(std::string_view upperName) const;
     /// True for ENCODING=QUOTED-PRINTABLE and for 2.1's bare QUOTED-PRINTABLE.
     bool isQuotedPrintable() const;
+    /// True for ENCODING=B (3.0), ENCODING=BASE64 and 2.1's bare BASE64.
+    bool isBase64() const;
 };
 
 /// Hands out the content lines of a text one by one. Lines end at CR LF, LF or CR; a line that

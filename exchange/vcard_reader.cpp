@@ -45,6 +45,11 @@ public:
             m_fullName = decoded(line, "FN");
         } else if (line.name == "N" && !m_structuredName) {
             m_structuredName = decoded(line, "N");
+        } else if (line.name == "EMAIL") {
+            // An address that cannot be decoded costs the card only that address.
+            if (const std::optional<std::string> email = decodedValue(line)) {
+                m_emails.push_back(withoutOuterBlanks(unescapedText(*email)));
+            }
         } else if (line.name == "BDAY" && !m_birthday) {
             m_birthday = decoded(line, "BDAY");
             if (const auto omitted = line.parameter("X-APPLE-OMIT-YEAR")) {
@@ -76,6 +81,8 @@ public:
                 return;
             }
         }
+        person.emails = m_emails;
+        std::erase(person.emails, std::string());
         file.people.push_back(std::move(person));
     }
 
@@ -99,12 +106,22 @@ private:
     std::optional<std::string> m_structuredName;
     std::optional<std::string> m_birthday;
     std::optional<std::string> m_omittedYear;
+    std::vector<std::string> m_emails;
     std::optional<std::string> m_fault;
 };
+
+/// A text of UTF-16 with its byte-order mark, as UTF-8; empty for any other text.
+std::optional<std::string> utf16AsUtf8(std::string_view text) {
+    const bool marked = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    return marked ? toUtf8(text, "UTF-16") : std::nullopt;
+}
 
 } // namespace
 
 CardFile parseCards(std::string_view text) {
+    if (const std::optional<std::string> utf8 = utf16AsUtf8(text)) {
+        return parseCards(*utf8);
+    }
     CardFile file;
     ContentLineReader reader(text);
     std::optional<CardInProgress> card;

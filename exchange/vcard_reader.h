@@ -18,6 +18,8 @@ struct CardPerson {
     std::string name;
     /// Empty when the card has no BDAY (or an empty one).
     std::optional<CardBirthday> birthday;
+    /// UTF-8, every EMAIL in the card's order.
+    std::vector<std::string> emails;
 };
 
 struct UnreadableCard {
@@ -35,7 +37,8 @@ struct CardFile {
     CountedList<UnreadableCard> unreadable;
 };
 
-/// Reads the cards of a file's text. Never fails: a file without any card gives `cards` 0.
+/// Reads the cards of a file's text, UTF-8 or UTF-16 with its byte-order mark. Never fails: a
+/// file without any card gives `cards` 0.
 CardFile parseCards(std::string_view text);
 
 } // namespace fenra

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 #include <vector>
 
 namespace fenra {
@@ -30,6 +31,42 @@ std::string quotedPrintableDecoded(std::string_view text) {
             i += 2;
         } else {
             decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+int base64Digit(char c) {
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t at = Digits.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+/// Blanks are passed over (a folded value keeps them); empty on any other character that is no
+/// base64 digit, or on digits after the padding.
+std::optional<std::string> base64Decoded(std::string_view text) {
+    std::string decoded;
+    unsigned bits = 0;
+    int bitCount = 0;
+    bool padded = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t') {
+            continue;
+        }
+        if (c == '=') {
+            padded = true;
+            continue;
+        }
+        const int digit = base64Digit(c);
+        if (digit < 0 || padded) {
+            return std::nullopt;
+        }
+        bits = (bits << 6 | static_cast<unsigned>(digit)) & 0xFFFFFF;
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            decoded += static_cast<char>((bits >> bitCount) & 0xFF);
         }
     }
     return decoded;
@@ -78,26 +115,6 @@ bool isUtf8(std::string_view text) {
         i += length;
     }
     return true;
-}
-
-std::optional<std::string> toUtf8(std::string_view text, const std::string& charset) {
-    const iconv_t converter = iconv_open("UTF-8", charset.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return std::nullopt;
-    }
-    std::string input(text);
-    std::string output(text.size() * 4 + 16, '\0');
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
-        return std::nullopt;
-    }
-    output.resize(output.size() - outLeft);
-    return output;
 }
 
 bool isDigits(std::string_view text) {
@@ -178,9 +195,37 @@ std::string valuesJoined(std::string_view part) {
 
 } // namespace
 
+std::optional<std::string> toUtf8(std::string_view text, const std::string& charset) {
+    const iconv_t converter = iconv_open("UTF-8", charset.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string input(text);
+    std::string output(text.size() * 4 + 16, '\0');
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char* out = output.data();
+    std::size_t outLeft = output.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
+        return std::nullopt;
+    }
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
 std::optional<std::string> decodedValue(const ContentLine& line) {
-    const std::string raw =
-        line.isQuotedPrintable() ? quotedPrintableDecoded(line.value) : line.value;
+    std::string raw = line.value;
+    if (line.isQuotedPrintable()) {
+        raw = quotedPrintableDecoded(line.value);
+    } else if (line.isBase64()) {
+        std::optional<std::string> decoded = base64Decoded(line.value);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        raw = std::move(*decoded);
+    }
     const std::optional<std::string_view> charset = line.parameter("CHARSET");
     if (charset && !sameIgnoringAsciiCase(*charset, "UTF-8")) {
         return toUtf8(raw, std::string(*charset));

@@ -10,9 +10,12 @@
 
 namespace fenra {
 
-/// The value as UTF-8, quoted-printable decoded and converted from its CHARSET; empty when it
-/// is no valid text in that character set (or the character set is unknown).
+/// The value as UTF-8, quoted-printable or base64 decoded and converted from its CHARSET; empty
+/// when it is no valid text in that character set (or the character set is unknown).
 std::optional<std::string> decodedValue(const ContentLine& line);
+
+/// `text` in `charset` (an iconv name) as UTF-8; empty when it is no valid text in it.
+std::optional<std::string> toUtf8(std::string_view text, const std::string& charset);
 
 /// Text with its backslash escapes resolved ("\," is a comma, "\n" a line break).
 std::string unescapedText(std::string_view text);

@@ -11,12 +11,13 @@
 
 namespace fenra {
 
-DialogShows makeDialogShows(Settings& settings, const std::string& startFolder, QWidget* parent) {
+DialogShows makeDialogShows(Settings& settings, const std::string& startFolder,
+                            const std::vector<AddressBookPerson>& people, QWidget* parent) {
     DialogShows shows;
     shows.about = showAboutBox;
     shows.help = [&startFolder] { showHelpWindow(startFolder); };
     shows.fonts = [&settings, parent] { showFontDialog(settings, parent); };
-    shows.search = [parent] { showSearchDialog(parent); };
+    shows.search = [parent, &people] { showSearchDialog(parent, people); };
     shows.editBirthdays = [parent] { showEditBirthdaysDialog(parent); };
     shows.view = [&settings, parent] {
         DesktopChoices desktop = storedDesktopChoices();

@@ -1,10 +1,12 @@
 // The dialog each command of the main window opens, one "show" operation per dialog.
 #pragma once
 
+#include "data/address_book_person.h"
 #include "data/settings.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,7 +23,8 @@ struct DialogShows {
 };
 
 /// The program's dialogs, editing `settings` in place and owned by `parent` while open.
-/// `startFolder` is read when a dialog opens.
-DialogShows makeDialogShows(Settings& settings, const std::string& startFolder, QWidget* parent);
+/// `startFolder` and the address books' `people` are read when a dialog opens.
+DialogShows makeDialogShows(Settings& settings, const std::string& startFolder,
+                            const std::vector<AddressBookPerson>& people, QWidget* parent);
 
 } // namespace fenra

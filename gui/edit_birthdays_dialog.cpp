@@ -367,8 +367,10 @@ void EditBirthdaysDialog::emptyFields() {
 }
 
 TypedBirthday EditBirthdaysDialog::typedBirthday() const {
-    return {fromQt(m_nameField->text()), fromQt(m_dayField->lineEdit()->text()),
-            fromQt(m_monthBox->currentText()), fromQt(m_yearField->lineEdit()->text())};
+    // A pasted name may spell a letter and its accent apart; composed, it fits Windows-1252.
+    return {fromQt(m_nameField->text().normalized(QString::NormalizationForm_C)),
+            fromQt(m_dayField->lineEdit()->text()), fromQt(m_monthBox->currentText()),
+            fromQt(m_yearField->lineEdit()->text())};
 }
 
 bool EditBirthdaysDialog::showFieldFaults(const TypedBirthday& fields, bool checkDuplicate) {

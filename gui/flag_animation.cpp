@@ -16,20 +16,34 @@ constexpr int FrameInterval = 100;
 FlagAnimation::FlagAnimation(TrayIcon& icon, QObject* parent)
     : QObject(parent), m_icon(icon),
       m_stopAction(new QAction(QStringLiteral("Stop turning"), this)) {
+    for (int frame = 1; frame <= FrameCount; ++frame) {
+        m_frames.append(loadIconResource(QStringLiteral("ICON_%1").arg(frame)));
+    }
     m_timer.setInterval(FrameInterval);
     connect(&m_timer, &QTimer::timeout, this, guarded([this] { showNextFrame(); }));
+    connect(&m_icon, &TrayIcon::shownChanged, this, &FlagAnimation::runTimerWhileShown);
     connect(m_stopAction, &QAction::triggered, this, &FlagAnimation::stopForGood);
     m_stopAction->setEnabled(false);
 }
 
 void FlagAnimation::start() {
-    m_timer.start();
+    m_turning = true;
     m_stopAction->setEnabled(true);
+    runTimerWhileShown();
 }
 
 void FlagAnimation::stop() {
-    m_timer.stop();
+    m_turning = false;
     m_stopAction->setEnabled(false);
+    runTimerWhileShown();
+}
+
+void FlagAnimation::runTimerWhileShown() {
+    if (!m_turning || !m_icon.isShown()) {
+        m_timer.stop();
+    } else if (!m_timer.isActive()) {
+        m_timer.start();
+    }
 }
 
 void FlagAnimation::stopForGood() {
@@ -38,7 +52,7 @@ void FlagAnimation::stopForGood() {
 }
 
 void FlagAnimation::showNextFrame() {
-    m_icon.setIcon(loadIconResource(QStringLiteral("ICON_%1").arg(m_nextFrame)));
+    m_icon.setIcon(m_frames.at(m_nextFrame - 1));
     m_nextFrame = m_nextFrame % FrameCount + 1;
 }
 

@@ -1,7 +1,9 @@
 // The tray flag turns, ten pictures a second, while a birthday is near; the user may stop it
-// for good.
+// for good. Its timer runs only while a tray shows the icon.
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -20,7 +22,7 @@ public:
     QAction* stopAction() const { return m_stopAction; }
     /// False once the user stopped the flag.
     bool isAllowed() const { return m_allowed; }
-    bool isTurning() const { return m_timer.isActive(); }
+    bool isTurning() const { return m_turning; }
 
 public slots:
     void start();
@@ -32,9 +34,13 @@ public slots:
     void showNextFrame();
 
 private:
+    void runTimerWhileShown();
+
     TrayIcon& m_icon;
     QTimer m_timer;
     QAction* m_stopAction;
+    QList<QIcon> m_frames;
+    bool m_turning = false;
     int m_nextFrame = 2;
     bool m_allowed = true;
 };

@@ -9,11 +9,13 @@
 #include "data/database.h"
 #include "data/date_line.h"
 #include "data/settings_file.h"
+#include "desktop/desktop_settings.h"
 #include "desktop/icon_resource.h"
 #include "desktop/program_title.h"
 #include "desktop/task_bar_entry.h"
 #include "desktop/tray_icon.h"
 #include "gui/about_dialog.h"
+#include "gui/address_book_source.h"
 #include "gui/birthday_exchange.h"
 #include "gui/birthday_notifier.h"
 #include "gui/birthday_sound.h"
@@ -69,11 +71,11 @@ QFont designFont() {
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
-            list->addItem(toQt(line));
+        const QString text = QString::fromStdString(line);
+        if (text.size() <= LongestShownLine) {
+            list->addItem(text);
         } else {
-            list->addItem(toQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
-                          QChar(0x2026));
+            list->addItem(text.left(LongestShownLine - 1) + QChar(0x2026));
         }
     }
 }
@@ -115,7 +117,8 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
         stack->addWidget(list);
     }
     stack->addStretch(1);
-    m_dialogs = makeDialogShows(m_settings, m_startFolder, this);
+    m_addressBooks = new AddressBookSource(this);
+    m_dialogs = makeDialogShows(m_settings, m_startFolder, m_addressBooks->people(), this);
     m_trayIcon = new TrayIcon(this);
     m_flag = new FlagAnimation(*m_trayIcon, this);
     m_taskBarEntry = new TaskBarEntry(*this);
@@ -132,6 +135,7 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
     m_dayChangeWatch = new DayChangeWatch(this);
     connect(m_dayChangeWatch, &DayChangeWatch::dayChanged, this,
             guarded([this] { moveToNewDay(); }));
+    connect(m_addressBooks, &AddressBookSource::peopleChanged, this, guarded([this] { rescan(); }));
     setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
 }
 
@@ -325,11 +329,20 @@ void MainWindow::startUp() {
     }
     applyFonts();
     m_endsAtStartUp = !checkStartFiles();
+    m_addressBooks->setPaths(addressBookPaths());
     scanBirthdays();
-    playBirthdaySound();
+    // The address books' birthdays count too, once read.
+    m_addressBooks->whenRead([this] { playBirthdaySound(); });
     applyVisibility();
     QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
-    m_notifier->tellDay(m_lastScanTime, m_startFolder);
+    // The first frame does not wait for the notifications, which read the database again; the
+    // address books' birthdays count too, once read.
+    m_addressBooks->whenRead([this] {
+        QTimer::singleShot(0, this, guarded([this] {
+                               m_notifier->tellDay(m_lastScanTime, m_startFolder,
+                                                   m_addressBooks->people());
+                           }));
+    });
 }
 
 std::array<DesignFont, 6> MainWindow::designFonts() const {
@@ -392,8 +405,9 @@ void MainWindow::scanBirthdays() {
     };
     ScanResult result;
     try {
-        fenra::scanBirthdays(DatabaseFile, m_lastScanTime, userLocaleNames(),
-                             scanSettingsOf(m_settings), m_flag->isAllowed(), result);
+        fenra::scanBirthdays(DatabaseFile, m_addressBooks->people(), m_lastScanTime,
+                             userLocaleNames(), scanSettingsOf(m_settings), m_flag->isAllowed(),
+                             result);
     } catch (...) {
         showLines(result);
         throw;
@@ -403,7 +417,7 @@ void MainWindow::scanBirthdays() {
     fillList(m_pastList, result.listLines[0]);
     fillList(m_todayList, result.listLines[1]);
     fillList(m_comingList, result.listLines[2]);
-    m_trayIcon->setToolTip(toQt(result.toolTip));
+    m_trayIcon->setToolTip(QString::fromStdString(result.toolTip));
     layoutWindow();
 }
 
@@ -417,7 +431,7 @@ void MainWindow::rescan() {
 
 void MainWindow::moveToNewDay() {
     rescan();
-    m_notifier->tellDay(m_lastScanTime, m_startFolder);
+    m_notifier->tellDay(m_lastScanTime, m_startFolder, m_addressBooks->people());
 }
 
 void MainWindow::runDialogCommand(const std::function<void()>& showDialog,
@@ -465,6 +479,7 @@ void MainWindow::showViewSettings() {
         [this] {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
             setCurrentDirectory(m_startFolder);
+            m_addressBooks->setPaths(addressBookPaths());
             scanBirthdays();
             applyVisibility();
             saveSettings();

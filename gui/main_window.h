@@ -17,6 +17,7 @@ class QMenu;
 
 namespace fenra {
 
+class AddressBookSource;
 class BirthdayNotifier;
 class BirthdaySound;
 class DayChangeWatch;
@@ -90,11 +91,13 @@ private:
     void scanBirthdays();
     void rescan();
     void applyFonts();
+    /// The lists, the task-bar entry and the tray icon as the settings choose.
     void applyVisibility();
+    void showChosenParts();
     void layoutWindow();
     void applyListHeights(const Layout& layout, const std::array<int, 3>& heights);
     void resizeInside(int width, int height);
-    int frameWidth() const;
+    void activateLayouts();
     int frameHeight() const;
     int menuBarHeight() const;
     int screenWidth() const;
@@ -125,14 +128,13 @@ private:
     DayChangeWatch* m_dayChangeWatch;
     BirthdaySound* m_sound;
     BirthdayNotifier* m_notifier;
+    AddressBookSource* m_addressBooks;
     WindowSettings m_windowSettings;
 
     /// The moment of the latest scan, whose day the window shows.
     LocalDateTime m_lastScanTime;
     /// Characters of one list line, set by the scan and read by the layout.
     std::size_t m_listLineWidth = 0;
-    /// The inside size last asked for, which the window may not have reached yet.
-    QSize m_laidOutSize;
     /// The key last pressed while the window itself had the focus.
     int m_pressedKey = 0;
     bool m_endsAtStartUp = false;

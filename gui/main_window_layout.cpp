@@ -120,29 +120,24 @@ void MainWindow::applyFonts() {
 }
 
 void MainWindow::applyVisibility() {
-    // A menu bar without visible menus takes no room, and its shortcuts still work. In
-    // Fenra for Windows the menu bar lay outside the window's inside, so the inside keeps its
-    // height.
-    const int menuBefore = menuBarHeight();
+    // Every list shows here, an empty one as a blank strip of its height until the next layout
+    // hides it.
+    for (QListWidget* list : lists()) {
+        list->setVisible(m_settings.showBirthdays);
+    }
+    resizeInside(width(), height());
+    m_taskBarEntry->hideEntry();
+    m_trayIcon->setVisible(m_settings.showTrayIcon);
+}
+
+void MainWindow::showChosenParts() {
+    // A menu bar without visible menus takes no room, and its shortcuts still work.
     for (QMenu* menu : m_mainMenus) {
         menu->menuAction()->setVisible(m_settings.showMenuBar);
     }
     m_moonLine->setVisible(m_settings.showMoon);
     m_dateLine->setVisible(m_settings.showDate);
     m_countdownLine->setVisible(m_settings.showCountdown);
-    for (QListWidget* list : lists()) {
-        list->setVisible(m_settings.showBirthdays);
-    }
-    // The size the layout asked for may have been held up by lines that were still shown.
-    const QSize inside = m_laidOutSize.isValid() ? m_laidOutSize : size();
-    resizeInside(inside.width(), inside.height() + menuBarHeight() - menuBefore);
-    m_taskBarEntry->hideEntry();
-    m_trayIcon->setVisible(m_settings.showTrayIcon);
-}
-
-int MainWindow::frameWidth() const {
-    // Known once the window manager has framed the window; 0 before.
-    return frameGeometry().width() - geometry().width();
 }
 
 int MainWindow::frameHeight() const {
@@ -154,14 +149,17 @@ int MainWindow::frameHeight() const {
 
 void MainWindow::resizeInside(int width, int height) {
     width = std::max(width, SmallestInsideWidth);
-    m_laidOutSize = QSize(width, height);
+    activateLayouts();
+    // A size fixed to the layout is what window managers honour to offer no maximise and no
+    // resize; the minimum is the contents', which the size never goes below.
+    setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::activateLayouts() {
     // The window's smallest size follows its contents only once its layouts, the inner one
     // first, have seen them.
     centralWidget()->layout()->activate();
     layout()->activate();
-    // A size fixed to the layout is what window managers honour to offer no maximise and no
-    // resize; the minimum is the contents', which the size never goes below.
-    setFixedSize(QSize(width, height).expandedTo(minimumSizeHint()));
 }
 
 int MainWindow::screenWidth() const {
@@ -186,6 +184,9 @@ int MainWindow::menuBarHeight() const {
 }
 
 void MainWindow::layoutWindow() {
+    // Every part takes its place before anything is measured, so that nothing of the layout
+    // before holds the window's size.
+    showChosenParts();
     LayoutInput input;
     input.showMenu = m_settings.showMenuBar;
     input.showBirthdays = m_settings.showBirthdays;
@@ -194,7 +195,6 @@ void MainWindow::layoutWindow() {
                    lineOf(m_moonLine, m_settings.showMoon)};
     input.lists = {listOf(m_pastList), listOf(m_todayList), listOf(m_comingList)};
     input.listLineWidth = m_listLineWidth;
-    input.smallestWidth = minimumSizeHint().width() + frameWidth();
     const Layout layout = layoutWindowFor(input);
     // Fenra for Windows' sizes hold its frame and menu bar; ours are the window manager's and Qt's.
     const int inside = layout.height - layout.frameHeight + menuBarHeight();
@@ -204,7 +204,12 @@ void MainWindow::layoutWindow() {
         inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
                             : layout.listHeights;
     applyListHeights(layout, heights);
-    resizeInside(std::min(layout.width, screenWidth()) - frameWidth(),
+    activateLayouts();
+    // The estimate is of an outer width, but the frame is known only once the window is mapped:
+    // every layout takes it as the inside width, as the first one must, so that the size does
+    // not depend on when it was laid out.
+    const int estimatedWidth = layoutWidthFor(input, minimumSizeHint().width());
+    resizeInside(std::min(estimatedWidth, screenWidth()),
                  inside - listsHeight + heights[0] + heights[1] + heights[2]);
     // The lines may stand a few pixels taller than the estimate: the tallest list gives them up.
     const int overflow = height() + frameHeight() - roomBelowTop();
@@ -223,11 +228,7 @@ void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>
         list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // Never narrower than its longest line, whatever the estimate says.
         list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
-        if (layout.listHidden[k]) {
-            list->hide();
-        } else if (m_settings.showBirthdays) {
-            list->show();
-        }
+        list->setVisible(m_settings.showBirthdays && !layout.listHidden[k]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/birthday_search.h"
 #include "data/database.h"
 #include "desktop/icon_resource.h"
+#include "gui/address_book_search.h"
 #include "widgets/guard.h"
 #include "widgets/modal.h"
 #include "widgets/number_field.h"
@@ -54,7 +55,8 @@ bool dayGiven(const QString& day) {
 
 } // namespace
 
-SearchDialog::SearchDialog(QWidget* parent) : Dialog(parent) {
+SearchDialog::SearchDialog(QWidget* parent, std::span<const AddressBookPerson> people)
+    : Dialog(parent), m_people(people) {
     setWindowTitle(QStringLiteral("Search"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -181,6 +183,7 @@ void SearchDialog::searchByTypedName() {
                      [this](std::string_view month, std::string_view day,
                             std::string_view listText) { addHit(month, day, listText); });
     }
+    addOutputLines(peopleHitsByName(m_people, typed, m_matchCaseBox->isChecked(), outputLines()));
     if (m_resultList->count() == 0) {
         addOutputLine(QStringLiteral("No match for `") + typed + QLatin1Char('`'));
     }
@@ -198,6 +201,7 @@ void SearchDialog::searchByTypedDate() {
         searchByDate(DatabaseFile, *day, *month,
                      [this](std::string_view hitMonth, std::string_view hitDay,
                             std::string_view listText) { addHit(hitMonth, hitDay, listText); });
+        addOutputLines(peopleHitsByDate(m_people, *day, *month, outputLines()));
     }
     if (m_resultList->count() == 0) {
         addOutputLine(QStringLiteral("No matches!"));
@@ -224,13 +228,27 @@ void SearchDialog::makeDefault(QPushButton* button) {
     setDefaultButtons({button});
 }
 
+void SearchDialog::addOutputLines(const QStringList& lines) {
+    for (const QString& line : lines) {
+        addOutputLine(line);
+    }
+}
+
+QStringList SearchDialog::outputLines() const {
+    QStringList lines;
+    for (int row = 0; row < m_resultList->count(); ++row) {
+        lines << m_resultList->item(row)->text();
+    }
+    return lines;
+}
+
 void SearchDialog::addOutputLine(const QString& line) {
     auto* item = new QListWidgetItem(line, m_resultList);
     item->setSizeHint(QSize(m_resultList->fontMetrics().horizontalAdvance(line), OutputRowHeight));
 }
 
-void showSearchDialog(QWidget* parent) {
-    SearchDialog dialog(parent);
+void showSearchDialog(QWidget* parent, std::span<const AddressBookPerson> people) {
+    SearchDialog dialog(parent, people);
     centreOnScreen(dialog);
     showModal(dialog);
 }

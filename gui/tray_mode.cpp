@@ -17,7 +17,6 @@ namespace fenra {
 namespace {
 constexpr int DesignHideDelay = 10000;
 constexpr int EscapeRearmDelay = 100;
-constexpr int NotificationAreaPollInterval = 1000;
 } // namespace
 
 TrayMode::TrayMode(QWidget& window, TrayIcon& icon, TaskBarEntry& entry, Settings& settings,
@@ -30,8 +29,8 @@ TrayMode::TrayMode(QWidget& window, TrayIcon& icon, TaskBarEntry& entry, Setting
     m_escapeRearm.setInterval(EscapeRearmDelay);
     m_escapeRearm.setSingleShot(true);
     connect(&m_escapeRearm, &QTimer::timeout, this, [this] { m_escapeArmed = true; });
-    m_areaWatch.setInterval(NotificationAreaPollInterval);
-    connect(&m_areaWatch, &QTimer::timeout, this, guarded([this] { watchForNotificationArea(); }));
+    connect(&NotificationAreaWatch::instance(), &NotificationAreaWatch::availabilityChanged, this,
+            guarded([this] { watchForNotificationArea(); }));
     connect(&entry, &TaskBarEntry::minimized, this, guarded([this] { minimizeToTray(); }));
 }
 
@@ -65,7 +64,7 @@ void TrayMode::goToTray() {
         minimizeInPlaceOfTray();
         return;
     }
-    m_areaWatch.stop();
+    m_waitingForArea = false;
     m_window.hide();
     m_removeItem.setEnabled(false);
     m_icon.setVisible(true);
@@ -96,12 +95,15 @@ void TrayMode::removeTrayIcon() {
 void TrayMode::minimizeInPlaceOfTray() {
     // Hidden without a tray icon, the window could never be reached again.
     m_entry.minimizeWithEntry();
-    m_areaWatch.start();
+    m_waitingForArea = true;
 }
 
 void TrayMode::watchForNotificationArea() {
+    if (!m_waitingForArea) {
+        return;
+    }
     if (!m_window.isMinimized()) {
-        m_areaWatch.stop();
+        m_waitingForArea = false;
     } else if (notificationAreaAvailable()) {
         goToTray();
     }

@@ -56,8 +56,8 @@ private:
     QAction& m_removeItem;
     QTimer m_hideTimer;
     QTimer m_escapeRearm;
-    /// Looks for a notification area while the window stands minimised in place of the tray.
-    QTimer m_areaWatch;
+    /// The window stands minimised in place of the tray until a notification area comes.
+    bool m_waitingForArea = false;
     bool m_escapeArmed = true;
     bool m_startsInTray = false;
 };

@@ -1,5 +1,6 @@
 #include "gui/view_settings_dialog.h"
 
+#include "gui/address_books_dialog.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/dialog_font.h"
 #include "widgets/double_click.h"
@@ -203,11 +204,15 @@ QGroupBox* ViewSettingsDialog::createDesktopFrame() {
     auto* daysBeforeLabel = new QLabel(QStringLiteral("remind days before"), frame);
     daysBeforeLabel->setBuddy(m_daysBeforeField);
     m_startAtLoginBox = new QCheckBox(QStringLiteral("start at log-in"), frame);
+    auto* addressBooksButton = new QPushButton(QStringLiteral("Address books..."), frame);
+    connect(addressBooksButton, &QPushButton::clicked, this,
+            guarded([this] { editAddressBooks(this); }));
 
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(row({m_notificationsBox, m_notifyTimeField}));
     layout->addLayout(row({daysBeforeLabel, m_daysBeforeField}, 1));
     layout->addLayout(row({m_startAtLoginBox}));
+    layout->addLayout(row({addressBooksButton}));
     layout->addStretch(1);
     return frame;
 }
@@ -223,6 +228,9 @@ void ViewSettingsDialog::connectControls() {
     onToggle(m_hideAtStartBox, &ViewSettingsDialog::enableHideAfterField);
     onToggle(m_playSoundBox, &ViewSettingsDialog::enableSoundTest);
     onToggle(m_notificationsBox, &ViewSettingsDialog::enableNotifyChoices);
+    // Clicked, not toggled: only the user's tick is refused, not one the dialog opens with.
+    connect(m_startAtLoginBox, &QCheckBox::clicked, this,
+            guarded([this] { refuseStartAtLoginWhereItCannot(); }));
     connect(m_hideAfterField->lineEdit(), &QLineEdit::textChanged, this,
             guarded([this] { keepSecondsWhole(); }));
     connect(m_chooseSoundButton, &QPushButton::clicked, this,

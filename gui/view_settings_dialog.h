@@ -50,6 +50,7 @@ private:
     void enableHideAfterField();
     void enableSoundTest();
     void enableNotifyChoices();
+    void refuseStartAtLoginWhereItCannot();
     void keepSecondsWhole();
     void chooseSoundFile();
     void testSound();

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "data/sound_file_name.h"
 #include "desktop/desktop_settings.h"
+#include "desktop/start_at_login.h"
 #include "gui/countdown_date_dialog.h"
 #include "widgets/cp1252_validator.h"
 #include "widgets/guard.h"
@@ -99,6 +100,13 @@ void ViewSettingsDialog::storeSettings() {
     m_desktop.notifyTime = m_notifyTimeField->time();
     m_desktop.daysBefore = daysBefore;
     m_desktop.startAtLogin = m_startAtLoginBox->isChecked();
+}
+
+void ViewSettingsDialog::refuseStartAtLoginWhereItCannot() {
+    if (m_startAtLoginBox->isChecked() && !canStartAtLogin()) {
+        m_startAtLoginBox->setChecked(false);
+        showWarning(QString::fromLatin1(NotUtf8FolderText));
+    }
 }
 
 void ViewSettingsDialog::enableShortDate() {

@@ -60,8 +60,11 @@ Layout layoutWindowFor(const LayoutInput& input) {
         }
     }
     layout.height = height;
+    return layout;
+}
 
-    int width = input.smallestWidth;
+int layoutWidthFor(const LayoutInput& input, int smallestWidth) {
+    int width = smallestWidth;
     for (const LayoutLine& line : input.lines) {
         if (line.shown) {
             widen(width, neededWidth(static_cast<double>(line.characters) * line.fontSize *
@@ -74,8 +77,7 @@ Layout layoutWindowFor(const LayoutInput& input) {
                                      static_cast<double>(input.listLineWidth) * list.fontSize));
         }
     }
-    layout.width = width;
-    return layout;
+    return width;
 }
 
 } // namespace fenra

@@ -32,15 +32,12 @@ struct LayoutInput {
     /// Past, today and coming list.
     std::array<LayoutList, 3> lists{};
     std::size_t listLineWidth = 0;
-    /// What a width of 0 becomes.
-    int smallestWidth = 0;
 };
 
 struct Layout {
     std::array<int, 3> listHeights{};
     /// An empty list is hidden; a list with lines is shown when birthdays are shown.
     std::array<bool, 3> listHidden{};
-    int width = 0;
     int height = 0;
     /// The part of the height that stands for the title bar, the borders and the menu bar.
     int frameHeight = 0;
@@ -51,5 +48,7 @@ inline constexpr int FrameWithMenuHeight = 55;
 inline constexpr int FrameWithoutMenuHeight = 30;
 
 Layout layoutWindowFor(const LayoutInput& input);
+/// The width the estimates need, starting from `smallestWidth`, the width of 0.
+int layoutWidthFor(const LayoutInput& input, int smallestWidth);
 
 } // namespace fenra

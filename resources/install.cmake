@@ -1,5 +1,5 @@
-# Installing Fenra: the program with a launcher that starts it in the user's data folder, the
-# help page, the desktop entry and the flag icon at every size it is drawn.
+# Installing Fenra: its two programs with a launcher that starts them in the user's data folder,
+# the help page, the desktop entry and the flag icon at every size it is drawn.
 include(GNUInstallDirs)
 
 set(FENRA_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/fenra)
@@ -14,7 +14,8 @@ file(RELATIVE_PATH FENRA_HELP_FROM_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR}
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fenra-launcher.in ${CMAKE_BINARY_DIR}/fenra-launcher
     @ONLY)
 
-install(TARGETS fenra RUNTIME DESTINATION ${FENRA_PROGRAM_DIR})
+# The command finds the window program beside itself.
+install(TARGETS fenra fenra_window RUNTIME DESTINATION ${FENRA_PROGRAM_DIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/fenra-launcher DESTINATION ${CMAKE_INSTALL_BINDIR}
     RENAME fenra)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/fenra.htm DESTINATION ${FENRA_HELP_DIR})

@@ -10,7 +10,10 @@ namespace fenra {
 
 namespace {
 std::vector<ModalHook*> hooks;
-}
+// Innermost last.
+std::vector<QPointer<QDialog>> openDialogs;
+bool dialogsEnded = false;
+} // namespace
 
 ModalHook::ModalHook(const QString& className, ModalScript script)
     : m_className(className), m_script(std::move(script)) {
@@ -21,7 +24,19 @@ ModalHook::~ModalHook() {
     std::erase(hooks, this);
 }
 
+void endModalDialogs() {
+    dialogsEnded = true;
+    for (auto it = openDialogs.rbegin(); it != openDialogs.rend(); ++it) {
+        if (*it) {
+            (*it)->reject();
+        }
+    }
+}
+
 int showModal(QDialog& dialog) {
+    if (dialogsEnded) {
+        return QDialog::Rejected;
+    }
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
         ModalHook* hook = *it;
@@ -34,7 +49,9 @@ int showModal(QDialog& dialog) {
     // Window managers need not give the focus back to the window the dialog closed over; without
     // it the keyboard reaches nothing until the user clicks.
     const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    openDialogs.emplace_back(&dialog);
     const int result = dialog.exec();
+    openDialogs.pop_back();
     if (activeBefore && activeBefore->isVisible()) {
         activeBefore->activateWindow();
     }

@@ -8,9 +8,14 @@ class QDialog;
 
 namespace fenra {
 
-/// Shows the dialog modally and returns its result. When a test registered a script for the
-/// dialog's class, the script runs once the dialog is open and must close it.
+/// Shows the dialog modally and returns its result (QDialog::Rejected once the dialogs ended). When
+/// a test registered a script for the dialog's class, the script runs once the dialog is open and
+/// must close it.
 int showModal(QDialog& dialog);
+
+/// From now on no dialog stays open: the open ones are rejected and later ones give
+/// QDialog::Rejected without showing, so that the program can end while one was up.
+void endModalDialogs();
 
 using ModalScript = std::function<void(QDialog&)>;
 

@@ -17,6 +17,8 @@ public:
 
     /// Pairs of description and patterns, all separated by "|"; patterns by ";".
     void setFilter(const QString& filter) { m_filter = filter; }
+    /// Chooses an existing folder in place of a file.
+    void setChoosesFolder(bool folder) { m_choosesFolder = folder; }
     /// The file confirmed last; a cancelled dialog leaves it as it was.
     const QString& fileName() const { return m_fileName; }
 
@@ -30,6 +32,7 @@ private:
     QWidget* m_owner;
     QString m_filter;
     QString m_fileName;
+    bool m_choosesFolder = false;
 };
 
 /// While alive, file-open dialogs are answered from `answers` instead of being shown: a name

@@ -7,6 +7,7 @@ on it does on a desktop, followed by NotificationClosed. Run it with /usr/bin/py
 """
 
 import json
+import os
 import sys
 
 import dbus
@@ -37,7 +38,7 @@ class Server(dbus.service.Object):
 
     @dbus.service.method(NAME, in_signature="", out_signature="as")
     def GetCapabilities(self):
-        return ["actions", "body", "body-markup"]
+        return os.environ.get("FAKE_CAPABILITIES", "actions,body,body-markup").split(",")
 
     @dbus.service.method(NAME, in_signature="", out_signature="ssss")
     def GetServerInformation(self):

@@ -92,14 +92,6 @@ class ExchangeCommandLineTest(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout, result.stderr),
                                  (1, b"", message))
                 self.assertEqual(self.read("fenra.fdb"), DEFAULT)
-        with self.subTest("a database that cannot be rewritten"):
-            # A folder where the rewrite would put its scratch file.
-            os.mkdir(self.path("temp.fdb"))
-            result = self.run_fenra("--import", "in.vcf")
-            self.assertEqual((result.returncode, result.stdout), (1, b""))
-            self.assertEqual(result.stderr, b"Could not add the birthdays to fenra.fdb: "
-                                            b"Access denied; it is unchanged\n")
-            self.assertEqual(self.read("fenra.fdb"), DEFAULT)
 
     def test_export_writes_both_formats_and_an_exported_address_book_imports_as_there(self):
         self.write("fenra.fdb", with_lines({b"Februari, 29:": b"Februari, 29:Lea (1996),Ole ()"}))

@@ -106,17 +106,20 @@ class InstallTest(fenra_e2e.FenraTestCase):
         self.addCleanup(shutil.rmtree, runtime, True)
         env = {"PATH": os.environ["PATH"], "HOME": self.home, "LC_ALL": "C",
                "XDG_RUNTIME_DIR": runtime}
-        caller = os.path.join(self.home, "Downloads")
-        os.makedirs(caller)
-        shutil.copy(os.path.join(SOURCE, "tests", "fixtures", "vcard", "evolution.vcf"),
-                    os.path.join(caller, "contacts.vcf"))
-        for arguments in (["--import=contacts.vcf"], ["--export", "birthdays.vcf"]):
-            result = subprocess.run([self.staged("bin", "fenra"), *arguments], cwd=caller,
-                                    env=env, capture_output=True, timeout=30)
-            self.assertEqual((result.returncode, result.stderr), (0, b""), arguments)
-        with open(os.path.join(caller, "birthdays.vcf"), "rb") as exported:
-            self.assertIn(b"FN:Ada Lovelace\r\nBDAY:18151210\r\n", exported.read())
-        self.assertEqual(sorted(os.listdir(caller)), ["birthdays.vcf", "contacts.vcf"])
+        # Trailing newlines are part of a name, in the caller's folder as in the file's.
+        for folder, contacts in (("Downloads", "contacts.vcf"), ("end\n\n", "contacts\n")):
+            with self.subTest(folder=folder, contacts=contacts):
+                caller = os.path.join(self.home, folder)
+                os.makedirs(caller)
+                shutil.copy(os.path.join(SOURCE, "tests", "fixtures", "vcard", "evolution.vcf"),
+                            os.path.join(caller, contacts))
+                for arguments in ([f"--import={contacts}"], ["--export", "birthdays.vcf"]):
+                    result = subprocess.run([self.staged("bin", "fenra"), *arguments],
+                                            cwd=caller, env=env, capture_output=True, timeout=30)
+                    self.assertEqual((result.returncode, result.stderr), (0, b""), arguments)
+                with open(os.path.join(caller, "birthdays.vcf"), "rb") as exported:
+                    self.assertIn(b"FN:Ada Lovelace\r\nBDAY:1815-12-10\r\n", exported.read())
+                self.assertEqual(sorted(os.listdir(caller)), sorted(["birthdays.vcf", contacts]))
 
 
 if __name__ == "__main__":

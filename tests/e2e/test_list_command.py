@@ -124,8 +124,6 @@ class ListCommandTest(unittest.TestCase):
             ("a number line of fenra.ini that is none",
              {"fenra.fdb": database_with(JUNE), "fenra.ini": settings_with({62: b"nine"})}, [],
              b"Invalid numeric input\n"),
-            ("a look-ahead that is no number", {"fenra.fdb": database_with(JUNE)},
-             ["--days", "tw\u00f6"], "'tw\u00f6' is not a valid integer value\n".encode()),
         ]
         for what, files, arguments, message in cases:
             with self.subTest(what):
@@ -157,7 +155,13 @@ class ListCommandTest(unittest.TestCase):
                 (["--lisst"], b"fenra: unknown option '--lisst'\n"),
                 (["--days", "3"], b"fenra: '--days' goes with '--list'\n"),
                 (["--list", "--days"], b"fenra: '--days' needs a value N\n"),
-                (["--list", "birthdays"], b"fenra: unknown option 'birthdays'\n")]:
+                (["--list", "birthdays"], b"fenra: unknown option 'birthdays'\n"),
+                (["--list", "--days", "tw\u00f6"],
+                 "fenra: '--days' needs a whole number N from 0 up, not 'tw\u00f6'\n".encode()),
+                (["--list", "--days", "-1"],
+                 b"fenra: '--days' needs a whole number N from 0 up, not '-1'\n"),
+                (["--list", "--days=99999999999"],
+                 b"fenra: '--days' needs a whole number N from 0 up, not '99999999999'\n")]:
             with self.subTest(arguments):
                 result = self.run_fenra(*arguments)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))

@@ -62,8 +62,11 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         self.bus = SessionBus().__enter__()
         self.addCleanup(self.bus.__exit__, None, None, None)
 
-    def serve(self):
-        server = NotificationServer(self.bus.environment(self.session.env))
+    def serve(self, capabilities=None):
+        env = self.bus.environment(self.session.env)
+        if capabilities is not None:
+            env["FAKE_CAPABILITIES"] = ",".join(capabilities)
+        server = NotificationServer(env)
         self.addCleanup(server.close)
         return server
 
@@ -179,29 +182,40 @@ class NotificationsTest(fenra_e2e.FenraTestCase):
         return calls, data
 
     def test_a_birthday_with_an_address_offers_to_write_to_the_person(self):
+        card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:{}\r\nBDAY:1980-06-15\r\nEMAIL:{}\r\nEND:VCARD\r\n"
         cards = os.path.join(self.session.runtime, "friends.vcf")
         with open(cards, "w", encoding="utf-8") as file:
-            file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Mail\r\nBDAY:1980-06-15\r\n"
-                       "EMAIL:zoe@example.org\r\nEND:VCARD\r\n"
-                       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Hostile\r\nBDAY:1981-06-15\r\n"
-                       "EMAIL:x@example.org?bcc=all@example.org\r\nEND:VCARD\r\n")
+            file.write(card.format("Zoë Mail", "zoe@example.org")
+                       + card.format("Hostile", "x@example.org?bcc=all@example.org")
+                       + "".join(card.format(name, f"{name}@example.org")
+                                 for name in ("Amy", "Ben", "Cat")))
         self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))
         self.write_file("fenra.ini", settings_with(AGES_AND_FLAG_DAYS))
         self.write_desktop_settings(f"[addressBooks]\n1\\path={cards}\nsize=1\n")
         calls, data = self.register_fake_mail_program()
+        env = {"DBUS_SESSION_BUS_ADDRESS": self.bus.address, "XDG_DATA_HOME": data}
         server = self.serve()
-        fenra = self.start(fixed_time="2024-06-15 12:00:00",
-                           extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus.address,
-                                      "XDG_DATA_HOME": data})
+        fenra = self.start(fixed_time="2024-06-15 12:00:00", extra_env=env)
         today = server.next_call()
         self.assertEqual(today["summary"], "Birthdays today")
-        self.assertEqual(today["actions"], ["default", "View birthdays",
-                                            "write-1", "Write to Zoë Mail"])
-        server.invoke(today["id"], "write-1")
+        self.assertEqual(today["actions"][:2], ["default", "View birthdays"])
+        writes = dict(zip(today["actions"][3::2], today["actions"][2::2]))
+        self.assertEqual(len(writes), 3, "three people at most")
+        self.assertIn("Write to Zoë Mail", writes)
+        self.assertNotIn("Write to Hostile", writes, "an address that adds recipients")
+        server.invoke(today["id"], writes["Write to Zoë Mail"])
         fenra_e2e.wait_until(lambda: os.path.exists(calls), what="the mail program to start")
         with open(calls, encoding="utf-8") as file:
             self.assertEqual(file.read().splitlines(),
                              ["mailto:zoe@example.org?subject=Happy%20birthday%21"])
+        self.quit(fenra)
+
+        # A server that shows no actions gets none but the click on the notification.
+        server.close()
+        os.remove(os.path.join(self.session.env["XDG_STATE_HOME"], "fenra", "notified.conf"))
+        server = self.serve(capabilities=["body"])
+        fenra = self.start(fixed_time="2024-06-15 13:00:00", extra_env=env)
+        self.assertEqual(server.next_call()["actions"], ["default", "View birthdays"])
         self.quit(fenra)
 
     def test_switched_off_or_without_a_server_nothing_is_told(self):

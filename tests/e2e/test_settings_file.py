@@ -102,6 +102,35 @@ class SettingsFileTest(fenra_e2e.FenraTestCase):
             self.assertEqual(len(lines), 69)
             self.assertEqual(lines[6:8], [str(x).encode(), str(y).encode()])
             self.assertFalse(os.path.exists(fenra.path("fenra.new")))
+    def test_ending_the_session_while_a_start_up_dialog_is_open_saves_and_ends(self):
+        os.mkfifo(os.path.join(self.folder, "pipe.wav"))
+        damaged = with_lines(default_settings(), {13: b"x", 62: b"23"})
+        sound_error = with_lines(default_settings(), {68: b"yes", 69: b"pipe.wav"})
+        cases = [
+            # (what, fenra.ini, the dialog, fenra.ini after)
+            ("the first start's About box", None, "About Fenra for Win 95/NT",
+             default_settings()),
+            ("a damaged fenra.ini's error", damaged, "Fenra for Win 95/NT",
+             with_lines(damaged, {13: b"1"})),
+            ("a sound's error", sound_error, "Fenra for Win 95/NT", sound_error),
+        ]
+        for what, settings, dialog, saved in cases:
+            with self.subTest(what):
+                for name in ("fenra.ini", "fenra.fdb"):
+                    if os.path.exists(os.path.join(self.folder, name)):
+                        os.unlink(os.path.join(self.folder, name))
+                if settings:
+                    self.write_file("fenra.ini", settings)
+                # The default database's sample birthday is today.
+                fenra = self.start(close_first_start_windows=False,
+                                   fixed_time="2024-12-02 12:00:00",
+                                   extra_env={"SDL_AUDIODRIVER": "dummy"})
+                self.session.wait_window(dialog)
+                fenra.process.send_signal(signal.SIGTERM)
+                self.assertEqual(fenra.wait_exit(timeout=5), 0)
+                self.assertEqual(fenra.read_bytes("fenra.ini"), saved)
+                self.assertIsNone(self.session.find_window("Fenra"))
+
 
 if __name__ == "__main__":
     fenra_e2e.main()

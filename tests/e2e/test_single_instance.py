@@ -1,5 +1,6 @@
 """A second Fenra started in the same data folder hands over to the first and ends."""
 
+import hashlib
 import os
 import signal
 import tempfile
@@ -39,6 +40,36 @@ class SingleInstanceTest(fenra_e2e.FenraTestCase):
         self.assertTrue(third.running())
         self.session.keys(window, "alt+f", "x")
         self.assertEqual(third.wait_exit(), 0)
+
+    def assert_reaches(self, fenra):
+        """A later start in the folder hands over to the running window and ends."""
+        later = self.start()
+        self.assertEqual(later.wait_exit(timeout=10), 0)
+        with open(later.log.name, "rb") as log:
+            self.assertNotIn(b"another session", log.read())
+        self.assertTrue(fenra.running())
+
+    def test_the_activation_socket_is_the_users_own_and_a_killed_windows_is_replaced(self):
+        # The name the socket once had in the shared temporary folder, taken by another user.
+        digest = hashlib.sha256(os.path.realpath(self.folder).encode()).hexdigest()[:16]
+        squatted = os.path.join(tempfile.gettempdir(), "fenra-" + digest)
+        os.mkdir(squatted)
+        self.addCleanup(os.rmdir, squatted)
+        if os.geteuid() == 0:
+            os.chown(squatted, 65534, 65534)
+        first = self.start()
+        self.session.wait_window("Fenra")
+        self.assert_reaches(first)
+
+        first.process.send_signal(signal.SIGKILL)
+        first.wait_exit()
+        left = [name for name in os.listdir(self.session.runtime) if name.startswith("fenra-" + digest)]
+        self.assertEqual(left, ["fenra-" + digest], "the killed window's socket stays")
+        second = self.start()
+        window = self.session.wait_window("Fenra")
+        self.assert_reaches(second)
+        self.session.keys(window, "alt+f", "x")
+        self.assertEqual(second.wait_exit(), 0)
 
 
 if __name__ == "__main__":

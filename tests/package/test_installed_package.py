@@ -74,7 +74,8 @@ class PackageContentsTest(unittest.TestCase):
         subprocess.run(["cmake", "--install", BUILD], env=dict(os.environ, DESTDIR=stage),
                        check=True, stdout=subprocess.DEVNULL)
         installed = files_under(stage)
-        self.assertIn("/usr/libexec/fenra/fenra", installed)
+        self.assertLessEqual({"/usr/libexec/fenra/fenra", "/usr/libexec/fenra/fenra-window"},
+                             installed)
         self.assertEqual(files_under(self.unpacked.root), installed)
 
     def test_depends_names_the_linked_and_the_loaded_libraries_and_recommends_the_helpers(self):

@@ -55,4 +55,15 @@ std::string fixturePath(const std::string& name) {
     return std::string(FENRA_FIXTURES) + "/" + name;
 }
 
+std::vector<std::string> scratchFilesOf(const std::string& stem) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (name == stem || name.starts_with(stem + ".")) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
 } // namespace fenra::test

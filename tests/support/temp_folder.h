@@ -26,5 +26,7 @@ void writeBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> readCrLfLines(const std::string& path);
 /// A file of tests/fixtures.
 std::string fixturePath(const std::string& name);
+/// The entries of the current folder named `stem` or as scratch files of `stem` are named.
+std::vector<std::string> scratchFilesOf(const std::string& stem);
 
 } // namespace fenra::test

@@ -1,5 +1,4 @@
 #include "core/clock.h"
-#include "core/code_page.h"
 #include "core/file_system.h"
 #include "core/text_writer.h"
 #include "data/birthday_scan.h"
@@ -96,7 +95,7 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
                 name.erase(name.find_last_not_of(' ') + 1);
                 const auto born = bornIn.find(name);
                 if (born == bornIn.end() || born->second <= year) {
-                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + cp1252ToUtf8(name) +
+                    days.push_back("day\t" + isoDate(year, month, day) + "\t" + name +
                                    "'s birthday");
                 }
             }
@@ -108,74 +107,181 @@ std::vector<std::string> scanDays(int firstYear, int lastYear,
 
 class BirthdayExportTest : public test::TempFolderTest {};
 
-TEST_F(BirthdayExportTest, ACalendarShowsEachBirthdayOnTheDaysTheScanListsIt) {
+/// The first day, summary, description and length of each event, without its UID.
+std::vector<std::string> eventsIn(const std::string& file) {
+    std::vector<std::string> events;
+    for (std::string line : run(client("ics_days.py " + file + " 2000 2000"))) {
+        if (line.rfind("event\t", 0) == 0) {
+            events.push_back(line.erase(0, line.find('\t', 6) + 1));
+        }
+    }
+    return events;
+}
+
+TEST_F(BirthdayExportTest, EveryCalendarReaderShowsEachBirthdayOnTheDaysTheScanListsIt) {
     test::writeDatabaseWith(DayLines);
     ASSERT_EQ(exportTo("birthdays.ics"), 0);
-    std::vector<std::string> events;
-    std::vector<std::string> days;
-    for (const std::string& line : run(client("ics_days.py birthdays.ics 1999 2030"))) {
-        (line.rfind("event\t", 0) == 0 ? events : days).push_back(line);
+    struct Reader {
+        const char* command;
+        int lastYear;
+    };
+    // khal expands no recurrence past 2037, for any rule.
+    const Reader readers[] = {
+        {"ics_days.py", 2105},
+        {"reader_days.py libical", 2105},
+        {"reader_days.py calcurse", 2105},
+        {"reader_days.py khal", 2031},
+    };
+    const std::pair<int, int> spans[] = {{1999, 2031}, {2095, 2105}};
+    for (const Reader& reader : readers) {
+        for (const auto& [first, last] : spans) {
+            if (last > reader.lastYear) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(reader.command) + " " + std::to_string(first));
+            std::vector<std::string> days;
+            for (const std::string& line :
+                 run(client(std::string(reader.command) + " birthdays.ics " +
+                            std::to_string(first) + " " + std::to_string(last)))) {
+                if (line.rfind("day\t", 0) == 0) {
+                    days.push_back(line);
+                }
+            }
+            EXPECT_EQ(days, scanDays(first, last, {{"Late", 2010}}));
+        }
     }
-    EXPECT_EQ(days, scanDays(1999, 2030, {{"Late", 2010}}));
-    // Without the UIDs: first day, summary, description, length in days.
-    for (std::string& event : events) {
-        event.erase(0, event.find('\t', 6) + 1);
-    }
+}
+
+TEST_F(BirthdayExportTest, EventsStartInTheYearOfBirthWithItsDescription) {
+    test::writeDatabaseWith(DayLines);
+    ASSERT_EQ(exportTo("birthdays.ics"), 0);
+    std::vector<std::string> events = eventsIn("birthdays.ics");
+    // The other two leap days differ from this one only in their years.
+    std::erase_if(events, [](const std::string& event) {
+        return event.find("\tLeap Known") != std::string::npos ||
+               event.find("\tLeap Unknown") != std::string::npos;
+    });
+    const std::string leapOdd = "\tLeap Odd's birthday\tLeap Odd was born in 1975.\t1";
     EXPECT_THAT(events, UnorderedElementsAre(
                             "1990-01-01\tNew Year's birthday\tNew Year was born in 1990.\t1",
-                            "1970-01-01\tNobody's birthday\t\t1",
+                            "1972-01-01\tNobody's birthday\t\t1",
                             "1980-02-28\tFeb Eight's birthday\tFeb Eight was born in 1980.\t1",
-                            "1996-02-29\tLeap Known's birthday\tLeap Known was born in 1996.\t1",
-                            "1975-03-01\tLeap Odd's birthday\tLeap Odd was born in 1975.\t1",
-                            "1972-02-29\tLeap Unknown's birthday\t\t1",
+                            "1976-02-29" + leapOdd, "1977-03-01" + leapOdd, "1978-03-01" + leapOdd,
+                            "1975-03-01" + leapOdd, "2100-03-01" + leapOdd, "2200-03-01" + leapOdd,
+                            "2300-03-01" + leapOdd,
                             "1985-03-01\tMarch One's birthday\tMarch One was born in 1985.\t1",
                             "1992-06-15\tZo\xc3\xab's birthday\tZo\xc3\xab was born in 1992.\t1",
                             "1970-06-15\tSemi;Colon's birthday\tSemi;Colon was born in 1970.\t1",
                             "2010-09-09\tLate's birthday\tLate was born in 2010.\t1",
-                            "1970-12-31\tYear End's birthday\t\t1",
+                            "1972-12-31\tYear End's birthday\t\t1",
                             "1975-12-02\tTobrin's birthday\tTobrin was born in 1975.\t1"));
 }
 
-TEST_F(BirthdayExportTest, UidsStayWithThePersonAndDayAcrossExports) {
-    const auto uids = [] {
-        std::map<std::string, std::string> bySummary;
-        for (const std::string& line : run(client("ics_days.py birthdays.ics 2000 2000"))) {
-            if (line.rfind("event\t", 0) == 0) {
-                // The month and day of the first day, and the summary.
-                const std::size_t uidEnd = line.find('\t', 6);
-                const std::size_t summaryEnd = line.find('\t', uidEnd + 12);
-                bySummary[line.substr(uidEnd + 6, summaryEnd - uidEnd - 6)] =
-                    line.substr(6, uidEnd - 6);
-            }
-        }
-        return bySummary;
-    };
-    test::writeDatabaseWith({"Januari,  1:Ann (1990),Bob ()", "May,  5:Ann (1990)"});
+TEST_F(BirthdayExportTest, TheStreamedCalendarIsTheTextLibicalGivesForTheWholeFile) {
+    test::writeDatabaseWith(
+        {DayLines[0], DayLines[2], DayLines[4],
+         "July,  4:" + std::string(40, 'A') + "\xeb\xeb" + std::string(60, 'b') + " (2001)"});
     ASSERT_EQ(exportTo("birthdays.ics"), 0);
-    const auto first = uids();
-    test::writeDatabaseWith({"Januari,  1:Bob (1960),Ann (1991),Cy ()", "May,  5:Ann (1990)"});
-    ASSERT_EQ(exportTo("birthdays.ics"), 0);
-    const auto second = uids();
-    EXPECT_EQ(second.at("01-01\tAnn's birthday"), first.at("01-01\tAnn's birthday"));
-    EXPECT_EQ(second.at("01-01\tBob's birthday"), first.at("01-01\tBob's birthday"));
-    EXPECT_EQ(second.at("05-05\tAnn's birthday"), first.at("05-05\tAnn's birthday"));
-    std::set<std::string> distinct;
-    for (const auto& [summary, uid] : second) {
-        distinct.insert(uid);
+    std::string whole;
+    for (const std::string& line : run(client("reader_days.py libical-text birthdays.ics 0 0"))) {
+        whole += line + "\n";
     }
-    EXPECT_EQ(distinct.size(), 5u) << "Ann of 1 January, Ann of 5 May, Bob, Cy, Tobrin";
+    EXPECT_EQ(test::readBytes("birthdays.ics"), whole);
 }
 
-TEST_F(BirthdayExportTest, AnAddressBookReadsTheNamesAndDates) {
+/// The UIDs of an export in file order: of the events (python-icalendar) or cards (vobject).
+std::vector<std::string> uidsIn(const std::string& file) {
+    std::vector<std::string> uids;
+    const bool calendar = file.ends_with(".ics");
+    for (const std::string& line :
+         run(client(calendar ? "ics_days.py " + file + " 2000 2000" : "vcf_people.py " + file))) {
+        if (calendar && line.rfind("event\t", 0) == 0) {
+            uids.push_back(line.substr(6, line.find('\t', 6) - 6));
+        } else if (!calendar) {
+            uids.push_back(line.substr(line.rfind('\t') + 1));
+        }
+    }
+    return uids;
+}
+
+// A day line repeated further down, as a hand-edited file may have it.
+void writeDatabaseRepeatingJanuary1(const std::vector<std::string>& dayLines,
+                                    const std::string& repeated) {
+    test::writeDatabaseWith(dayLines);
+    std::string bytes = test::readBytes(DatabaseFile);
+    const std::string third = "\r\nJanuari,  3:\r\n";
+    bytes.replace(bytes.find(third), third.size(), "\r\nJanuari,  1:" + repeated + "\r\n");
+    test::writeBytes(DatabaseFile, bytes);
+}
+
+TEST_F(BirthdayExportTest, UidsDifferForEachEntryAndStayWithItAcrossExports) {
+    for (const std::string file : {"birthdays.ics", "birthdays.vcf"}) {
+        SCOPED_TRACE(file);
+        writeDatabaseRepeatingJanuary1({"Januari,  1:Ann (1990),Bob (),Ann (1990)",
+                                        "Februari, 29:Lea (2000)", "May,  5:Ann (1990)"},
+                                       "Ann (1990)");
+        ASSERT_EQ(exportTo(file), 0);
+        const std::vector<std::string> first = uidsIn(file);
+        EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+        ASSERT_EQ(exportTo(file), 0);
+        EXPECT_EQ(uidsIn(file), first);
+        // Other years and one more name on the day change none of them.
+        writeDatabaseRepeatingJanuary1({"Januari,  1:Ann (1991),Bob (1960),Ann (),Cy ()",
+                                        "Februari, 29:Lea ()", "May,  5:Ann (1990)"},
+                                       "Ann (1985)");
+        ASSERT_EQ(exportTo(file), 0);
+        std::vector<std::string> second = uidsIn(file);
+        second.erase(second.begin() + 3);
+        EXPECT_EQ(second, first);
+    }
+    // As earlier versions gave it, so that a calendar imported from them is updated.
+    test::writeDatabaseWith({});
+    ASSERT_EQ(exportTo("sample.ics"), 0);
+    EXPECT_THAT(uidsIn("sample.ics"), ElementsAre("2076c93cc410faa7-birthday@fenra"));
+}
+
+TEST_F(BirthdayExportTest, EveryAddressBookReadsTheNamesAndDates) {
     test::writeDatabaseWith(DayLines);
     ASSERT_EQ(exportTo("birthdays.vcf"), 0);
-    EXPECT_THAT(run(client("vcf_people.py birthdays.vcf")),
-                UnorderedElementsAre("4.0\tNew Year\t19900101", "4.0\tNobody\t--0101",
-                                     "4.0\tFeb Eight\t19800228", "4.0\tLeap Known\t19960229",
-                                     "4.0\tLeap Odd\t--0229", "4.0\tLeap Unknown\t--0229",
-                                     "4.0\tMarch One\t19850301", "4.0\tZo\xc3\xab\t19920615",
-                                     "4.0\tSemi;Colon\t19700615", "4.0\tLate\t20100909",
-                                     "4.0\tYear End\t--1231", "4.0\tTobrin\t19751202"));
+    std::vector<std::string> cards = run(client("vcf_people.py birthdays.vcf"));
+    for (std::string& card : cards) {
+        EXPECT_EQ(card.substr(card.rfind('\t') + 1, 9), "urn:uuid:");
+        card.erase(card.rfind('\t'));
+    }
+    EXPECT_THAT(cards,
+                UnorderedElementsAre("4.0\tNew Year\t1990-01-01", "4.0\tNobody\t--01-01",
+                                     "4.0\tFeb Eight\t1980-02-28", "4.0\tLeap Known\t1996-02-29",
+                                     "4.0\tLeap Odd\t--02-29", "4.0\tLeap Unknown\t--02-29",
+                                     "4.0\tMarch One\t1985-03-01", "4.0\tZo\xc3\xab\t1992-06-15",
+                                     "4.0\tSemi;Colon\t1970-06-15", "4.0\tLate\t2010-09-09",
+                                     "4.0\tYear End\t--12-31", "4.0\tTobrin\t1975-12-02"));
+
+    // abook turns every birthday into a calendar line only when it reads the date.
+    EXPECT_THAT(run(client("card_readers.py abook birthdays.vcf")),
+                ElementsAre("01/01\tNew Year", "01/01\tNobody", "02/28\tFeb Eight",
+                            "02/29\tLeap Known", "02/29\tLeap Odd", "02/29\tLeap Unknown",
+                            "03/01\tMarch One", "06/15\tSemi;Colon", "06/15\tZo\xc3\xab",
+                            "09/09\tLate", "12/02\tTobrin", "12/31\tYear End"));
+
+    // khard lists a card only with a UID; a day without a year it puts in 1900, which has no
+    // 29 February, so it leaves those two out of its birthdays.
+    std::vector<std::string> khard = run(client("card_readers.py khard birthdays.vcf"));
+    std::set<std::string> khardNames;
+    for (auto line = khard.begin(); line != khard.end();) {
+        if (line->rfind("card\t", 0) == 0) {
+            khardNames.insert(line->substr(line->rfind('\t') + 1));
+            line = khard.erase(line);
+        } else {
+            ++line;
+        }
+    }
+    EXPECT_EQ(khardNames.size(), 12u);
+    EXPECT_THAT(khard,
+                ElementsAre("birthday\t1900.01.01\tNobody", "birthday\t1900.12.31\tYear End",
+                            "birthday\t1970.06.15\tSemi;Colon", "birthday\t1975.12.02\tTobrin",
+                            "birthday\t1980.02.28\tFeb Eight", "birthday\t1985.03.01\tMarch One",
+                            "birthday\t1990.01.01\tNew Year", "birthday\t1992.06.15\tZo\xc3\xab",
+                            "birthday\t1996.02.29\tLeap Known", "birthday\t2010.09.09\tLate"));
 }
 
 TEST_F(BirthdayExportTest, AnExportedAddressBookImportsAsAlreadyThere) {
@@ -207,7 +313,7 @@ TEST_F(BirthdayExportTest, AFailedExportLeavesTheTargetAsItWas) {
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(err.str(), "Could not export to old.ics: Disk full\n");
     EXPECT_EQ(test::readBytes("old.ics"), "old contents");
-    EXPECT_FALSE(fileExists("old.ics.part"));
+    EXPECT_THAT(test::scratchFilesOf("old.ics.part"), ::testing::IsEmpty());
 
     struct Case {
         const char* file;

@@ -136,6 +136,34 @@ TEST_F(BirthdayImportTest, EachIsAddedAtTheEndOfItsDayLineUnlessItsNameIsInTheFi
     EXPECT_EQ(test::dayLineOf("July,  9"), "July,  9:Jonas Brekke (1),Ole (1980)");
 }
 
+// What a name holds reaches the file as the Edit dialog would store it, and the report as text a
+// terminal shows without acting on it.
+TEST_F(BirthdayImportTest, NamesAreComposedAndTheirControlCharactersRefusedAndShownVisibly) {
+    test::writeBytes("people.vcf",
+                     "BEGIN:VCARD\r\nFN:Rene\xcc\x81"
+                     "e S\xcc\x8c"
+                     "ak\r\nBDAY:--0314\r\n"
+                     "END:VCARD\r\nBEGIN:VCARD\r\nFN:X\x1b]0;PWNED\x07\x1b[2JY\r\n"
+                     "BDAY:--0314\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Del\x7f\r\nBDAY:--0314\r\n"
+                     "END:VCARD\r\nBEGIN:VCARD\r\nFN:C1\xc2\x9b"
+                     "2J\r\nBDAY:--0314\r\n"
+                     "END:VCARD\r\nBEGIN:VCARD\r\nFN:Ann\r\nBDAY:19\x1b[2J\xc2\x9d\r\n"
+                     "END:VCARD\r\nBEGIN:VCARD\r\nFN:Ole\xcc\xa3\r\nBDAY:--0314\r\nEND:VCARD\r\n");
+    const CommandRun run = importFile("people.vcf");
+    EXPECT_THAT(linesOf(run.out),
+                ElementsAre("Cards read: 6", "Added: 1", "Already there: 0",
+                            "Without a birthday: 0", "Not storable: 4",
+                            "  X\\x1b]0;PWNED\\x07\\x1b[2JY: fenra.fdb cannot hold its characters",
+                            "  Del\\x7f: fenra.fdb cannot hold its characters",
+                            "  C1\\x9b2J: fenra.fdb cannot hold its characters",
+                            "  Ole\xcc\xa3: fenra.fdb cannot hold its characters",
+                            "Unreadable cards: 1",
+                            "  card 5 at line 17: its BDAY \"19\\x1b[2J\\x9d\" is no date"));
+    EXPECT_EQ(test::dayLineOf("March, 14"), "March, 14:Ren\xe9"
+                                            "e \x8a"
+                                            "ak ()");
+}
+
 TEST_F(BirthdayImportTest, AFileThatCannotBeReadChangesNothingAndFails) {
     struct Case {
         const char* name;
@@ -181,7 +209,7 @@ TEST_F(BirthdayImportTest, AFailingRewriteLeavesTheDatabaseWholeAndFails) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Could not add the birthdays to fenra.fdb: Disk full; it is unchanged\n");
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(BirthdayImportTest, AReportThatCannotBeWrittenIsToldAndTheImportStands) {

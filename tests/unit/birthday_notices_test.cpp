@@ -35,11 +35,12 @@ protected:
     }
 
     std::vector<BirthdayNotice> noticesOn(int day, const std::vector<int>& daysBefore = {}) {
-        return birthdayNoticesOf(DatabaseFile, dateOf(day, 6, 2024), test::EnglishNames, settings,
-                                 daysBefore);
+        return birthdayNoticesOf(DatabaseFile, people, dateOf(day, 6, 2024), test::EnglishNames,
+                                 settings, daysBefore);
     }
 
     ScanSettings settings;
+    std::vector<AddressBookPerson> people;
 };
 
 TEST_F(BirthdayNoticesTest, TodayThenTheDaysTheFlagTurnsFor) {
@@ -49,6 +50,47 @@ TEST_F(BirthdayNoticesTest, TodayThenTheDaysTheFlagTurnsFor) {
     EXPECT_THAT(notices[0].lines, ElementsAre("Bo Today, 44 years old", "Cy"));
     EXPECT_EQ(notices[1].summary, "Coming birthdays");
     EXPECT_THAT(notices[1].lines, ElementsAre("June 17: Dirk Soon, 54 years old"));
+}
+
+TEST_F(BirthdayNoticesTest, AddressBookPeopleAreToldBesideTheFilesOnce) {
+    people = {{"\u0141ucja", 1990, 6, 15, {"lucja@example.org"}},
+              {"bo today", 1980, 6, 15, {}},
+              {"Ray", 0, 6, 16, {}},
+              {"Far", 1990, 6, 19, {}}};
+    const std::vector<BirthdayNotice> notices = noticesOn(15);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_THAT(notices[0].lines,
+                ElementsAre("Bo Today, 44 years old", "Cy", "\u0141ucja, 34 years old"));
+    EXPECT_THAT(notices[1].lines, ElementsAre("June 16: Ray", "June 17: Dirk Soon, 54 years old"));
+}
+
+TEST_F(BirthdayNoticesTest, TodaysPeopleWithAnAddressCanBeWrittenTo) {
+    people = {{"\u0141ucja", 1990, 6, 15, {"lucja@example.org", "work@example.org"}},
+              {"bo today", 1980, 6, 15, {"bo@example.org"}},
+              {"Ray", 0, 6, 15, {}},
+              {"Soon", 0, 6, 17, {"soon@example.org"}}};
+    const std::vector<BirthdayNotice> notices = noticesOn(15);
+    ASSERT_EQ(notices.size(), 2u);
+    ASSERT_EQ(notices[0].writeTo.size(), 2u);
+    EXPECT_EQ(notices[0].writeTo[0].name, "Bo Today") << "as shown, from the file";
+    EXPECT_EQ(notices[0].writeTo[0].address, "bo@example.org");
+    EXPECT_EQ(notices[0].writeTo[1].name, "\u0141ucja");
+    EXPECT_EQ(notices[0].writeTo[1].address, "lucja@example.org");
+    EXPECT_TRUE(notices[1].writeTo.empty()) << "only today's people";
+}
+
+TEST_F(BirthdayNoticesTest, A29FebruaryCardIsWrittenToOnThe1stOfMarchInCommonYears) {
+    test::writeDatabaseWith({});
+    people = {{"Leap", 1996, 2, 29, {"leap@example.org"}}};
+    for (const int year : {2023, 2024}) {
+        const int day = year == 2024 ? 29 : 1;
+        const int month = year == 2024 ? 2 : 3;
+        const std::vector<BirthdayNotice> notices = birthdayNoticesOf(
+            DatabaseFile, people, dateOf(day, month, year), test::EnglishNames, settings);
+        ASSERT_EQ(notices.size(), 1u) << year;
+        ASSERT_EQ(notices[0].writeTo.size(), 1u) << year;
+        EXPECT_EQ(notices[0].writeTo[0].address, "leap@example.org");
+    }
 }
 
 TEST_F(BirthdayNoticesTest, WithoutAgesTheNamesAlone) {

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fenra {
 namespace {
@@ -60,7 +63,7 @@ TEST_F(DatabaseEditTest, AddAppendsToTheDayLineOfTheDateOnly) {
     lines[36 + 27] = before[36 + 27];
     lines[36 + 28] = before[36 + 28];
     EXPECT_EQ(lines, before) << "every other line is copied unchanged";
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(DatabaseEditTest, EverythingFromACode26OnIsKeptByteForByte) {
@@ -127,15 +130,26 @@ TEST_F(DatabaseEditTest, AFailingRewriteLeavesTheOldDatabaseWhole) {
     EXPECT_THROW(addBirthday(DatabaseFile, "May", 1, "Bob", "2"), IoError);
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
+// Room for the database's descriptor and none for the scratch file: any user, root included.
 TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNothing) {
     test::writeDatabaseWith({});
     const std::string before = test::readBytes(DatabaseFile);
-    std::filesystem::create_directory(DatabaseScratchFile);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_NOFILE, &previous);
+    rlimit tight = previous;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), IoError);
+    ::setrlimit(RLIMIT_NOFILE, &previous);
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
@@ -143,7 +157,7 @@ TEST_F(DatabaseEditTest, AMissingDatabaseIsReportedByEveryReaderAndWriter) {
     EXPECT_THROW(nameExists(DatabaseFile, "Ann"), IoError);
     EXPECT_THROW(removeBirthday(DatabaseFile, "Ann "), IoError);
     EXPECT_FALSE(fileExists(DatabaseFile));
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
 }
 
 } // namespace

@@ -1,10 +1,22 @@
 #include "core/errors.h"
+#include "core/text_reader.h"
 #include "core/text_writer.h"
+#include "data/birthday_lookup.h"
+#include "data/birthday_scan.h"
+#include "data/birthday_search.h"
 #include "data/database.h"
+#include "data/database_rewrite.h"
+#include "tests/support/database_fixture.h"
+#include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fenra {
@@ -44,7 +56,62 @@ TEST_F(DefaultDatabaseTest, IsWrittenWholeOrNotAtAll) {
         EXPECT_THROW(writeDefaultDatabase("fenra.fdb"), IoError) << room;
         TextWriter::setWriteLimitForTests(-1);
         EXPECT_FALSE(std::filesystem::exists("fenra.fdb")) << room;
-        EXPECT_FALSE(std::filesystem::exists(DatabaseScratchFile)) << room;
+        EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty()) << room;
+    }
+}
+
+// A database that is a pipe or a device, or holds a line no real one does, is refused by every
+// reader, the window's scan and the Edit dialog's alike, without waiting and without filling the
+// memory; the entry stays as it was.
+TEST_F(DefaultDatabaseTest, ADatabaseThatIsNoFileOrHasAnEndlessLineIsRefusedByEveryReader) {
+    const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+        {"scan",
+         [] {
+             ScanResult result;
+             scanBirthdays(DatabaseFile, {2024, 3, 10, 12, 0, 0, 0}, test::EnglishNames, {}, false,
+                           result);
+         }},
+        {"name list", [] { forEachListText(DatabaseFile, [](std::string_view) {}); }},
+        {"name check", [] { nameExists(DatabaseFile, "Ann"); }},
+        {"search", [] { searchByName(DatabaseFile, "Ann", false, [](auto, auto, auto) {}); }},
+        {"add", [] { addBirthday(DatabaseFile, "March", 10, "Ann", "1990"); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> databases = {
+        {"a pipe", [] { ASSERT_EQ(::mkfifo(DatabaseFile, 0600), 0); }},
+        // A node of the test's own where root may make one: a faulty rewrite replaces only that.
+        {"a device",
+         [] {
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::mknod(DatabaseFile, S_IFCHR | 0666, makedev(1, 5)), 0);
+             } else {
+                 std::filesystem::create_symlink("/dev/zero", DatabaseFile);
+             }
+         }},
+        {"an endless line",
+         [] {
+             test::writeDatabaseWith({});
+             std::filesystem::resize_file(DatabaseFile, std::filesystem::file_size(DatabaseFile) +
+                                                            TextReader::MaxLineLength + 1);
+         }},
+    };
+    for (const auto& [database, make] : databases) {
+        make();
+        const auto type = std::filesystem::symlink_status(DatabaseFile).type();
+        const auto size = type == std::filesystem::file_type::regular
+                              ? std::filesystem::file_size(DatabaseFile)
+                              : 0;
+        for (const auto& [reader, read] : readers) {
+            EXPECT_THROW(read(), IoError) << reader << " of " << database;
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(DatabaseFile).type(), type) << database;
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(DatabaseFile), size) << database;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << database;
+        std::filesystem::remove(DatabaseFile);
     }
 }
 

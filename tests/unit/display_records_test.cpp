@@ -41,10 +41,12 @@ TEST(AddBirthdayEntryTest, SplitsAnEntryIntoDateNameAndAge) {
         {"Di\tEm (1980)", {true, false}, {"December 2", "Di Em", "20 years old"}},
         {"Di\t(x)", {true, false}, {"December 2", "Di (x)", ""}},
         {"Fay   (1999", {true, false}, {"December 2", "Fay", "1 years old"}},
+        // The file's Windows-1252 becomes the records' UTF-8.
+        {"Jos\xE9 \x80 (1975)", {true, false}, {"December 2", "Jos\u00E9 \u20AC", "25 years old"}},
     };
     for (const auto& c : cases) {
         DisplayRecords records;
-        addBirthdayEntry(records, c.format, c.entry, 2000, 0, 100, 101, 12, 2);
+        addBirthdayEntry(records, c.format, c.entry, {2000, 0, 100, 101, 12, 2});
         EXPECT_EQ(onlyEntryOf(records.future), c.expected) << c.entry;
     }
 }
@@ -52,9 +54,9 @@ TEST(AddBirthdayEntryTest, SplitsAnEntryIntoDateNameAndAge) {
 TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
     DisplayRecords records;
     const EntryFormat format{true, false};
-    addBirthdayEntry(records, format, "Past (1990)", 2001, -1, 100, 99, 12, 31);
-    addBirthdayEntry(records, format, "Now (1990)", 2001, 0, 100, 100, 1, 1);
-    addBirthdayEntry(records, format, "Next (1990)", 2000, 1, 100, 101, 1, 1);
+    addBirthdayEntry(records, format, "Past (1990)", {2001, -1, 100, 99, 12, 31});
+    addBirthdayEntry(records, format, "Now (1990)", {2001, 0, 100, 100, 1, 1});
+    addBirthdayEntry(records, format, "Next (1990)", {2000, 1, 100, 101, 1, 1});
     EXPECT_EQ(onlyEntryOf(records.past), (Entry{"December 31", "Past", "10 years old"}));
     EXPECT_EQ(onlyEntryOf(records.today), (Entry{"January 1", "Now", "11 years old"}));
     EXPECT_EQ(onlyEntryOf(records.future), (Entry{"January 1", "Next", "11 years old"}));
@@ -65,11 +67,28 @@ TEST(AddBirthdayEntryTest, TheDayNumbersChooseTheRecordAndTheOffsetTheAge) {
     EXPECT_TRUE(records.future.ages.empty());
 }
 
+TEST(AddBirthdayEntryTest, AnAddressBookPersonIsShownAsAnEntryOfTheFileWouldBe) {
+    const struct {
+        int year;
+        EntryFormat format;
+        Entry expected;
+    } cases[] = {
+        {1975, {true, false}, {"December 2", "\u0141ucja \u674E", "25 years old"}},
+        {1975, {false, true}, {"2-12", "\u0141ucja \u674E", ""}},
+        {0, {true, false}, {"December 2", "\u0141ucja \u674E", ""}},
+    };
+    for (const auto& c : cases) {
+        DisplayRecords records;
+        addPersonEntry(records, c.format, "\u0141ucja \u674E", c.year, {2000, 0, 100, 101, 12, 2});
+        EXPECT_EQ(onlyEntryOf(records.future), c.expected) << c.year;
+    }
+}
+
 TEST(AddBirthdayEntryTest, KeepsEveryEntryBeyondFifty) {
     DisplayRecords records;
     for (int k = 0; k < 120; ++k) {
-        addBirthdayEntry(records, {}, std::string("P").append(std::to_string(k)), 2000, 0, 100, 90,
-                         1, 1);
+        addBirthdayEntry(records, {}, std::string("P").append(std::to_string(k)),
+                         {2000, 0, 100, 90, 1, 1});
     }
     ASSERT_EQ(records.past.size(), 120u);
     EXPECT_EQ(records.past.names[119], "P119");
@@ -107,6 +126,14 @@ TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
     EXPECT_EQ(widths.ageWidth, 0u);
     EXPECT_THAT(listLinesOf(records, widths)[1],
                 ElementsAre("December 2  Ann   ", "December 2  Tobrin"));
+}
+
+TEST(DisplayListsTest, ColumnsCountCharactersNotBytes) {
+    DisplayRecords records;
+    records.today.add("May 1", "\u00C5sa \u674E", "");
+    records.today.add("May 1", "Bob", "");
+    EXPECT_THAT(listLinesOf(records, columnWidthsOf(records))[1],
+                ElementsAre("May 1  \u00C5sa \u674E", "May 1  Bob  "));
 }
 
 TEST(DisplayListsTest, NoBirthdaysGiveOneLineInTheComingList) {

@@ -9,9 +9,14 @@ int run(const GivenOptions&) {
     return 0;
 }
 
+bool isSmall(std::string_view value) {
+    return value.size() == 1;
+}
+
 constexpr ProgramOption Table[] = {
     {"--list", "", "print the lists", run, ""},
     {"--days", "N", "look N days ahead", nullptr, "--list"},
+    {"--width", "W", "lists W wide", nullptr, "--list", isSmall, "one character"},
     {"--import", "FILE", "read a file", run, ""},
     {"--version", "", "print the version", run, ""},
 };
@@ -32,6 +37,7 @@ TEST(ReadOptionsTest, FindsTheCommandAndItsValues) {
         {{"--list", "--days="}, "--list", "--days", ""},
         {{"--import", "a=b.vcf"}, "--import", "--import", "a=b.vcf"},
         {{"--import", "--list.vcf"}, "--import", "--import", "--list.vcf"},
+        {{"--list", "--width", "8"}, "--list", "--width", "8"},
     };
     for (const Case& c : cases) {
         const OptionsRequest request = readOptions(Table, c.arguments);
@@ -60,6 +66,9 @@ TEST(ReadOptionsTest, RefusesWhatItCannotRun) {
         {{"--days", "3"}, "'--days' goes with '--list'"},
         {{"--import", "a.vcf", "--days", "3"}, "'--days' goes with '--list'"},
         {{"--list", "--version"}, "'--list' and '--version' cannot be given together"},
+        {{"--list", "--width", "80"}, "'--width' needs one character, not '80'"},
+        {{"--list", "--width="}, "'--width' needs one character, not ''"},
+        {{"--width=80"}, "'--width' needs one character, not '80'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readOptions(Table, c.arguments).error, c.error) << c.arguments.front();
@@ -78,6 +87,7 @@ TEST(UsageTextTest, AlignsTheHelpOfEveryOption) {
               "Without options, Fenra opens its window in the current folder.\n\n"
               "  --list         print the lists\n"
               "  --days N       look N days ahead\n"
+              "  --width W      lists W wide\n"
               "  --import FILE  read a file\n"
               "  --version      print the version\n");
 }

@@ -67,8 +67,11 @@ protected:
     std::size_t firstLineEnd = 0;
 };
 
+// The scratch files of killed writers stand in no later writer's way, and the user's own file
+// at the scratch's name is never taken for one.
 TEST_F(RewriteCrashTest, AKilledWriterLeavesTheOldOrTheNewDatabaseWhole) {
     writeBase();
+    test::writeBytes(DatabaseScratchFile, "the user's own\r\n");
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> delay(500, 20000);
     long long added = 0;
@@ -84,6 +87,7 @@ TEST_F(RewriteCrashTest, AKilledWriterLeavesTheOldOrTheNewDatabaseWhole) {
         const long long now = addedIn(bytes);
         ASSERT_GE(now, added) << "round " << round;
         ASSERT_TRUE(bytes == expectedAfter(now)) << "round " << round << ": a damaged file";
+        ASSERT_EQ(test::readBytes(DatabaseScratchFile), "the user's own\r\n") << "round " << round;
         added = now;
     }
     EXPECT_GT(added, 0) << "the loop never completed an addition";

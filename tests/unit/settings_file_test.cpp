@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace fenra {
 namespace {
 
@@ -99,7 +101,7 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
         EXPECT_THAT(reading.steps,
                     ElementsAre("place", "tray " + std::to_string(written.flagDaysBefore),
                                 "sizes " + std::to_string(written.fontSizes[5])));
-        EXPECT_FALSE(fileExists(SettingsScratchFile));
+        EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
     }
 }
 
@@ -158,7 +160,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsThePreviousFile) {
     TextWriter::setWriteLimitForTests(-1);
     EXPECT_EQ(message, "Disk full");
     EXPECT_EQ(test::readBytes(SettingsFile), previous);
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
@@ -166,7 +168,7 @@ TEST_F(SettingsFileTest, UpgradesTheOlderLayout) {
     upgradeSettingsFile(SettingsFile, SettingsScratchFile);
     EXPECT_EQ(test::readBytes(SettingsFile),
               test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
@@ -175,7 +177,7 @@ TEST_F(SettingsFileTest, ReadingUpgradesAFileWithoutTheVersionHeader) {
     reading.read();
     EXPECT_EQ(test::readBytes(SettingsFile),
               test::readBytes(test::fixturePath("fenra_old_layout_upgraded.ini")));
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
     const Settings& read = reading.settings;
     EXPECT_EQ(reading.place, (WindowPlace{120, 80, 470, 190}));
     EXPECT_TRUE(read.showCountdown);
@@ -197,13 +199,13 @@ TEST_F(SettingsFileTest, AnEmptyFileIsUpgradedAndThenFailsAtTheWindowPlace) {
     test::writeBytes(SettingsFile, "");
     Reading reading;
     EXPECT_EQ(errorOf(reading), "Invalid numeric input");
-    EXPECT_TRUE(reading.steps.empty());
+    EXPECT_THAT(reading.steps, ElementsAre("tray 0", "sizes 0")) << "the place is not taken";
     const auto lines = test::readCrLfLines(SettingsFile);
     ASSERT_EQ(lines.size(), 69u);
     EXPECT_EQ(lines[0], "!inifile version 2.1");
     EXPECT_EQ(lines[6], "") << "the values are empty";
     EXPECT_EQ(lines[9], "");
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 TEST_F(SettingsFileTest, AFileWithLfLineEndsReadsAsItsLines) {
@@ -280,10 +282,16 @@ TEST_F(SettingsFileTest, AFileCutShortAnywhereKeepsTheValuesItLost) {
         Reading reading;
         reading.settings = defaultValues();
         const std::string error = errorOf(reading);
-        EXPECT_LE(differingValues(reading.settings, defaultValues()), 1) << "cut at " << cut;
-        // A first line cut short reads as the older layout, whose upgrade holds no values.
-        EXPECT_EQ(error, cut < headerLine - 2 ? "Invalid numeric input" : "no error")
+        // A first line cut short reads as the older layout, whose upgrade holds no values but
+        // the ones it sets.
+        const bool upgraded = cut < headerLine - 2;
+        Settings expected = defaultValues();
+        if (upgraded) {
+            expected.showCountdown = expected.showAge = expected.countdownDateOn = true;
+        }
+        EXPECT_LE(differingValues(reading.settings, expected), upgraded ? 0 : 1)
             << "cut at " << cut;
+        EXPECT_EQ(error, upgraded ? "Invalid numeric input" : "no error") << "cut at " << cut;
     }
 }
 
@@ -319,17 +327,66 @@ TEST_F(SettingsFileTest, ReadsEveryStyleWordAndKeepsTheStyleForAnUnknownWord) {
     EXPECT_THAT(reading.settings.fontStyles, ElementsAre(3, 3, 2, 2, 1, 2, 2));
 }
 
-TEST_F(SettingsFileTest, ValuesReadBeforeAnErrorStayRead) {
+std::string withLine(const std::string& bytes, std::size_t index, const std::string& text) {
+    std::size_t begin = 0;
+    for (std::size_t line = 0; line < index; ++line) {
+        begin = bytes.find("\r\n", begin) + 2;
+    }
+    return bytes.substr(0, begin) + text + bytes.substr(bytes.find("\r\n", begin));
+}
+
+// Each value has its own line: a damaged one keeps the first start's value, every other value
+// is read, and the error comes once.
+TEST_F(SettingsFileTest, ADamagedLineCostsOnlyItsOwnValue) {
+    const std::string damaged = "Invalid numeric input";
+    const std::string none = "no error";
+    const struct {
+        std::size_t line;
+        std::string text;
+        std::function<void(Settings&)> change;
+        std::string error;
+        bool placed = true;
+    } cases[] = {
+        {12, "x", [](Settings& s) { s.showMenuBar = true; }, damaged},
+        {61, "99999999999", [](Settings& s) { s.lookForward = 9; }, damaged},
+        {29, "", [](Settings& s) { s.trayAfterSeconds = 0; }, damaged},
+        {29, "-", [](Settings& s) { s.trayAfterSeconds = 0; }, damaged},
+        {54,
+         "\x1a"
+         "16777215",
+         [](Settings&) {}, none},
+        {45, "+-8", [](Settings& s) { s.fontSizes[0] = 10; }, damaged},
+        {8, "5OO", [](Settings&) {}, damaged, false},
+        {16, " 1 extra words", [](Settings& s) { s.showDate = true; }, none},
+        {2, "Changing it\x1a while the program is running", [](Settings&) {}, none},
+        {68, "/sounds/\x1a.wav", [](Settings& s) { s.soundFile = "/sounds/\x1a.wav"; }, none},
+    };
+    writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
+    const std::string whole = test::readBytes(SettingsFile);
+    for (const auto& [line, text, change, error, placed] : cases) {
+        test::writeBytes(SettingsFile, withLine(whole, line, text));
+        Reading reading;
+        reading.settings = defaultValues();
+        Settings expected = otherValues();
+        change(expected);
+        EXPECT_EQ(errorOf(reading), error) << "line " << line;
+        EXPECT_EQ(reading.settings, expected) << "line " << line;
+        std::vector<std::string> steps = {"tray 99", "sizes 14"};
+        if (placed) {
+            steps.insert(steps.begin(), "place");
+        }
+        EXPECT_EQ(reading.steps, steps) << "line " << line;
+    }
+}
+
+TEST_F(SettingsFileTest, AMarkAtTheStartOfALineKeepsTheLinesAfterIt) {
     writeSettingsFile(SettingsFile, SettingsScratchFile, otherValues(), {10, 20, 30, 40});
     std::string bytes = test::readBytes(SettingsFile);
-    bytes.replace(bytes.find("*Sizes*\r\n8"), 10, "*Sizes*\r\nx");
+    bytes.insert(bytes.find("*Look Forward*"), "\x1a\r\n\r\n");
     test::writeBytes(SettingsFile, bytes);
     Reading reading;
-    EXPECT_EQ(errorOf(reading), "Invalid numeric input");
-    EXPECT_EQ(reading.settings.countdownTitle, otherValues().countdownTitle);
-    EXPECT_EQ(reading.settings.fontStyles, otherValues().fontStyles);
-    EXPECT_EQ(reading.settings.fontColors[0], 0) << "nothing after the error is read";
-    EXPECT_THAT(reading.steps, ElementsAre("place", "tray 99"));
+    EXPECT_EQ(errorOf(reading), "no error");
+    EXPECT_EQ(reading.settings, otherValues());
 }
 
 TEST(FontSizesTest, CorrectsIllegalSizes) {

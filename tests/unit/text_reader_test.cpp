@@ -3,8 +3,10 @@
 #include "core/text_writer.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace fenra {
 namespace {
@@ -93,6 +95,40 @@ TEST_F(TextReaderTest, AMissingFileIsFileNotFound) {
     } catch (const IoError& error) {
         EXPECT_STREQ(error.what(), "File not found");
     }
+}
+
+// A FIFO would block the opening for good, a device never ends: neither is waited for.
+TEST_F(TextReaderTest, OnlyARegularFileIsReadAndOpeningNeverWaits) {
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.txt");
+    std::filesystem::create_directory("folder.txt");
+    for (const char* name : {"pipe.txt", "zero.txt", "folder.txt"}) {
+        try {
+            TextReader reader(name);
+            ADD_FAILURE() << name << " was opened";
+        } catch (const IoError& error) {
+            EXPECT_STREQ(error.what(), "Access denied") << name;
+        }
+    }
+}
+
+// A line of the longest length reads (and the next after it); one byte more is a damaged file,
+// not a reason to fill the memory. Sparse files: bytes of code 0 cost no disk.
+TEST_F(TextReaderTest, ALineBeyondTheLongestIsAnErrorAndOneUpToItReads) {
+    const auto sparseLine = [](const char* name, std::size_t length, const std::string& after) {
+        writeBytes(name, "");
+        std::filesystem::resize_file(name, length);
+        std::ofstream(name, std::ios::binary | std::ios::app) << after;
+    };
+    sparseLine("longest.txt", TextReader::MaxLineLength, "\r\nnext\r\n");
+    TextReader longest("longest.txt");
+    EXPECT_EQ(longest.readLine().size(), TextReader::MaxLineLength);
+    EXPECT_EQ(longest.readLine(), "next");
+
+    sparseLine("endless.txt", TextReader::MaxLineLength + 1, "\r\n");
+    TextReader endless("endless.txt");
+    std::string line;
+    EXPECT_THROW(endless.readLine(line), IoError);
 }
 
 TEST_F(TextReaderTest, WriterEndsEveryLineWithCrLf) {

@@ -108,6 +108,10 @@ TEST(ParseCardsTest, UnfoldsLinesAndDecodesTheirText) {
         {"BEGIN:VCARD\r\nFN;CHARSET=windows-1252:\x80uro\r\nEND:VCARD\r\n", "\xe2\x82\xacuro"},
         {"BEGIN:VCARD\r\nFN:Ann=\r\nBDAY:--0102\r\nEND:VCARD\r\n", "Ann="},
         {"BEGIN:VCARD\r\nFN;ENCODING=QUOTED-PRINTABLE:A=4\r\nEND:VCARD\r\n", "A=4"},
+        {"BEGIN:VCARD\r\nFN;ENCODING=b:QmrDtnJu\r\nEND:VCARD\r\n", "Bj\xc3\xb6rn"},
+        {"BEGIN:VCARD\r\nFN;ENCODING=BASE64;CHARSET=ISO-8859-1:SvhyZ2Vu\r\nEND:VCARD\r\n",
+         "J\xc3\xb8rgen"},
+        {"BEGIN:VCARD\r\nFN;BASE64:QW5u\r\n IEJlcmc=\r\nEND:VCARD\r\n", "Ann Berg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
@@ -135,6 +139,22 @@ TEST(ParseCardsTest, SetsDamagedCardsAsideWithTheirPlaceAndReadsOn) {
     EXPECT_EQ(place(1), "2@4 its FN is no text in UTF-8");
     EXPECT_EQ(place(2), "3@8 its FN is no text in NO-SUCH-SET");
     EXPECT_EQ(place(3), "5@15 it has no END:VCARD");
+}
+
+TEST(ParseCardsTest, ReadsUtf16WithItsByteOrderMark) {
+    const std::u16string card = u"BEGIN:VCARD\r\nFN:Bj\u00f6rn\r\nBDAY:1980-01-02\r\nEND:VCARD\r\n";
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : card) {
+            const char high = static_cast<char>(c >> 8);
+            const char low = static_cast<char>(c & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        const CardFile file = parseCards(bytes);
+        ASSERT_EQ(file.people.size(), 1u) << bigEndian;
+        EXPECT_EQ(file.people[0].name, "Bj\xc3\xb6rn");
+        EXPECT_EQ(file.people[0].birthday, (CardBirthday{1980, 1, 2}));
+    }
 }
 
 TEST(ParseCardsTest, AnyTextGivesAnAnswer) {

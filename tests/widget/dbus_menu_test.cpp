@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fenra {
@@ -83,7 +85,7 @@ protected:
     QDBusConnection program = bus.connect(QStringLiteral("fenra-test-menu"));
     test::StatusNotifierHost host{bus};
     QMenu menu;
-    QObject object;
+    DBusMenuObject object;
     QAction* about;
     QAction* stop;
     int aboutToShow = 0;
@@ -143,16 +145,117 @@ TEST_F(DBusMenuExporterTest, TheLayoutHoldsTheItemsWithOnlyTheirNonDefaultProper
               QStringLiteral("_About"));
 }
 
-TEST_F(DBusMenuExporterTest, AChangedItemTellsTheHostToReadTheLayoutAgain) {
-    test::SignalCounter updates;
-    host.watchSignal(program.baseService(), QStringLiteral("com.canonical.dbusmenu"),
-                     QStringLiteral("LayoutUpdated"), updates);
+// A host keeps what it read: a changed item sends only what changed, a new or removed item the
+// whole layout again.
+TEST_F(DBusMenuExporterTest, ChangesReachTheHostAsPropertyUpdatesOrANewLayout) {
+    test::SignalCounter properties;
+    test::SignalCounter layouts;
+    host.watchSignal(program.baseService(), MenuInterface, QStringLiteral("ItemsPropertiesUpdated"),
+                     properties);
+    host.watchSignal(program.baseService(), MenuInterface, QStringLiteral("LayoutUpdated"),
+                     layouts);
     const uint before = layout().first;
-    stop->setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return updates.count() == 1; }, Patience));
+    using Updated = QList<std::pair<int, QVariantMap>>;
+    using Removed = QList<std::pair<int, QStringList>>;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Updated updated;
+        Removed removed;
+    } cases[] = {
+        {"enabled", [this] { stop->setEnabled(true); }, {}, {{3, {QStringLiteral("enabled")}}}},
+        {"disabled", [this] { stop->setEnabled(false); }, {{3, props({{"enabled", false}})}}, {}},
+        {"label",
+         [this] { about->setText(QStringLiteral("&Help")); },
+         {{1, props({{"label", QStringLiteral("_Help")}})}},
+         {}},
+        // Qt disables what it hides.
+        {"hidden",
+         [this] { about->setVisible(false); },
+         {{1, props({{"visible", false}, {"enabled", false}})}},
+         {}},
+        {"checkable",
+         [this] { about->setCheckable(true); },
+         {{1, props({{"toggle-type", QStringLiteral("checkmark")}, {"toggle-state", 0}})}},
+         {}},
+        {"checked", [this] { about->setChecked(true); }, {{1, props({{"toggle-state", 1}})}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const int received = properties.count();
+        c.make();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return properties.count() == received + 1; }, Patience));
+        const QList<QVariant> arguments = properties.received().last().arguments();
+        Updated updated;
+        for (const DBusMenuItem& item : qdbus_cast<DBusMenuItemList>(arguments.value(0))) {
+            updated.append({item.id, item.properties});
+        }
+        Removed removed;
+        for (const DBusMenuItemKeys& keys : qdbus_cast<DBusMenuItemKeysList>(arguments.value(1))) {
+            removed.append({keys.id, keys.properties});
+        }
+        EXPECT_EQ(updated, c.updated);
+        EXPECT_EQ(removed, c.removed);
+    }
+    EXPECT_EQ(layouts.count(), 0) << "the items are the same";
+    EXPECT_EQ(layout().first, before);
+
+    menu.addAction(QStringLiteral("Quit"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layouts.count() == 1; }, Patience));
     const auto [after, root] = layout();
     EXPECT_GT(after, before);
-    EXPECT_FALSE(root.children[2].properties.contains(QStringLiteral("enabled")));
+    EXPECT_EQ(layouts.received().last().arguments().value(0).toUInt(), after);
+    EXPECT_EQ(root.children.size(), 4);
+}
+
+// Every call gets its answer at once, an unknown item an error the host can show.
+TEST_F(DBusMenuExporterTest, CallsAboutItemsThatDoNotExistGetAnError) {
+    const QVariant none = QVariant::fromValue(QDBusVariant(QString()));
+    const auto unknownEvents = QVariant::fromValue(DBusMenuEventList{
+        {7, QStringLiteral("clicked"), QDBusVariant(QString()), 0},
+        {8, QStringLiteral("clicked"), QDBusVariant(QString()), 0},
+    });
+    const std::pair<const char*, QVariantList> calls[] = {
+        {"GetLayout", {9, -1, QStringList()}},
+        {"GetProperty", {9, QStringLiteral("label")}},
+        {"GetProperty", {1, QStringLiteral("no-such-property")}},
+        {"Event", {9, QStringLiteral("clicked"), none, 0u}},
+        {"EventGroup", {unknownEvents}},
+        {"AboutToShow", {9}},
+        {"AboutToShowGroup", {QVariant::fromValue(QList<int>{8, 9})}},
+    };
+    for (const auto& [method, arguments] : calls) {
+        SCOPED_TRACE(method);
+        QElapsedTimer waited;
+        waited.start();
+        const QDBusMessage reply = call(method, arguments);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        EXPECT_LT(waited.elapsed(), 5000) << "answered, not left to time out";
+    }
+}
+
+TEST_F(DBusMenuExporterTest, GetPropertyGivesWhatTheLayoutLeavesOutAsItsDefault) {
+    const struct {
+        int id;
+        const char* name;
+        QVariant value;
+    } cases[] = {
+        {1, "label", QStringLiteral("_About")},
+        {1, "enabled", true},
+        {3, "enabled", false},
+        {1, "visible", true},
+        {2, "type", QStringLiteral("separator")},
+        {1, "type", QStringLiteral("standard")},
+        {1, "toggle-state", -1},
+        {0, "children-display", QStringLiteral("submenu")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDBusMessage reply = call("GetProperty", {c.id, QString::fromLatin1(c.name)});
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant(), c.value);
+    }
 }
 
 TEST_F(DBusMenuExporterTest, AClickTriggersOnlyAnEnabledItemAndAfterTheReply) {

@@ -216,6 +216,16 @@ TEST_F(EditBirthdaysTest, ANameOutsideWindows1252IsRefused) {
     EXPECT_EQ(test::dayLineOf("May,  3"), "May,  3:Jan (1955)");
 }
 
+TEST_F(EditBirthdaysTest, ADecomposedNameIsStoredComposed) {
+    EditBirthdaysDialog dialog;
+    type(dialog, {QStringLiteral("Rene\u0301e S\u030Caak"), "3", "May", ""});
+    QTest::mouseClick(test::pushButton(dialog, "Add"), Qt::LeftButton);
+    EXPECT_THAT(recorder.texts(), IsEmpty());
+    EXPECT_EQ(test::dayLineOf("May,  3"), "May,  3:Jan (1955),Ren\xe9"
+                                          "e \x8a"
+                                          "aak ()");
+}
+
 TEST_F(EditBirthdaysTest, AddRefusesADateWithoutADayLine) {
     test::writeBytes(DatabaseFile, "h1\r\nh2\r\nh3\r\n\f h4\r\nMay,  1:\r\n\f\r\n");
     const std::string before = test::readBytes(DatabaseFile);

@@ -116,7 +116,8 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheFormatOfTheNameOrOfTheFirstFilter) {
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Exported 1 birthday to cards.VCF"),
                                           QStringLiteral("Exported 1 birthday to calendar.ics")}));
     EXPECT_EQ(test::readBytes("cards.VCF"),
-              "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tobrin\r\nBDAY:19751202\r\nEND:VCARD\r\n");
+              "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:urn:uuid:2076c93c-c410-8faa-8700-000000000001\r\n"
+              "FN:Tobrin\r\nBDAY:1975-12-02\r\nEND:VCARD\r\n");
     EXPECT_THAT(test::readBytes("calendar.ics"), ::testing::HasSubstr("SUMMARY:Tobrin's birthday"));
 }
 

@@ -234,7 +234,7 @@ QStringList StatusNotifierHost::members(const QString& service, const QString& p
 void StatusNotifierHost::watchSignal(const QString& service, const QString& interface,
                                      const QString& signal, SignalCounter& counter) const {
     QDBusConnection(m_connection)
-        .connect(service, {}, interface, signal, &counter, SLOT(received()));
+        .connect(service, {}, interface, signal, &counter, SLOT(receive(QDBusMessage)));
 }
 
 } // namespace fenra::test

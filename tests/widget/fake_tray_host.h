@@ -50,17 +50,18 @@ private:
     QObject* m_watcher = nullptr;
 };
 
-/// Counts a D-Bus signal as it reaches a host.
+/// Counts a D-Bus signal as it reaches a host, and keeps what it carried.
 class SignalCounter final : public QObject {
     Q_OBJECT
 public:
-    int count() const { return m_count; }
+    int count() const { return static_cast<int>(m_signals.size()); }
+    const QList<QDBusMessage>& received() const { return m_signals; }
 
 public slots:
-    void received() { ++m_count; }
+    void receive(const QDBusMessage& message) { m_signals.append(message); }
 
 private:
-    int m_count = 0;
+    QList<QDBusMessage> m_signals;
 };
 
 /// What a panel reads and calls of the items the watcher knows.

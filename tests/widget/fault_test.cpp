@@ -121,7 +121,7 @@ TEST_F(FaultTest, ADiskFullWhileAddingKeepsTheOldDatabaseWhole) {
         [&form] { test::MainWindowView(form).mainItem("&Options", "&Edit Birthdays")->trigger(); });
     EXPECT_TRUE(recorder.texts().contains("Disk full"));
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
-    EXPECT_FALSE(fileExists(DatabaseScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(DatabaseScratchFile), ::testing::IsEmpty());
     EXPECT_EQ(test::MainWindowView(form).todayList()->count(), 1)
         << "the lists still show the old birthdays";
 }

@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/locale_names.h"
 #include "desktop/icon_resource.h"
+#include "desktop/tray_host.h"
 #include "desktop/tray_icon.h"
 #include "gui/flag_animation.h"
 #include "gui/main_window.h"
@@ -8,6 +9,7 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
+#include "tests/widget/fake_tray_host.h"
 #include "tests/widget/main_window_view.h"
 
 #include <QAction>
@@ -43,7 +45,17 @@ protected:
         EXPECT_FALSE(flag.isAllowed());
     }
 
-    TrayIcon icon;
+    bool pictureChangesWithin(int milliseconds) {
+        const int before = shownFrame(icon);
+        return QTest::qWaitFor([&] { return shownFrame(icon) != before; }, milliseconds);
+    }
+
+    // A desktop whose tray shows the icon once it is made visible.
+    test::PrivateBus bus;
+    QDBusConnection program = bus.connect(QStringLiteral("fenra-test-flag"));
+    test::FakeStatusNotifierWatcher watcher{bus, true};
+    TrayHostWatch hosts{program};
+    TrayIcon icon{hosts};
     FlagAnimation flag{icon, nullptr};
 };
 
@@ -61,6 +73,7 @@ TEST_F(FlagAnimationTest, FramesStartAtTwoWrapAfterTenAndResumeWhereTheyStopped)
 }
 
 TEST_F(FlagAnimationTest, AStartedFlagTurnsOnItsOwnAndOffersToStop) {
+    icon.setVisible(true);
     flag.start();
     EXPECT_TRUE(flag.isTurning());
     EXPECT_TRUE(flag.stopAction()->isEnabled());
@@ -70,6 +83,24 @@ TEST_F(FlagAnimationTest, AStartedFlagTurnsOnItsOwnAndOffersToStop) {
     EXPECT_FALSE(flag.isTurning());
     EXPECT_FALSE(flag.stopAction()->isEnabled());
     EXPECT_TRUE(flag.isAllowed()) << "only the user stops it for good";
+}
+
+// With no icon on a tray there is nothing to animate: the flag waits, still turning, and goes on
+// from its picture once a tray shows the icon.
+TEST_F(FlagAnimationTest, PicturesChangeOnlyWhileATrayShowsTheIcon) {
+    flag.start();
+    EXPECT_FALSE(icon.isShown());
+    EXPECT_FALSE(pictureChangesWithin(350));
+    EXPECT_TRUE(flag.isTurning());
+    EXPECT_TRUE(flag.stopAction()->isEnabled());
+    icon.setVisible(true);
+    ASSERT_TRUE(icon.isShown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shownFrame(icon) == 3; }, 5000));
+    icon.setVisible(false);
+    const int last = shownFrame(icon);
+    EXPECT_FALSE(pictureChangesWithin(350));
+    icon.setVisible(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownFrame(icon) == last % 10 + 1; }, 5000));
 }
 
 TEST_F(FlagAnimationTest, StopTurningStopsTheFlagForGood) {

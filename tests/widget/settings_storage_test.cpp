@@ -204,7 +204,7 @@ TEST_F(SettingsStorageTest, AFailedSaveOnClosingKeepsThePreviousFileAndStillClos
     EXPECT_THAT(recorder.texts(), ElementsAre("Disk full"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(test::readBytes(SettingsFile), previous);
-    EXPECT_FALSE(fileExists(SettingsScratchFile));
+    EXPECT_THAT(test::scratchFilesOf(SettingsScratchFile), ::testing::IsEmpty());
 }
 
 } // namespace

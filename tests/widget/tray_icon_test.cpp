@@ -140,11 +140,12 @@ TEST_F(TrayIconOnBusTest, TheHostReadsFenrasItem) {
     members.sort();
     EXPECT_EQ(members.join(QStringLiteral(", ")).toStdString(),
               "method Activate, method ContextMenu, method Scroll, method SecondaryActivate, "
-              "property AttentionIconName, property Category, property IconName, "
-              "property IconPixmap, property Id, property ItemIsMenu, property Menu, "
-              "property OverlayIconName, property Status, property Title, property ToolTip, "
-              "property WindowId, signal NewIcon, signal NewStatus, signal NewTitle, "
-              "signal NewToolTip");
+              "property AttentionIconName, property AttentionIconPixmap, "
+              "property AttentionMovieName, property Category, property IconName, "
+              "property IconPixmap, property IconThemePath, property Id, property ItemIsMenu, "
+              "property Menu, property OverlayIconName, property OverlayIconPixmap, "
+              "property Status, property Title, property ToolTip, property WindowId, "
+              "signal NewIcon, signal NewStatus, signal NewTitle, signal NewToolTip");
 
     const QVariantMap properties = host.properties(service, ItemPath, ItemInterface);
     EXPECT_EQ(properties.value(QStringLiteral("Category")), QStringLiteral("ApplicationStatus"));
@@ -152,7 +153,13 @@ TEST_F(TrayIconOnBusTest, TheHostReadsFenrasItem) {
     EXPECT_EQ(properties.value(QStringLiteral("Title")), QStringLiteral("Fenra"));
     EXPECT_EQ(properties.value(QStringLiteral("Status")), QStringLiteral("Active"));
     EXPECT_EQ(properties.value(QStringLiteral("WindowId")), 0);
-    EXPECT_EQ(properties.value(QStringLiteral("IconName")), QString());
+    for (const char* name : {"IconName", "IconThemePath", "OverlayIconName", "AttentionIconName",
+                             "AttentionMovieName"}) {
+        EXPECT_EQ(properties.value(QString::fromLatin1(name)), QString()) << name;
+    }
+    for (const char* name : {"OverlayIconPixmap", "AttentionIconPixmap"}) {
+        EXPECT_TRUE(imagesIn(properties.value(QString::fromLatin1(name))).isEmpty()) << name;
+    }
     EXPECT_EQ(properties.value(QStringLiteral("ItemIsMenu")), false);
     EXPECT_EQ(qvariant_cast<QDBusObjectPath>(properties.value(QStringLiteral("Menu"))).path(),
               MenuPath);

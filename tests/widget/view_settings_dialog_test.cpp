@@ -1,3 +1,4 @@
+#include "desktop/start_at_login.h"
 #include "gui/view_settings_dialog.h"
 #include "tests/support/temp_folder.h"
 #include "tests/widget/controls.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenra {
 namespace {
@@ -355,7 +358,7 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](ViewSettingsDialog& form) {
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 26; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << test::knownAs(*form.focusWidget());
         }
@@ -364,7 +367,7 @@ TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     EXPECT_EQ(path.join('|').toStdString(),
               // Tab moves from the hours to the minutes of the time, as in every time field.
               "Cancel|notify of birthdays|notify at|notify at|remind days before|start at "
-              "log-in|Menu|Date|Short Notation|Countdown|"
+              "log-in|Address books...|Menu|Date|Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
               "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
               "Days to look in the future|Days to look in the past|play a sound on birthdays|"
@@ -442,6 +445,29 @@ TEST_F(ViewDialogTest, TheNotifyChoicesFollowTheNotifyTick) {
         EXPECT_TRUE(test::field(form, "remind days before")->isEnabled());
         cancel(form);
     });
+}
+
+// A log-in entry holds UTF-8 only: in a folder named otherwise the tick is refused at once.
+TEST_F(ViewDialogTest, StartAtLoginIsRefusedInAFolderWhoseNameIsNoUtf8) {
+    const struct {
+        std::string name;
+        bool refused;
+    } cases[] = {{"caf\xc3\xa9", false}, {"caf\xe9", true}};
+    for (const auto& [name, refused] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(::mkdir(name.c_str(), 0700), 0);
+        ASSERT_EQ(::chdir(name.c_str()), 0);
+        recorder.messages.clear();
+        desktop = {};
+        open([](ViewSettingsDialog& form) {
+            click(tick(form, "start at log-in"));
+            ok(form);
+        });
+        ASSERT_EQ(::chdir(".."), 0);
+        EXPECT_EQ(desktop.startAtLogin, !refused);
+        EXPECT_EQ(recorder.texts(),
+                  refused ? QStringList{QString::fromLatin1(NotUtf8FolderText)} : QStringList{});
+    }
 }
 
 // A settings field that fails on OK keeps the desktop choices too, as it keeps the later steps.

@@ -69,10 +69,9 @@ TEST(WindowLayoutTest, TheWidthFollowsTheWidestElementInSinglePrecision) {
     };
     for (const auto& c : cases) {
         LayoutInput input = allShown();
-        input.smallestWidth = 100;
         input.lines = {};
         input.lines[2] = {true, c.characters, c.fontSize, 16};
-        EXPECT_EQ(layoutWindowFor(input).width, std::max(c.width, 100))
+        EXPECT_EQ(layoutWidthFor(input, 100), std::max(c.width, 100))
             << c.characters << " at " << c.fontSize;
     }
 }
@@ -82,10 +81,9 @@ TEST(WindowLayoutTest, ListsCountInTheWidthOnlyWhenBirthdaysAreShown) {
     input.lines = {};
     input.listLineWidth = 30;
     input.lists = {{{0, 10, 96}, {1, 12, 96}, {0, 10, 96}}};
-    EXPECT_EQ(layoutWindowFor(input).width, 310) << "30 characters at 12 need 309.6";
+    EXPECT_EQ(layoutWidthFor(input, 0), 310) << "30 characters at 12 need 309.6";
     input.showBirthdays = false;
-    input.smallestWidth = 112;
-    EXPECT_EQ(layoutWindowFor(input).width, 112) << "the smallest width stays";
+    EXPECT_EQ(layoutWidthFor(input, 112), 112) << "the smallest width stays";
 }
 
 TEST(WindowLayoutTest, SizesWithoutAFactorTakeTheNearestOne) {

@@ -68,14 +68,18 @@ QFont designFont() {
 }
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) {
         if (line.size() <= static_cast<std::size_t>(LongestShownLine)) {
-            list->addItem(toQt(line));
+            shown.append(toQt(line));
         } else {
-            list->addItem(toQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
-                          QChar(0x2026));
+            shown.append(toQt(std::string_view(line).substr(0, LongestShownLine - 1)) +
+                         QChar(0x2026));
         }
     }
+    // In one go: the list lays itself out once, not once a line.
+    list->addItems(shown);
 }
 
 /// Runs its action when the scope ends, also by an exception.
@@ -163,6 +167,8 @@ void MainWindow::createLists() {
         list->setFrameShape(QFrame::NoFrame);
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::MultiSelection);
+        // Every line is one line of the list's one font: the list need not measure each.
+        list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The lists lie on the window's own colour, whichever palette is in use.

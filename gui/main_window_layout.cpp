@@ -9,12 +9,12 @@
 #include "widgets/font_style.h"
 #include "widgets/readable_text_color.h"
 #include "widgets/text.h"
+#include "widgets/widest_line.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -49,14 +49,15 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
 // the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
 // than the screen, beyond which nothing could be seen.
 int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
-    const QFontMetricsF metrics(list->font());
-    qreal longest = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        longest = std::max(longest, metrics.horizontalAdvance(list->item(row)->text()));
-    }
     if (list->count() == 0) {
         return 0;
     }
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row) {
+        lines.append(list->item(row)->text());
+    }
+    const qreal longest = widestLineAdvance(list->font(), lines);
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const int scrollBar =
         scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;

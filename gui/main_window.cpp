@@ -333,11 +333,14 @@ void MainWindow::startUp() {
     m_endsAtStartUp = !checkStartFiles();
     scanBirthdays();
     playBirthdaySound();
-    applyVisibility();
+    applyWindowVisibility();
     QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
-    // The first frame does not wait for the notifications, which read the database again.
-    QTimer::singleShot(0, this,
-                       guarded([this] { m_notifier->tellDay(m_lastScanTime, m_startFolder); }));
+    // The first frame waits neither for the tray icon, whose host answers over X or D-Bus, nor
+    // for the notifications, which read the database again.
+    QTimer::singleShot(0, this, guarded([this] {
+                           m_trayIcon->setVisible(m_settings.showTrayIcon);
+                           m_notifier->tellDay(m_lastScanTime, m_startFolder);
+                       }));
 }
 
 std::array<DesignFont, 6> MainWindow::designFonts() const {

@@ -121,6 +121,11 @@ void MainWindow::applyFonts() {
 }
 
 void MainWindow::applyVisibility() {
+    applyWindowVisibility();
+    m_trayIcon->setVisible(m_settings.showTrayIcon);
+}
+
+void MainWindow::applyWindowVisibility() {
     // Every list shows here, an empty one as a blank strip of its height until the next layout
     // hides it.
     for (QListWidget* list : lists()) {
@@ -128,7 +133,6 @@ void MainWindow::applyVisibility() {
     }
     resizeInside(width(), height());
     m_taskBarEntry->hideEntry();
-    m_trayIcon->setVisible(m_settings.showTrayIcon);
 }
 
 void MainWindow::showChosenParts() {

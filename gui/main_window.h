@@ -96,7 +96,8 @@ private:
     void applyWindowVisibility();
     void showChosenParts();
     void layoutWindow();
-    void applyListHeights(const Layout& layout, const std::array<int, 3>& heights);
+    void applyListHeights(const Layout& layout, const std::array<int, 3>& heights,
+                          const std::array<qreal, 3>& widestLines);
     void resizeInside(int width, int height);
     void activateLayouts();
     int frameHeight() const;

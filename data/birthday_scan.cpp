@@ -78,55 +78,139 @@ std::optional<std::string_view> dayFieldOf(std::string_view line) {
     return day;
 }
 
-struct Pass {
-    const ScanSettings& settings;
-    const EntryFormat format;
-    const bool turningAllowed;
-    const int thisYear;
-    const int todayNumber;
-    ScanResult& result;
-    long long lastDifference = 0;
+// One of the three years the scan looks into: last year, this year and next year.
+struct YearPass {
+    explicit YearPass(int offset) : yearOffset(offset) {}
 
-    void run(const std::string& path, int yearOffset) {
+    int yearOffset;
+    DisplayRecords records;
+    bool flagStarts = false;
+    // The difference of this year's latest day line; none before its first.
+    std::optional<long long> lastDifference;
+    // Its first line held no day: a pass of its own would have stopped right after it, had
+    // the difference it took over from the year before lain past the window.
+    bool beganWithoutDay = false;
+    bool stopped = false;
+};
+
+void appendRecords(ListColumns& to, ListColumns& from) {
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        to.add(std::move(from.dates[k]), std::move(from.names[k]), std::move(from.ages[k]));
+    }
+}
+
+// The three years go through one reading of the file side by side, each as the pass of its
+// own that Fenra for Windows makes; their results join in the years' order once it is known
+// how far each of those passes would have read.
+class YearsScan {
+public:
+    YearsScan(const ScanSettings& settings, const LocalDateTime& today, bool turningAllowed,
+              ScanResult& result)
+        : m_settings(settings), m_format{settings.showAge, settings.shortDate},
+          m_turningAllowed(turningAllowed), m_thisYear(today.year),
+          m_todayNumber(dayNumber(today.day, today.month, today.year)), m_result(result) {}
+
+    void run(const std::string& path) {
+        try {
+            read(path);
+        } catch (...) {
+            // Passes that all stopped before the failure never met it.
+            if (!join(false)) {
+                throw;
+            }
+            return;
+        }
+        join(true);
+    }
+
+private:
+    long long stopAfter() const {
+        return static_cast<long long>(m_settings.lookForward) + PassOverrun;
+    }
+
+    bool anyRunning() const {
+        return std::any_of(m_years.begin(), m_years.end(),
+                           [](const YearPass& year) { return !year.stopped; });
+    }
+
+    void read(const std::string& path) {
         DatabaseBody body(path);
         std::string line;
         int month = 1;
-        while (body.next(line)) {
+        bool firstLine = true;
+        while (anyRunning() && body.next(line)) {
             if (!line.empty() && (line.front() == FormFeed || line.front() == '!')) {
                 ++month;
             } else if (month <= MonthsInYear) {
-                dayLine(line, yearOffset, month);
+                dayLine(line, month);
             }
-            if (lastDifference > static_cast<long long>(settings.lookForward) + PassOverrun) {
-                return;
+            for (YearPass& year : m_years) {
+                year.beganWithoutDay = year.beganWithoutDay || (firstLine && !year.lastDifference);
+                year.stopped =
+                    year.stopped || (year.lastDifference && *year.lastDifference > stopAfter());
             }
+            firstLine = false;
         }
     }
 
-    void dayLine(std::string_view line, int yearOffset, int month) {
+    void dayLine(std::string_view line, int month) {
         const std::optional<std::string_view> dayField = dayFieldOf(line);
         if (!dayField) {
             return;
         }
         const int day = strToInt(*dayField);
-        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
-        lastDifference = static_cast<long long>(birthdayNumber) - todayNumber;
-        if (lastDifference < -static_cast<long long>(settings.lookBack) ||
-            lastDifference > settings.lookForward) {
-            return;
-        }
         const std::string_view entries = entriesTextOf(line);
-        if (day <= 0 || entries.empty()) {
+        for (YearPass& year : m_years) {
+            if (!year.stopped) {
+                dayLineOf(year, day, month, entries);
+            }
+        }
+    }
+
+    void dayLineOf(YearPass& year, int day, int month, std::string_view entries) {
+        const int birthdayNumber = dayNumber(day, month, m_thisYear + year.yearOffset);
+        const long long difference = static_cast<long long>(birthdayNumber) - m_todayNumber;
+        year.lastDifference = difference;
+        if (difference < -static_cast<long long>(m_settings.lookBack) ||
+            difference > m_settings.lookForward || day <= 0 || entries.empty()) {
             return;
         }
-        if (lastDifference >= 0 && lastDifference <= settings.flagDaysBefore && turningAllowed) {
-            result.flagStarts = true;
+        if (difference >= 0 && difference <= m_settings.flagDaysBefore && m_turningAllowed) {
+            year.flagStarts = true;
         }
         forEachEntry(entries, [&](std::string_view entry) {
-            addBirthdayEntry(result.records, format, entry, thisYear, yearOffset, todayNumber,
-                             birthdayNumber, month, day);
+            addBirthdayEntry(year.records, m_format, entry, m_thisYear, year.yearOffset,
+                             m_todayNumber, birthdayNumber, month, day);
         });
     }
+
+    // Takes each year into the result as far as its pass would have read, up to the first
+    // pass that would still be reading when the reading ended early; false when there is one.
+    bool join(bool readToTheEnd) {
+        long long carried = 0;
+        for (YearPass& year : m_years) {
+            if (year.beganWithoutDay && carried > stopAfter()) {
+                continue;
+            }
+            appendRecords(m_result.records.past, year.records.past);
+            appendRecords(m_result.records.today, year.records.today);
+            appendRecords(m_result.records.future, year.records.future);
+            m_result.flagStarts = m_result.flagStarts || year.flagStarts;
+            if (!year.stopped && !readToTheEnd) {
+                return false;
+            }
+            carried = year.lastDifference.value_or(carried);
+        }
+        return true;
+    }
+
+    const ScanSettings& m_settings;
+    const EntryFormat m_format;
+    const bool m_turningAllowed;
+    const int m_thisYear;
+    const int m_todayNumber;
+    ScanResult& m_result;
+    std::array<YearPass, 3> m_years{YearPass(-1), YearPass(0), YearPass(1)};
 };
 
 void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& result) {
@@ -157,12 +241,7 @@ void scanBirthdays(const std::string& databasePath, const LocalDateTime& today,
     setCounterLine(settings, todayNumber, result);
     result.moonLine = moonLineText(todayNumber, settings.shortMoon);
 
-    Pass pass{settings,       {settings.showAge, settings.shortDate},
-              turningAllowed, today.year,
-              todayNumber,    result};
-    for (const int yearOffset : {-1, 0, 1}) {
-        pass.run(databasePath, yearOffset);
-    }
+    YearsScan(settings, today, turningAllowed, result).run(databasePath);
     result.widths = columnWidthsOf(result.records);
     result.listLines = listLinesOf(result.records, result.widths);
     const std::size_t birthdays =

@@ -70,14 +70,18 @@ QFont designFont() {
 }
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) {
         const QString text = QString::fromStdString(line);
         if (text.size() <= LongestShownLine) {
-            list->addItem(text);
+            shown.append(text);
         } else {
-            list->addItem(text.left(LongestShownLine - 1) + QChar(0x2026));
+            shown.append(text.left(LongestShownLine - 1) + QChar(0x2026));
         }
     }
+    // In one go: the list lays itself out once, not once a line.
+    list->addItems(shown);
 }
 
 /// Runs its action when the scope ends, also by an exception.
@@ -167,6 +171,8 @@ void MainWindow::createLists() {
         list->setFrameShape(QFrame::NoFrame);
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::MultiSelection);
+        // Every line is one line of the list's one font: the list need not measure each.
+        list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The lists lie on the window's own colour, whichever palette is in use.
@@ -333,10 +339,12 @@ void MainWindow::startUp() {
     scanBirthdays();
     // The address books' birthdays count too, once read.
     m_addressBooks->whenRead([this] { playBirthdaySound(); });
-    applyVisibility();
+    applyWindowVisibility();
     QTimer::singleShot(TaskBarEntryDelay, m_taskBarEntry, &TaskBarEntry::hideEntry);
-    // The first frame does not wait for the notifications, which read the database again; the
-    // address books' birthdays count too, once read.
+    // The first frame waits neither for the tray icon, whose host answers over X or D-Bus, nor
+    // for the notifications, which read the database again.
+    QTimer::singleShot(0, this,
+                       guarded([this] { m_trayIcon->setVisible(m_settings.showTrayIcon); }));
     m_addressBooks->whenRead([this] {
         QTimer::singleShot(0, this, guarded([this] {
                                m_notifier->tellDay(m_lastScanTime, m_startFolder,

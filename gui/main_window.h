@@ -93,9 +93,12 @@ private:
     void applyFonts();
     /// The lists, the task-bar entry and the tray icon as the settings choose.
     void applyVisibility();
+    /// The same without the tray icon.
+    void applyWindowVisibility();
     void showChosenParts();
     void layoutWindow();
-    void applyListHeights(const Layout& layout, const std::array<int, 3>& heights);
+    void applyListHeights(const Layout& layout, const std::array<int, 3>& heights,
+                          const std::array<qreal, 3>& widestLines);
     void resizeInside(int width, int height);
     void activateLayouts();
     int frameHeight() const;

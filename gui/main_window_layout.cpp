@@ -9,12 +9,12 @@
 #include "widgets/font_style.h"
 #include "widgets/readable_text_color.h"
 #include "widgets/text.h"
+#include "widgets/widest_line.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -45,15 +45,20 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
             pointSizeOf(label->font(), label->logicalDpiY()), label->maximumHeight()};
 }
 
+// The advance of the list's widest line in its font.
+qreal widestLineOf(const QListWidget* list) {
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row) {
+        lines.append(list->item(row)->text());
+    }
+    return widestLineAdvance(list->font(), lines);
+}
+
 // The longest line as the list draws it: its text in the list's font between the margins
 // the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
 // than the screen, beyond which nothing could be seen.
-int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
-    const QFontMetricsF metrics(list->font());
-    qreal longest = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        longest = std::max(longest, metrics.horizontalAdvance(list->item(row)->text()));
-    }
+int longestLineWidth(const QListWidget* list, qreal widestLine, bool scrolls, int screenWidth) {
     if (list->count() == 0) {
         return 0;
     }
@@ -61,7 +66,7 @@ int longestLineWidth(const QListWidget* list, bool scrolls, int screenWidth) {
     const int scrollBar =
         scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
     const int width =
-        static_cast<int>(std::ceil(longest)) + 2 * margin + scrollBar + 2 * list->frameWidth();
+        static_cast<int>(std::ceil(widestLine)) + 2 * margin + scrollBar + 2 * list->frameWidth();
     return std::min(width, screenWidth);
 }
 
@@ -120,6 +125,11 @@ void MainWindow::applyFonts() {
 }
 
 void MainWindow::applyVisibility() {
+    applyWindowVisibility();
+    m_trayIcon->setVisible(m_settings.showTrayIcon);
+}
+
+void MainWindow::applyWindowVisibility() {
     // Every list shows here, an empty one as a blank strip of its height until the next layout
     // hides it.
     for (QListWidget* list : lists()) {
@@ -127,7 +137,6 @@ void MainWindow::applyVisibility() {
     }
     resizeInside(width(), height());
     m_taskBarEntry->hideEntry();
-    m_trayIcon->setVisible(m_settings.showTrayIcon);
 }
 
 void MainWindow::showChosenParts() {
@@ -203,7 +212,10 @@ void MainWindow::layoutWindow() {
     std::array<int, 3> heights =
         inside > screenRoom ? fitListsInto(layout.listHeights, screenRoom - (inside - listsHeight))
                             : layout.listHeights;
-    applyListHeights(layout, heights);
+    // Measured once: the lists may be sized twice below.
+    const std::array<qreal, 3> widestLines = {widestLineOf(m_pastList), widestLineOf(m_todayList),
+                                              widestLineOf(m_comingList)};
+    applyListHeights(layout, heights, widestLines);
     activateLayouts();
     // The estimate is of an outer width, but the frame is known only once the window is mapped:
     // every layout takes it as the inside width, as the first one must, so that the size does
@@ -215,19 +227,20 @@ void MainWindow::layoutWindow() {
     const int overflow = height() + frameHeight() - roomBelowTop();
     if (heights != layout.listHeights && overflow > 0) {
         *std::max_element(heights.begin(), heights.end()) -= overflow;
-        applyListHeights(layout, heights);
+        applyListHeights(layout, heights, widestLines);
         resizeInside(width(), height() - overflow);
     }
 }
 
-void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>& heights) {
+void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>& heights,
+                                  const std::array<qreal, 3>& widestLines) {
     for (std::size_t k = 0; k < lists().size(); ++k) {
         QListWidget* list = lists()[k];
         const bool scrolls = heights[k] < layout.listHeights[k];
         list->setFixedHeight(heights[k]);
         list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // Never narrower than its longest line, whatever the estimate says.
-        list->setMinimumWidth(longestLineWidth(list, scrolls, screenWidth()));
+        list->setMinimumWidth(longestLineWidth(list, widestLines[k], scrolls, screenWidth()));
         list->setVisible(m_settings.showBirthdays && !layout.listHidden[k]);
     }
 }

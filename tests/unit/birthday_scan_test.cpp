@@ -256,5 +256,53 @@ TEST_F(BirthdayScanTest, APassStopsThreeDaysAfterTheWindow) {
     EXPECT_THAT(scan(dateOf(1, 1, 2000), settings).listLines[1], ElementsAre("January 1  Ann"));
 }
 
+// The month-end lines from the end of January to the start of December.
+std::string toDecember() {
+    std::string lines;
+    for (int month = 1; month < 12; ++month) {
+        lines += "\f\r\n";
+    }
+    return lines;
+}
+
+TEST_F(BirthdayScanTest, ThePassesCarryTheLastDifferenceFromYearToYear) {
+    // A pass stops after a line once the last day line seen lies past the window; before this
+    // year's first day line, that is last year's last one.
+    const struct {
+        const char* name;
+        const char* firstLine;
+        const char* lastLine;
+        bool annListed;
+    } cases[] = {
+        {"a broken first line, the last day far ahead", "broken\r\n", "Desember, 999:\r\n", false},
+        {"a day line first, the last day far ahead", "", "Desember, 999:\r\n", true},
+        {"a broken first line, an ordinary last day", "broken\r\n", "Desember, 31:\r\n", true},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(DatabaseFile, std::string("\f\r\n") + c.firstLine +
+                                           "Januari,  1:Ann (1990)\r\n" + toDecember() +
+                                           c.lastLine);
+        const ScanResult result = scan(dateOf(1, 1, 2000), defaults());
+        EXPECT_EQ(result.listLines[1] == std::vector<std::string>{"January 1  Ann"}, c.annListed)
+            << c.name;
+    }
+}
+
+TEST_F(BirthdayScanTest, ADayThatIsNoNumberKeepsWhatTheEarlierPassesFoundBeforeIt) {
+    test::writeBytes(DatabaseFile, "\f\r\nJanuari,  1:Ann (1990)\r\nJanuari,  2:Bo (1980)\r\n" +
+                                       toDecember() +
+                                       "Desember, 31:Cy (1970)\r\nDesember, x9:\r\n");
+    ScanResult result;
+    EXPECT_THROW(
+        scanBirthdays(DatabaseFile, dateOf(1, 1, 2000), EnglishNames, defaults(), true, result),
+        NumberFormatError);
+    // Last year's pass meets the broken line before this year's pass begins: this year's
+    // birthdays today and tomorrow were never reached, and the flag does not turn for them.
+    EXPECT_THAT(result.records.past.names, ElementsAre("Cy"));
+    EXPECT_THAT(result.records.today.names, IsEmpty());
+    EXPECT_THAT(result.records.future.names, IsEmpty());
+    EXPECT_FALSE(result.flagStarts);
+}
+
 } // namespace
 } // namespace fenra

@@ -13,6 +13,7 @@
 #include "widgets/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <gmock/gmock.h>
 
@@ -90,7 +91,10 @@ TEST_F(SettingsStorageTest, HidingAfterSomeSecondsWaitsThatLong) {
             EXPECT_EQ(trayModeOf(form).hideDelay(), milliseconds);
         }
         EXPECT_FALSE(form.startsInTray());
-        // Only the visibility of start-up shows the icon, and only for showTrayIcon.
+        // Only the visibility of start-up shows the icon, right after the first frame, and only
+        // for showTrayIcon.
+        EXPECT_FALSE(view.trayIcon()->isVisible());
+        QCoreApplication::processEvents();
         EXPECT_EQ(view.trayIcon()->isVisible(), std::string(inTrayBar) == "1");
         EXPECT_TRUE(view.trayItem("Remove from Traybar")->isEnabled());
     }

@@ -29,7 +29,8 @@ def key_values(text):
 
 class StartAtLoginTest(fenra_e2e.FenraTestCase):
     def toggle(self, tabs):
-        """Opens the View dialog, ticks the box `tabs` Tab presses after OK, and presses OK."""
+        """Opens the View dialog, ticks the box `tabs` Tab presses after OK (2: notify of
+        birthdays; 6: start at log-in, after the time and the days before), and presses OK."""
         self.session.keys(self.session.wait_window("Fenra"), "F11")
         view = self.session.wait_window("View")
         self.session.keys(view, *(["Tab"] * tabs), "space", "Return")
@@ -48,7 +49,7 @@ class StartAtLoginTest(fenra_e2e.FenraTestCase):
                         file.write(INSTALLED)
                 self.write_file("fenra.ini", settings_with({}))
                 fenra = self.start(extra_env={"XDG_DATA_HOME": data, "XDG_DATA_DIRS": data})
-                self.toggle(tabs=3)
+                self.toggle(tabs=6)
                 fenra_e2e.wait_until(lambda: os.path.exists(entry), what="the autostart entry")
                 if os.environ.get("FENRA_E2E_SHOTS"):
                     self.session.keys(self.session.wait_window("Fenra"), "F11")
@@ -67,7 +68,7 @@ class StartAtLoginTest(fenra_e2e.FenraTestCase):
                 self.assertEqual(values["Name"], "Fenra")
                 self.assertEqual("Categories" in values, installed)
 
-                self.toggle(tabs=3)
+                self.toggle(tabs=6)
                 fenra_e2e.wait_until(lambda: not os.path.exists(entry),
                                      what="the autostart entry to go")
                 self.session.keys(self.session.wait_window("Fenra"), "alt+f", "x")

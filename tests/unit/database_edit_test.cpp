@@ -7,6 +7,7 @@
 #include "tests/support/database_fixture.h"
 #include "tests/support/temp_folder.h"
 
+#include <exception>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <iterator>
@@ -144,8 +145,16 @@ TEST_F(DatabaseEditTest, AScratchFileThatCannotBeCreatedIsReportedAndChangesNoth
     rlimit tight = previous;
     tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    EXPECT_THROW(removeBirthday(DatabaseFile, "Tobrin "), IoError);
+    // Looked at once the limit is back: the sanitizers' own checks need descriptors too.
+    std::exception_ptr failure;
+    try {
+        removeBirthday(DatabaseFile, "Tobrin ");
+    } catch (...) {
+        failure = std::current_exception();
+    }
     ::setrlimit(RLIMIT_NOFILE, &previous);
+    ASSERT_TRUE(failure);
+    EXPECT_THROW(std::rethrow_exception(failure), IoError);
     EXPECT_EQ(test::readBytes(DatabaseFile), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
                             std::filesystem::directory_iterator()),

@@ -15,6 +15,8 @@ struct DesktopChoices {
     QList<int> daysBefore;
     /// Fenra starts when the user logs in.
     bool startAtLogin = false;
+    /// The birthdays of GNOME's address books are shown too.
+    bool gnomeAddressBooks = false;
 };
 
 } // namespace fenra

@@ -7,7 +7,8 @@
 namespace fenra {
 
 DesktopChoices storedDesktopChoices() {
-    return {notificationsOn(), notifyTime(), notifyDaysBefore(), startsAtLogin()};
+    return {notificationsOn(), notifyTime(), notifyDaysBefore(), startsAtLogin(),
+            gnomeAddressBooksOn()};
 }
 
 void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {
@@ -22,6 +23,9 @@ void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& aft
     }
     if (after.startAtLogin != before.startAtLogin) {
         runGuarded([&after] { setStartAtLogin(after.startAtLogin); });
+    }
+    if (after.gnomeAddressBooks != before.gnomeAddressBooks) {
+        runGuarded([&after] { setGnomeAddressBooksOn(after.gnomeAddressBooks); });
     }
 }
 

@@ -358,7 +358,7 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](ViewSettingsDialog& form) {
-        for (int i = 0; i < 26; ++i) {
+        for (int i = 0; i < 27; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << test::knownAs(*form.focusWidget());
         }
@@ -367,7 +367,7 @@ TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     EXPECT_EQ(path.join('|').toStdString(),
               // Tab moves from the hours to the minutes of the time, as in every time field.
               "Cancel|notify of birthdays|notify at|notify at|remind days before|start at "
-              "log-in|Address books...|Menu|Date|Short Notation|Countdown|"
+              "log-in|Address books...|GNOME address books|Menu|Date|Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
               "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
               "Days to look in the future|Days to look in the past|play a sound on birthdays|"

@@ -55,9 +55,9 @@ void GnomeAddressBooks::start() {
     m_started = true;
     // Followed before the first reading, so that no change between the two is missed.
     m_bus.connect(SourcesService, ManagerPath, ObjectManager, QStringLiteral("InterfacesAdded"),
-                  this, SLOT(sourceAdded(QDBusObjectPath, QMap<QString, QVariantMap>)));
+                  this, SLOT(sourceAdded(QDBusMessage)));
     m_bus.connect(SourcesService, ManagerPath, ObjectManager, QStringLiteral("InterfacesRemoved"),
-                  this, SLOT(sourceRemoved(QDBusObjectPath, QStringList)));
+                  this, SLOT(sourceRemoved(QDBusMessage)));
     m_bus.connect(SourcesService, QString(), Properties, QStringLiteral("PropertiesChanged"), this,
                   SLOT(sourcePropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
     auto* watcher = new QDBusPendingCallWatcher(
@@ -94,16 +94,25 @@ void GnomeAddressBooks::sourcesRead(const QDBusMessage& reply) {
     announce();
 }
 
-void GnomeAddressBooks::sourceAdded(const QDBusObjectPath& path,
-                                    const QMap<QString, QVariantMap>& interfaces) {
+// The object manager's signals are read from the message: QtDBus connects no typed slot to
+// them.
+void GnomeAddressBooks::sourceAdded(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 2) {
+        return;
+    }
+    const auto interfaces = qdbus_cast<InterfaceProperties>(arguments.at(1));
     if (interfaces.contains(SourceInterface)) {
-        readSource(path.path(), interfaces.value(SourceInterface));
+        readSource(arguments.at(0).value<QDBusObjectPath>().path(),
+                   interfaces.value(SourceInterface));
         followSources();
     }
 }
 
-void GnomeAddressBooks::sourceRemoved(const QDBusObjectPath& path, const QStringList& interfaces) {
-    if (interfaces.contains(SourceInterface) && m_sourcesByPath.remove(path.path()) > 0) {
+void GnomeAddressBooks::sourceRemoved(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 2 && arguments.at(1).toStringList().contains(SourceInterface) &&
+        m_sourcesByPath.remove(arguments.at(0).value<QDBusObjectPath>().path()) > 0) {
         followSources();
     }
 }

@@ -5,14 +5,12 @@
 #include "desktop/eds_source_data.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-class QDBusMessage;
-class QDBusObjectPath;
 
 namespace fenra {
 
@@ -35,8 +33,8 @@ signals:
     void cardsChanged();
 
 private slots:
-    void sourceAdded(const QDBusObjectPath& path, const QMap<QString, QVariantMap>& interfaces);
-    void sourceRemoved(const QDBusObjectPath& path, const QStringList& interfaces);
+    void sourceAdded(const QDBusMessage& message);
+    void sourceRemoved(const QDBusMessage& message);
     void sourcePropertiesChanged(const QString& interface, const QVariantMap& changed,
                                  const QStringList& invalidated, const QDBusMessage& message);
 

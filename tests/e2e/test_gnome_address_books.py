@@ -180,7 +180,7 @@ class GnomeAddressBooksTest(unittest.TestCase):
         os.environ.update(cls.session.env)
         cls.registry = EDataServer.SourceRegistry.new_sync(None)
         cls.personal = cls.registry.ref_builtin_address_book()
-        cls.client = EBook.BookClient.connect_sync(cls.personal, 30, None)
+        cls.client = cls.connect(cls.personal)
         cls.ann = cls.add(cls.client, card("Ann Early", "1980-06-17"))
 
     @classmethod
@@ -190,6 +190,11 @@ class GnomeAddressBooksTest(unittest.TestCase):
         # Closed from here, or GLib ends this process when its session bus goes away.
         Gio.bus_get_sync(Gio.BusType.SESSION).close_sync(None)
         cls.session.close()
+
+    @staticmethod
+    def connect(source):
+        # The wait is for the book to say it is online, which a local book never says.
+        return EBook.BookClient.connect_sync(source, 1, None)
 
     @staticmethod
     def add(client, text):
@@ -232,7 +237,7 @@ class GnomeAddressBooksTest(unittest.TestCase):
         friends = self.new_address_book("Friends", "local")
         for source in (broken, friends):
             self.addCleanup(self.remove_if_there, source.get_uid())
-        client = EBook.BookClient.connect_sync(friends, 30, None)
+        client = self.connect(friends)
         self.add(client, card("Cora Friend", "2001-09-09"))
         expected = {("Ann Early", "1980-06-17"), ("Cora Friend", "2001-09-09")}
         while names_and_birthdays(self.probe.next_cards()) != expected:

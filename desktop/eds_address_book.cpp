@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -14,6 +15,7 @@ const QString FactoryInterface =
 const QString BookInterface = QStringLiteral("org.gnome.evolution.dataserver.AddressBook");
 const QString ViewInterface = QStringLiteral("org.gnome.evolution.dataserver.AddressBookView");
 // Every contact: the query the service's own clients use for "all".
+constexpr int FactoryCatchUp = 1000;
 const QString EveryContact = QStringLiteral("(contains \"x-evolution-any-field\" \"\")");
 
 } // namespace
@@ -38,7 +40,20 @@ void EdsAddressBook::open() {
     QDBusMessage call = QDBusMessage::createMethodCall(FactoryService, FactoryPath,
                                                        FactoryInterface, "OpenAddressBook");
     call << m_sourceUid;
-    whenAnswered(call, &EdsAddressBook::openBook);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusMessage reply = watcher->reply();
+        // The factory learns of a new or newly enabled source a moment after we do.
+        if (reply.type() == QDBusMessage::ErrorMessage && !m_retried) {
+            m_retried = true;
+            QTimer::singleShot(FactoryCatchUp, this, &EdsAddressBook::open);
+        } else if (reply.type() == QDBusMessage::ErrorMessage) {
+            fail(reply.errorMessage());
+        } else {
+            openBook(reply);
+        }
+    });
 }
 
 void EdsAddressBook::whenAnswered(const QDBusMessage& call, Step next) {
@@ -78,15 +93,16 @@ void EdsAddressBook::startView(const QDBusMessage& viewReply) {
         return;
     }
     m_viewPath = answer.at(0).value<QDBusObjectPath>().path();
-    // Connected before Start, so that no contact of the first reading passes unseen.
-    m_bus.connect(m_service, m_viewPath, ViewInterface, QStringLiteral("ObjectsAdded"), this,
-                  SLOT(objectsAdded(QStringList)));
-    m_bus.connect(m_service, m_viewPath, ViewInterface, QStringLiteral("ObjectsModified"), this,
-                  SLOT(objectsAdded(QStringList)));
-    m_bus.connect(m_service, m_viewPath, ViewInterface, QStringLiteral("ObjectsRemoved"), this,
-                  SLOT(objectsRemoved(QStringList)));
-    m_bus.connect(m_service, m_viewPath, ViewInterface, QStringLiteral("Complete"), this,
-                  SLOT(viewComplete(QString, QString)));
+    // Connected before Start, so that no contact of the first reading passes unseen; by the
+    // view's own path alone, as QtDBus drops a well-known name's signals until it has learnt
+    // the name's owner.
+    const auto follow = [this](const char* signal, const char* slot) {
+        m_bus.connect(QString(), m_viewPath, ViewInterface, QLatin1String(signal), this, slot);
+    };
+    follow("ObjectsAdded", SLOT(objectsAdded(QStringList)));
+    follow("ObjectsModified", SLOT(objectsAdded(QStringList)));
+    follow("ObjectsRemoved", SLOT(objectsRemoved(QStringList)));
+    follow("Complete", SLOT(viewComplete(QString, QString)));
     whenAnswered(QDBusMessage::createMethodCall(m_service, m_viewPath, ViewInterface, "Start"),
                  nullptr);
 }

@@ -55,6 +55,7 @@ private:
     QString m_viewPath;
     QHash<QString, QString> m_cardsByUid;
     bool m_read = false;
+    bool m_retried = false;
 };
 
 } // namespace fenra

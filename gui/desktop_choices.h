@@ -17,6 +17,8 @@ struct DesktopChoices {
     bool startAtLogin = false;
     /// The birthdays of GNOME's address books are shown too.
     bool gnomeAddressBooks = false;
+    /// GNOME's address book service is there to be ticked; not stored.
+    bool gnomeServiceThere = false;
 };
 
 } // namespace fenra

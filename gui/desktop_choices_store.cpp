@@ -1,14 +1,16 @@
 #include "gui/desktop_choices_store.h"
 
 #include "desktop/desktop_settings.h"
+#include "desktop/gnome_address_books.h"
 #include "desktop/start_at_login.h"
 #include "widgets/guard.h"
 
 namespace fenra {
 
 DesktopChoices storedDesktopChoices() {
-    return {notificationsOn(), notifyTime(), notifyDaysBefore(), startsAtLogin(),
-            gnomeAddressBooksOn()};
+    return {notificationsOn(),     notifyTime(),
+            notifyDaysBefore(),    startsAtLogin(),
+            gnomeAddressBooksOn(), GnomeAddressBooks(QDBusConnection::sessionBus()).isAvailable()};
 }
 
 void storeDesktopChoices(const DesktopChoices& before, const DesktopChoices& after) {

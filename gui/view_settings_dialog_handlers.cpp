@@ -77,6 +77,8 @@ void ViewSettingsDialog::loadSettings() {
     enableNotifyChoices();
     m_startAtLoginBox->setChecked(m_desktop.startAtLogin);
     m_gnomeAddressBooksBox->setChecked(m_desktop.gnomeAddressBooks);
+    // Where the service is missing the tick can still be taken off.
+    m_gnomeAddressBooksBox->setEnabled(m_desktop.gnomeServiceThere || m_desktop.gnomeAddressBooks);
 }
 
 // A failing step leaves it and the later settings as they were.

@@ -358,16 +358,17 @@ TEST_F(ViewDialogTest, EnterPressesOkAndEscapeCancels) {
 TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
     QStringList path;
     open([&](ViewSettingsDialog& form) {
-        for (int i = 0; i < 27; ++i) {
+        for (int i = 0; i < 26; ++i) {
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
             path << test::knownAs(*form.focusWidget());
         }
         cancel(form);
     });
     EXPECT_EQ(path.join('|').toStdString(),
-              // Tab moves from the hours to the minutes of the time, as in every time field.
+              // Tab moves from the hours to the minutes of the time, as in every time field;
+              // without GNOME's service its tick is off the way.
               "Cancel|notify of birthdays|notify at|notify at|remind days before|start at "
-              "log-in|Address books...|GNOME address books|Menu|Date|Short Notation|Countdown|"
+              "log-in|Address books...|Menu|Date|Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
               "Show Trayicon|Hide Birthdays|Start turning flag days before a birthday|"
               "Days to look in the future|Days to look in the past|play a sound on birthdays|"
@@ -467,6 +468,29 @@ TEST_F(ViewDialogTest, StartAtLoginIsRefusedInAFolderWhoseNameIsNoUtf8) {
         EXPECT_EQ(desktop.startAtLogin, !refused);
         EXPECT_EQ(recorder.texts(),
                   refused ? QStringList{QString::fromLatin1(NotUtf8FolderText)} : QStringList{});
+    }
+}
+
+TEST_F(ViewDialogTest, TheGnomeTickCanBeTakenWhereTheServiceIsAndAlwaysTakenOff) {
+    struct Case {
+        bool serviceThere;
+        bool ticked;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}}) {
+        desktop.gnomeServiceThere = c.serviceThere;
+        desktop.gnomeAddressBooks = c.ticked;
+        open([&](ViewSettingsDialog& form) {
+            QCheckBox* box = tick(form, "GNOME address books");
+            EXPECT_EQ(box->isChecked(), c.ticked);
+            EXPECT_EQ(box->isEnabled(), c.enabled);
+            if (box->isEnabled()) {
+                click(box);
+            }
+            ok(form);
+        });
+        EXPECT_EQ(desktop.gnomeAddressBooks, c.enabled != c.ticked);
     }
 }
 

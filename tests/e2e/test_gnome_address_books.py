@@ -126,24 +126,40 @@ class PrivateSession:
         if not self.env["DBUS_SESSION_BUS_ADDRESS"]:
             raise AssertionError("dbus-daemon did not start")
 
-    def service_pids(self):
-        """The daemons this bus started: they end with the session that started them."""
+    def ask_bus(self, questions):
+        """The bus's answers to (method, arguments...) `questions(ask)` puts, over one
+        connection of this test's own."""
         bus = Gio.DBusConnection.new_for_address_sync(
             self.env["DBUS_SESSION_BUS_ADDRESS"],
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
-        def daemon(method, *args):
+        def ask(method, *args):
             parameters = GLib.Variant("(s)", args) if args else None
             return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                  "org.freedesktop.DBus", method, parameters, None, 0, -1,
                                  None).unpack()[0]
 
-        pids = {daemon("GetConnectionUnixProcessID", name) for name in daemon("ListNames")
-                if name.startswith(":")}
-        bus.close_sync(None)
-        return {pid for pid in pids if os.path.realpath(f"/proc/{pid}/exe").startswith(
-            "/usr/libexec/evolution-")}
+        try:
+            return questions(ask)
+        finally:
+            bus.close_sync(None)
+
+    def service_pids(self, program="/usr/libexec/evolution-"):
+        """The daemons this bus started: they end with the session that started them."""
+        pids = self.ask_bus(lambda ask: {ask("GetConnectionUnixProcessID", name)
+                                         for name in ask("ListNames") if name.startswith(":")})
+        return {pid for pid in pids if os.path.realpath(f"/proc/{pid}/exe").startswith(program)}
+
+    def stop(self, program, name):
+        """Ends the daemons `program` names; back once the bus has let go of `name`."""
+        for pid in self.service_pids(program):
+            os.kill(pid, signal.SIGTERM)
+        deadline = time.monotonic() + 10
+        while self.ask_bus(lambda ask: ask("NameHasOwner", name)):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{program} did not end")
+            time.sleep(0.05)
 
     def close(self):
         pids = self.service_pids()
@@ -265,6 +281,25 @@ class GnomeAddressBooksTest(unittest.TestCase):
         self.client("switch", PERSONAL, "on")
         self.assertEqual(names_and_birthdays(self.probe.next_cards()),
                          {("Ann Early", "1980-06-17")})
+
+    def test_a_restarted_service_is_read_again(self):
+        """What changed while a daemon was away is found once it is back, as a desktop that
+        restarts it after a crash or an update would have it."""
+        self.session.stop("/usr/libexec/evolution-addressbook-factory",
+                          "org.gnome.evolution.dataserver.AddressBook10")
+        eve = self.client("add", PERSONAL, card("Eve Restart", "1990-01-31"))
+        self.addCleanup(self.client, "remove", PERSONAL, eve)
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17"), ("Eve Restart", "1990-01-31")})
+        self.session.stop("/usr/libexec/evolution-source-registry",
+                          "org.gnome.evolution.dataserver.Sources5")
+        sources = os.path.join(self.session.env["XDG_CONFIG_HOME"], "evolution", "sources")
+        with open(os.path.join(sources, "fenra-later.source"), "w", encoding="utf-8") as file:
+            file.write("[Data Source]\nDisplayName=Later\nEnabled=true\nParent=local-stub\n\n"
+                       "[Address Book]\nBackendName=local\n")
+        self.addCleanup(self.client, "delete", "fenra-later")
+        self.client("add", "fenra-later", card("Dan Later", "1966-07-07"))
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17"), ("Eve Restart", "1990-01-31"),
+                                   ("Dan Later", "1966-07-07")})
 
     def test_a_new_address_book_is_read_and_a_broken_one_is_told_of_once(self):
         for uid, name, backend in (("fenra-broken", "Broken", "no-such-backend"),

@@ -324,8 +324,11 @@ class WithoutTheServiceTest(unittest.TestCase):
 
     def test_no_service_on_the_bus_is_not_available_and_nothing_waits(self):
         probe = self.start_probe(PrivateSession(activating=False))
-        self.assertEqual([probe.next_event() for _ in range(4)],
-                         [{"available": False}, {"started": True}, {"idle": True}, {"cards": []}])
+        self.assertEqual([probe.next_event() for _ in range(2)],
+                         [{"available": False}, {"started": True}])
+        # The bus's refusal may come before or after the event loop's first turn.
+        self.assertCountEqual([probe.next_event() for _ in range(2)],
+                              [{"idle": True}, {"cards": []}])
 
     def test_a_service_that_never_answers_keeps_nobody_waiting(self):
         session = PrivateSession(activating=False)

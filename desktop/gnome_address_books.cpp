@@ -9,6 +9,8 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -60,6 +62,32 @@ void GnomeAddressBooks::start() {
                   this, SLOT(sourceRemoved(QDBusMessage)));
     m_bus.connect(SourcesService, QString(), Properties, QStringLiteral("PropertiesChanged"), this,
                   SLOT(sourcePropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
+    followRestarts();
+    readRegistry();
+}
+
+void GnomeAddressBooks::followRestarts() {
+    // A service that restarts tells nobody what changed while it was away; one that is started
+    // on the first call is no restart.
+    auto* restarts = new QDBusServiceWatcher(SourcesService, m_bus,
+                                             QDBusServiceWatcher::WatchForOwnerChange, this);
+    restarts->addWatchedService(BooksService);
+    connect(restarts, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this](const QString& service) { m_servicesGone.insert(service); });
+    connect(restarts, &QDBusServiceWatcher::serviceRegistered, this,
+            [this](const QString& service) {
+                if (!m_servicesGone.remove(service)) {
+                    return;
+                }
+                if (service == SourcesService) {
+                    readRegistry();
+                } else {
+                    reopenBooks();
+                }
+            });
+}
+
+void GnomeAddressBooks::readRegistry() {
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(QDBusMessage::createMethodCall(SourcesService, ManagerPath, ObjectManager,
                                                        QStringLiteral("GetManagedObjects"))),
@@ -78,6 +106,11 @@ QStringList GnomeAddressBooks::cards() const {
     return cards;
 }
 
+void GnomeAddressBooks::reopenBooks() {
+    qDeleteAll(std::exchange(m_booksByUid, {}));
+    followSources();
+}
+
 void GnomeAddressBooks::sourcesRead(const QDBusMessage& reply) {
     m_registryRead = true;
     if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty()) {
@@ -87,6 +120,7 @@ void GnomeAddressBooks::sourcesRead(const QDBusMessage& reply) {
         return;
     }
     const auto objects = qdbus_cast<ManagedObjects>(reply.arguments().at(0));
+    m_sourcesByPath.clear();
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
         readSource(object.key().path(), object.value().value(SourceInterface));
     }
@@ -118,15 +152,40 @@ void GnomeAddressBooks::sourceRemoved(const QDBusMessage& message) {
 }
 
 void GnomeAddressBooks::sourcePropertiesChanged(const QString& interface,
-                                                const QVariantMap& changed, const QStringList&,
+                                                const QVariantMap& changed,
+                                                const QStringList& invalidated,
                                                 const QDBusMessage& message) {
+    const QString data = QStringLiteral("Data");
     const auto source = m_sourcesByPath.find(message.path());
-    if (interface != SourceInterface || source == m_sourcesByPath.end() ||
-        !changed.contains(QStringLiteral("Data"))) {
+    if (interface != SourceInterface || source == m_sourcesByPath.end()) {
         return;
     }
-    source->data = parseEdsSourceData(changed.value(QStringLiteral("Data")).toString());
-    followSources();
+    if (changed.contains(data)) {
+        source->data = parseEdsSourceData(changed.value(data).toString());
+        followSources();
+    } else if (invalidated.contains(data)) {
+        readSourceData(message.path());
+    }
+}
+
+// A property told of as changed without its new value is asked for.
+void GnomeAddressBooks::readSourceData(const QString& path) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(SourcesService, path, Properties, QStringLiteral("Get"));
+    call << SourceInterface << QStringLiteral("Data");
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const QDBusMessage reply = watcher->reply();
+        const auto source = m_sourcesByPath.find(path);
+        if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty() ||
+            source == m_sourcesByPath.end()) {
+            return;
+        }
+        source->data = parseEdsSourceData(
+            qvariant_cast<QDBusVariant>(reply.arguments().at(0)).variant().toString());
+        followSources();
+    });
 }
 
 void GnomeAddressBooks::readSource(const QString& path, const QVariantMap& properties) {

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -44,7 +45,13 @@ private:
         EdsSourceData data;
     };
 
+    void followRestarts();
+    /// Reads every source afresh, as at the start or after the service restarted.
+    void readRegistry();
+    /// The factory restarted: every book is opened again through it.
+    void reopenBooks();
     void sourcesRead(const QDBusMessage& reply);
+    void readSourceData(const QString& path);
     void readSource(const QString& path, const QVariantMap& properties);
     bool isEffectivelyEnabled(const Source& source) const;
     /// Opens the books that are enabled and not open, closes those that no longer are.
@@ -56,6 +63,7 @@ private:
     QDBusConnection m_bus;
     QHash<QString, Source> m_sourcesByPath;
     QHash<QString, EdsAddressBook*> m_booksByUid;
+    QSet<QString> m_servicesGone;
     bool m_started = false;
     bool m_registryRead = false;
     bool m_announced = false;

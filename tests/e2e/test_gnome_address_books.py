@@ -11,14 +11,10 @@ import signal
 import subprocess
 import tempfile
 import threading
+import time
 import unittest
 
-import gi
-
-gi.require_version("EBook", "1.2")
-gi.require_version("EBookContacts", "1.2")
-gi.require_version("EDataServer", "1.2")
-from gi.repository import EBook, EBookContacts, EDataServer, Gio, GLib  # noqa: E402
+from gi.repository import Gio, GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVICES = "/usr/share/dbus-1/services"
@@ -36,6 +32,44 @@ CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configurat
   </policy>
 </busconfig>
 """
+# The service's own client library, one short process per action: each reads the sources afresh
+# (a long-lived one may write back a state the service has already changed), and a client that
+# ends with its bus harms no test.
+CLIENT = """
+import sys
+import gi
+gi.require_version("EBook", "1.2")
+gi.require_version("EBookContacts", "1.2")
+gi.require_version("EDataServer", "1.2")
+from gi.repository import EBook, EBookContacts, EDataServer
+action, uid, *values = sys.argv[1:]
+registry = EDataServer.SourceRegistry.new_sync(None)
+NONE = EBookContacts.BookOperationFlags.NONE
+def book():
+    # The wait is for the book to say it is online, which a local book never says.
+    return EBook.BookClient.connect_sync(registry.ref_source(uid), 1, None)
+def contact():
+    return EBookContacts.Contact.new_from_vcard(values[0])
+if action == "add":
+    print(book().add_contact_sync(contact(), NONE, None)[1])
+elif action == "modify":
+    book().modify_contact_sync(contact(), NONE, None)
+elif action == "remove":
+    book().remove_contact_by_uid_sync(values[0], NONE, None)
+elif action == "switch":
+    source = registry.ref_source(uid)
+    source.set_enabled(values[0] == "on")
+    source.write_sync(None)
+elif action == "create":
+    source = EDataServer.Source.new_with_uid(uid, None)
+    source.set_display_name(values[0])
+    source.set_parent("local-stub")
+    source.get_extension(EDataServer.SOURCE_EXTENSION_ADDRESS_BOOK).set_backend_name(values[1])
+    registry.commit_source_sync(source, None)
+elif action == "delete" and registry.ref_source(uid) is not None:
+    registry.ref_source(uid).remove_sync(None)
+"""
+PERSONAL = "system-address-book"
 STALLED_REGISTRY = """
 import sys
 from gi.repository import Gio, GLib
@@ -92,24 +126,40 @@ class PrivateSession:
         if not self.env["DBUS_SESSION_BUS_ADDRESS"]:
             raise AssertionError("dbus-daemon did not start")
 
-    def service_pids(self):
-        """The daemons this bus started: they end with the session that started them."""
+    def ask_bus(self, questions):
+        """The bus's answers to (method, arguments...) `questions(ask)` puts, over one
+        connection of this test's own."""
         bus = Gio.DBusConnection.new_for_address_sync(
             self.env["DBUS_SESSION_BUS_ADDRESS"],
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
-        def daemon(method, *args):
+        def ask(method, *args):
             parameters = GLib.Variant("(s)", args) if args else None
             return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                  "org.freedesktop.DBus", method, parameters, None, 0, -1,
                                  None).unpack()[0]
 
-        pids = {daemon("GetConnectionUnixProcessID", name) for name in daemon("ListNames")
-                if name.startswith(":")}
-        bus.close_sync(None)
-        return {pid for pid in pids if os.path.realpath(f"/proc/{pid}/exe").startswith(
-            "/usr/libexec/evolution-")}
+        try:
+            return questions(ask)
+        finally:
+            bus.close_sync(None)
+
+    def service_pids(self, program="/usr/libexec/evolution-"):
+        """The daemons this bus started: they end with the session that started them."""
+        pids = self.ask_bus(lambda ask: {ask("GetConnectionUnixProcessID", name)
+                                         for name in ask("ListNames") if name.startswith(":")})
+        return {pid for pid in pids if os.path.realpath(f"/proc/{pid}/exe").startswith(program)}
+
+    def stop(self, program, name):
+        """Ends the daemons `program` names; back once the bus has let go of `name`."""
+        for pid in self.service_pids(program):
+            os.kill(pid, signal.SIGTERM)
+        deadline = time.monotonic() + 10
+        while self.ask_bus(lambda ask: ask("NameHasOwner", name)):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{program} did not end")
+            time.sleep(0.05)
 
     def close(self):
         pids = self.service_pids()
@@ -153,6 +203,18 @@ class Probe:
             if "cards" in event:
                 return event["cards"]
 
+    def wait_for_cards(self, people):
+        """Reads cardsChanged until the cards hold exactly `people`, as (FN, BDAY)."""
+        while names_and_birthdays(self.next_cards()) != people:
+            pass
+
+    def wait_for_error(self, text, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while not any(text in line for line in self.errors):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no line with {text} on standard error: {self.errors}")
+            time.sleep(0.05)
+
     def close(self):
         self.process.terminate()
         self.process.wait(timeout=5)
@@ -176,30 +238,20 @@ class GnomeAddressBooksTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.session = PrivateSession(activating=True)
-        # The client library reads the same private folders and bus as the daemons.
-        os.environ.update(cls.session.env)
-        cls.registry = EDataServer.SourceRegistry.new_sync(None)
-        cls.personal = cls.registry.ref_builtin_address_book()
-        cls.client = cls.connect(cls.personal)
-        cls.ann = cls.add(cls.client, card("Ann Early", "1980-06-17"))
+        cls.ann = cls.client("add", PERSONAL, card("Ann Early", "1980-06-17"))
 
     @classmethod
     def tearDownClass(cls):
-        cls.client = None
-        cls.registry = None
-        # Closed from here, or GLib ends this process when its session bus goes away.
-        Gio.bus_get_sync(Gio.BusType.SESSION).close_sync(None)
         cls.session.close()
 
-    @staticmethod
-    def connect(source):
-        # The wait is for the book to say it is online, which a local book never says.
-        return EBook.BookClient.connect_sync(source, 1, None)
-
-    @staticmethod
-    def add(client, text):
-        contact = EBookContacts.Contact.new_from_vcard(text)
-        return client.add_contact_sync(contact, EBookContacts.BookOperationFlags.NONE, None)[1]
+    @classmethod
+    def client(cls, action, uid, *values):
+        """Runs `action` on the source `uid` with the real client; its printed answer."""
+        done = subprocess.run(["/usr/bin/python3", "-c", CLIENT, action, uid, *values],
+                              env=cls.session.env, capture_output=True, text=True, timeout=60)
+        if done.returncode != 0:
+            raise AssertionError(f"client {action} {uid} failed: {done.stderr}")
+        return done.stdout.strip()
 
     def setUp(self):
         self.probe = Probe(self.session)
@@ -212,58 +264,55 @@ class GnomeAddressBooksTest(unittest.TestCase):
         self.assertIn(f"UID:{self.ann}", self.first[0])
 
     def test_an_added_changed_and_removed_contact_each_tell_of_the_change(self):
-        bob = self.add(self.client, card("Bob Later", "1975-02-03"))
+        bob = self.client("add", PERSONAL, card("Bob Later", "1975-02-03"))
         self.assertEqual(names_and_birthdays(self.probe.next_cards()),
                          {("Ann Early", "1980-06-17"), ("Bob Later", "1975-02-03")})
-        self.client.modify_contact_sync(
-            EBookContacts.Contact.new_from_vcard(card("Bob Later", "1975-12-30", bob)),
-            EBookContacts.BookOperationFlags.NONE, None)
+        self.client("modify", PERSONAL, card("Bob Later", "1975-12-30", bob))
         self.assertEqual(names_and_birthdays(self.probe.next_cards()),
                          {("Ann Early", "1980-06-17"), ("Bob Later", "1975-12-30")})
-        self.client.remove_contact_by_uid_sync(bob, EBookContacts.BookOperationFlags.NONE, None)
+        self.client("remove", PERSONAL, bob)
         self.assertEqual(names_and_birthdays(self.probe.next_cards()),
                          {("Ann Early", "1980-06-17")})
 
     def test_an_address_book_switched_off_goes_away_and_comes_back_when_on(self):
-        self.addCleanup(self.switch, self.personal, True)
-        self.switch(self.personal, False)
+        self.addCleanup(self.client, "switch", PERSONAL, "on")
+        self.client("switch", PERSONAL, "off")
         self.assertEqual(self.probe.next_cards(), [])
-        self.switch(self.personal, True)
+        self.client("switch", PERSONAL, "on")
         self.assertEqual(names_and_birthdays(self.probe.next_cards()),
                          {("Ann Early", "1980-06-17")})
+
+    def test_a_restarted_service_is_read_again(self):
+        """What changed while a daemon was away is found once it is back, as a desktop that
+        restarts it after a crash or an update would have it."""
+        self.session.stop("/usr/libexec/evolution-addressbook-factory",
+                          "org.gnome.evolution.dataserver.AddressBook10")
+        eve = self.client("add", PERSONAL, card("Eve Restart", "1990-01-31"))
+        self.addCleanup(self.client, "remove", PERSONAL, eve)
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17"), ("Eve Restart", "1990-01-31")})
+        self.session.stop("/usr/libexec/evolution-source-registry",
+                          "org.gnome.evolution.dataserver.Sources5")
+        sources = os.path.join(self.session.env["XDG_CONFIG_HOME"], "evolution", "sources")
+        with open(os.path.join(sources, "fenra-later.source"), "w", encoding="utf-8") as file:
+            file.write("[Data Source]\nDisplayName=Later\nEnabled=true\nParent=local-stub\n\n"
+                       "[Address Book]\nBackendName=local\n")
+        self.addCleanup(self.client, "delete", "fenra-later")
+        self.client("add", "fenra-later", card("Dan Later", "1966-07-07"))
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17"), ("Eve Restart", "1990-01-31"),
+                                   ("Dan Later", "1966-07-07")})
 
     def test_a_new_address_book_is_read_and_a_broken_one_is_told_of_once(self):
-        broken = self.new_address_book("Broken", "no-such-backend")
-        friends = self.new_address_book("Friends", "local")
-        for source in (broken, friends):
-            self.addCleanup(self.remove_if_there, source.get_uid())
-        client = self.connect(friends)
-        self.add(client, card("Cora Friend", "2001-09-09"))
-        expected = {("Ann Early", "1980-06-17"), ("Cora Friend", "2001-09-09")}
-        while names_and_birthdays(self.probe.next_cards()) != expected:
-            pass
-        broken_lines = [line for line in self.probe.errors if '"Broken"' in line]
-        self.assertEqual(len(broken_lines), 1, self.probe.errors)
-        friends.remove_sync(None)
-        self.assertEqual(names_and_birthdays(self.probe.next_cards()),
-                         {("Ann Early", "1980-06-17")})
-
-    def remove_if_there(self, uid):
-        source = self.registry.ref_source(uid)
-        if source is not None:
-            source.remove_sync(None)
-
-    def switch(self, source, enabled):
-        source.set_enabled(enabled)
-        source.write_sync(None)
-
-    def new_address_book(self, name, backend):
-        source = EDataServer.Source.new(None, None)
-        source.set_display_name(name)
-        source.set_parent("local-stub")
-        source.get_extension(EDataServer.SOURCE_EXTENSION_ADDRESS_BOOK).set_backend_name(backend)
-        self.registry.commit_source_sync(source, None)
-        return self.registry.ref_source(source.get_uid())
+        for uid, name, backend in (("fenra-broken", "Broken", "no-such-backend"),
+                                   ("fenra-friends", "Friends", "local")):
+            self.addCleanup(self.client, "delete", uid)
+            self.client("create", uid, name, backend)
+        self.client("add", "fenra-friends", card("Cora Friend", "2001-09-09"))
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17"), ("Cora Friend", "2001-09-09")})
+        self.probe.wait_for_error('"Broken"')
+        self.client("delete", "fenra-friends")
+        self.probe.wait_for_cards({("Ann Early", "1980-06-17")})
+        self.assertEqual(len([line for line in self.probe.errors if '"Broken"' in line]), 1,
+                         self.probe.errors)
 
 
 class WithoutTheServiceTest(unittest.TestCase):
@@ -275,8 +324,11 @@ class WithoutTheServiceTest(unittest.TestCase):
 
     def test_no_service_on_the_bus_is_not_available_and_nothing_waits(self):
         probe = self.start_probe(PrivateSession(activating=False))
-        self.assertEqual([probe.next_event() for _ in range(4)],
-                         [{"available": False}, {"started": True}, {"idle": True}, {"cards": []}])
+        self.assertEqual([probe.next_event() for _ in range(2)],
+                         [{"available": False}, {"started": True}])
+        # The bus's refusal may come before or after the event loop's first turn.
+        self.assertCountEqual([probe.next_event() for _ in range(2)],
+                              [{"idle": True}, {"cards": []}])
 
     def test_a_service_that_never_answers_keeps_nobody_waiting(self):
         session = PrivateSession(activating=False)

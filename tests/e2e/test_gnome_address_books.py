@@ -232,6 +232,15 @@ def names_and_birthdays(cards):
     return people
 
 
+def client(session, action, uid, *values):
+    """Runs `action` on the source `uid` with the real client; its printed answer."""
+    done = subprocess.run(["/usr/bin/python3", "-c", CLIENT, action, uid, *values],
+                          env=session.env, capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"client {action} {uid} failed: {done.stderr}")
+    return done.stdout.strip()
+
+
 class GnomeAddressBooksTest(unittest.TestCase):
     """One set of daemons for all cases: starting them takes seconds."""
 
@@ -246,12 +255,7 @@ class GnomeAddressBooksTest(unittest.TestCase):
 
     @classmethod
     def client(cls, action, uid, *values):
-        """Runs `action` on the source `uid` with the real client; its printed answer."""
-        done = subprocess.run(["/usr/bin/python3", "-c", CLIENT, action, uid, *values],
-                              env=cls.session.env, capture_output=True, text=True, timeout=60)
-        if done.returncode != 0:
-            raise AssertionError(f"client {action} {uid} failed: {done.stderr}")
-        return done.stdout.strip()
+        return client(cls.session, action, uid, *values)
 
     def setUp(self):
         self.probe = Probe(self.session)

@@ -14,6 +14,7 @@ namespace {
 
 const QString NotificationsKey = QStringLiteral("notifications");
 const QString NotifyTimeKey = QStringLiteral("notifyTime");
+const QString GnomeAddressBooksKey = QStringLiteral("gnomeAddressBooks");
 const QString NotifyDaysBeforeKey = QStringLiteral("notifyDaysBefore");
 const QString TimeFormat = QStringLiteral("HH:mm");
 constexpr int MostDaysBefore = 365;
@@ -71,6 +72,15 @@ bool notificationsOn() {
 
 void setNotificationsOn(bool on) {
     storeDesktopSetting(NotificationsKey, on);
+}
+
+bool gnomeAddressBooksOn() {
+    const QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
+    return settings.value(GnomeAddressBooksKey, false).toBool();
+}
+
+void setGnomeAddressBooksOn(bool on) {
+    storeDesktopSetting(GnomeAddressBooksKey, on);
 }
 
 QTime notifyTime() {

@@ -16,6 +16,11 @@ bool notificationsOn();
 /// Throws IoError when the setting cannot be stored.
 void setNotificationsOn(bool on);
 
+/// The birthdays of GNOME's address books shown too; off unless switched on.
+bool gnomeAddressBooksOn();
+/// Throws IoError when the setting cannot be stored.
+void setGnomeAddressBooksOn(bool on);
+
 /// The time of day the day's birthdays are told at; midnight unless a valid "HH:MM" is set.
 QTime notifyTime();
 /// Throws IoError when the setting cannot be stored.

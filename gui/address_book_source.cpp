@@ -1,5 +1,6 @@
 #include "gui/address_book_source.h"
 
+#include "desktop/gnome_address_books.h"
 #include "gui/folder_watch.h"
 
 #include <QFile>
@@ -14,6 +15,9 @@ namespace {
 // Sync tools write a card as several steps (a temporary file, then a rename): one read after
 // they settle.
 constexpr int SettleMilliseconds = 300;
+// What waits for the first read (the day's sound and notifications) waits this long for GNOME's
+// books, which a slow or stuck service may never send.
+constexpr std::chrono::seconds GnomeCardsWait(5);
 
 std::vector<std::string> localPaths(const QStringList& paths) {
     std::vector<std::string> local;
@@ -26,7 +30,10 @@ std::vector<std::string> localPaths(const QStringList& paths) {
 } // namespace
 
 AddressBookSource::AddressBookSource(QObject* parent)
-    : QObject(parent), m_watch(new FolderWatch(this)), m_settle(new QTimer(this)) {
+    : QObject(parent), m_watch(new FolderWatch(this)), m_settle(new QTimer(this)),
+      m_cardWait(new QTimer(this)) {
+    m_cardWait->setSingleShot(true);
+    connect(m_cardWait, &QTimer::timeout, this, &AddressBookSource::runAfterRead);
     m_settle->setSingleShot(true);
     m_settle->setInterval(SettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &AddressBookSource::startRead);
@@ -55,13 +62,45 @@ void AddressBookSource::setCardTexts(const QStringList& cards) {
     m_fromCards = peopleOfCards(texts);
     joinPeople();
     emit peopleChanged();
+    m_cardWait->stop();
+    runAfterRead();
+}
+
+void AddressBookSource::followGnomeAddressBooks(bool on) {
+    if (on == (m_gnomeBooks != nullptr)) {
+        return;
+    }
+    if (!on) {
+        delete std::exchange(m_gnomeBooks, nullptr);
+        setCardTexts({});
+        return;
+    }
+    m_gnomeBooks = new GnomeAddressBooks(QDBusConnection::sessionBus(), this);
+    if (!m_gnomeBooks->isAvailable()) {
+        std::fputs("fenra: GNOME's address book service is not on the session bus\n", stderr);
+        return;
+    }
+    connect(m_gnomeBooks, &GnomeAddressBooks::cardsChanged, this,
+            [this] { setCardTexts(m_gnomeBooks->cards()); });
+    expectCardTexts(GnomeCardsWait);
+    m_gnomeBooks->start();
+}
+
+void AddressBookSource::expectCardTexts(std::chrono::milliseconds limit) {
+    m_cardWait->start(limit);
 }
 
 void AddressBookSource::whenRead(std::function<void()> action) {
-    if (m_reader == nullptr) {
+    m_afterRead.push_back(std::move(action));
+    runAfterRead();
+}
+
+void AddressBookSource::runAfterRead() {
+    if (m_reader != nullptr || m_cardWait->isActive()) {
+        return;
+    }
+    for (const std::function<void()>& action : std::exchange(m_afterRead, {})) {
         action();
-    } else {
-        m_afterRead.push_back(std::move(action));
     }
 }
 
@@ -95,11 +134,7 @@ void AddressBookSource::takeRead() {
         startRead();
     }
     emit peopleChanged();
-    if (m_reader == nullptr) {
-        for (const std::function<void()>& action : std::exchange(m_afterRead, {})) {
-            action();
-        }
-    }
+    runAfterRead();
 }
 
 void AddressBookSource::joinPeople() {

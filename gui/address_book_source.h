@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,7 @@ class QTimer;
 namespace fenra {
 
 class FolderWatch;
+class GnomeAddressBooks;
 
 class AddressBookSource final : public QObject {
     Q_OBJECT
@@ -28,11 +30,14 @@ public:
     /// The cards of a source that is no file (GNOME's address books, as vCard texts); they are
     /// read as the cards of a file and shown with the files' people.
     void setCardTexts(const QStringList& cards);
+    /// Follows GNOME's address books, when `on` and the service is there, as such cards.
+    void followGnomeAddressBooks(bool on);
 
     /// Every person with a birthday, of the files first.
     const std::vector<AddressBookPerson>& people() const { return m_people; }
 
-    /// Runs `action` once the paths set have been read: at once when no read is under way.
+    /// Runs `action` once the paths set have been read and the cards expected have come: at once
+    /// when nothing is under way.
     void whenRead(std::function<void()> action);
 
 signals:
@@ -44,10 +49,15 @@ private:
     void startRead();
     void takeRead();
     void joinPeople();
+    void runAfterRead();
+    void expectCardTexts(std::chrono::milliseconds limit);
 
     QStringList m_paths;
     FolderWatch* m_watch;
     QTimer* m_settle;
+    /// Runs only while cards are expected.
+    QTimer* m_cardWait;
+    GnomeAddressBooks* m_gnomeBooks = nullptr;
     QThread* m_reader = nullptr;
     bool m_readAgain = false;
     AddressBookRead m_read;

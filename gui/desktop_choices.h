@@ -15,6 +15,10 @@ struct DesktopChoices {
     QList<int> daysBefore;
     /// Fenra starts when the user logs in.
     bool startAtLogin = false;
+    /// The birthdays of GNOME's address books are shown too.
+    bool gnomeAddressBooks = false;
+    /// GNOME's address book service is there to be ticked; not stored.
+    bool gnomeServiceThere = false;
 };
 
 } // namespace fenra

@@ -336,6 +336,7 @@ void MainWindow::startUp() {
     applyFonts();
     m_endsAtStartUp = !checkStartFiles();
     m_addressBooks->setPaths(addressBookPaths());
+    m_addressBooks->followGnomeAddressBooks(gnomeAddressBooksOn());
     scanBirthdays();
     // The address books' birthdays count too, once read.
     m_addressBooks->whenRead([this] { playBirthdaySound(); });
@@ -488,6 +489,7 @@ void MainWindow::showViewSettings() {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
             setCurrentDirectory(m_startFolder);
             m_addressBooks->setPaths(addressBookPaths());
+            m_addressBooks->followGnomeAddressBooks(gnomeAddressBooksOn());
             scanBirthdays();
             applyVisibility();
             saveSettings();

@@ -205,6 +205,7 @@ QGroupBox* ViewSettingsDialog::createDesktopFrame() {
     daysBeforeLabel->setBuddy(m_daysBeforeField);
     m_startAtLoginBox = new QCheckBox(QStringLiteral("start at log-in"), frame);
     auto* addressBooksButton = new QPushButton(QStringLiteral("Address books..."), frame);
+    m_gnomeAddressBooksBox = new QCheckBox(QStringLiteral("GNOME address books"), frame);
     connect(addressBooksButton, &QPushButton::clicked, this,
             guarded([this] { editAddressBooks(this); }));
 
@@ -213,6 +214,7 @@ QGroupBox* ViewSettingsDialog::createDesktopFrame() {
     layout->addLayout(row({daysBeforeLabel, m_daysBeforeField}, 1));
     layout->addLayout(row({m_startAtLoginBox}));
     layout->addLayout(row({addressBooksButton}));
+    layout->addLayout(row({m_gnomeAddressBooksBox}));
     layout->addStretch(1);
     return frame;
 }

@@ -90,6 +90,7 @@ private:
     QTimeEdit* m_notifyTimeField;
     QLineEdit* m_daysBeforeField;
     QCheckBox* m_startAtLoginBox;
+    QCheckBox* m_gnomeAddressBooksBox;
 
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;

@@ -76,6 +76,9 @@ void ViewSettingsDialog::loadSettings() {
     m_daysBeforeField->setText(textOfDaysBefore(m_desktop.daysBefore));
     enableNotifyChoices();
     m_startAtLoginBox->setChecked(m_desktop.startAtLogin);
+    m_gnomeAddressBooksBox->setChecked(m_desktop.gnomeAddressBooks);
+    // Where the service is missing the tick can still be taken off.
+    m_gnomeAddressBooksBox->setEnabled(m_desktop.gnomeServiceThere || m_desktop.gnomeAddressBooks);
 }
 
 // A failing step leaves it and the later settings as they were.
@@ -100,6 +103,7 @@ void ViewSettingsDialog::storeSettings() {
     m_desktop.notifyTime = m_notifyTimeField->time();
     m_desktop.daysBefore = daysBefore;
     m_desktop.startAtLogin = m_startAtLoginBox->isChecked();
+    m_desktop.gnomeAddressBooks = m_gnomeAddressBooksBox->isChecked();
 }
 
 void ViewSettingsDialog::refuseStartAtLoginWhereItCannot() {

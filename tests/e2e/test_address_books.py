@@ -10,6 +10,7 @@ import time
 
 import fenra_e2e
 from fenra_e2e import database_with, settings_with
+from accessible_lists import AccessibilityBus
 from session_bus import SessionBus
 
 TODAY = "2024-06-15 12:00:00"
@@ -40,22 +41,11 @@ class AddressBooksTest(fenra_e2e.FenraTestCase):
     def setUpClass(cls):
         cls.bus = SessionBus().__enter__()
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus.address
-        cls.launcher = subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            env=dict(os.environ), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        cls.Atspi = Atspi
-        fenra_e2e.wait_until(lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0,
-            what="the accessibility bus")
+        cls.accessibility = AccessibilityBus()
 
     @classmethod
     def tearDownClass(cls):
-        cls.launcher.terminate()
-        cls.launcher.wait(timeout=5)
+        cls.accessibility.close()
         cls.bus.__exit__(None, None, None)
 
     def write_books(self):
@@ -98,33 +88,8 @@ class AddressBooksTest(fenra_e2e.FenraTestCase):
         subprocess.run(["khard", *arguments], env=dict(os.environ, XDG_CONFIG_HOME=config),
                        check=True, capture_output=True, timeout=60)
 
-    def lists(self, fenra):
-        """The lines of the window's three lists, by their names."""
-        desktop = self.Atspi.get_desktop(0)
-        lines = {}
-
-        def walk(node):
-            for index in range(node.get_child_count()):
-                child = node.get_child_at_index(index)
-                if child is None:
-                    continue
-                if child.get_role_name() == "list":
-                    lines[child.get_name()] = [
-                        child.get_child_at_index(k).get_name()
-                        for k in range(child.get_child_count())]
-                else:
-                    walk(child)
-
-        for index in range(desktop.get_child_count()):
-            application = desktop.get_child_at_index(index)
-            if application is not None and application.get_process_id() == fenra.process.pid:
-                application.set_cache_mask(self.Atspi.Cache.NONE)
-                walk(application)
-        return lines
-
     def wait_lists(self, fenra, predicate, what, timeout=5.0):
-        return fenra_e2e.wait_until(lambda: predicate(self.lists(fenra)), timeout=timeout,
-                                    what=what)
+        return self.accessibility.wait_lists(fenra, predicate, what, timeout)
 
     def test_books_show_live_beside_the_database_and_in_the_list_command(self):
         self.write_file("fenra.fdb", database_with({(6, 15): "Bo Today (1980)"}))

@@ -365,7 +365,8 @@ TEST_F(ViewDialogTest, TabGoesFromOkThroughTheControlsInOrder) {
         cancel(form);
     });
     EXPECT_EQ(path.join('|').toStdString(),
-              // Tab moves from the hours to the minutes of the time, as in every time field.
+              // Tab moves from the hours to the minutes of the time, as in every time field;
+              // without GNOME's service its tick is off the way.
               "Cancel|notify of birthdays|notify at|notify at|remind days before|start at "
               "log-in|Address books...|Menu|Date|Short Notation|Countdown|"
               "until the year 2000|other (dubbleclick)|Moon|Short Notation|Birthdays|Show age|"
@@ -467,6 +468,29 @@ TEST_F(ViewDialogTest, StartAtLoginIsRefusedInAFolderWhoseNameIsNoUtf8) {
         EXPECT_EQ(desktop.startAtLogin, !refused);
         EXPECT_EQ(recorder.texts(),
                   refused ? QStringList{QString::fromLatin1(NotUtf8FolderText)} : QStringList{});
+    }
+}
+
+TEST_F(ViewDialogTest, TheGnomeTickCanBeTakenWhereTheServiceIsAndAlwaysTakenOff) {
+    struct Case {
+        bool serviceThere;
+        bool ticked;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}}) {
+        desktop.gnomeServiceThere = c.serviceThere;
+        desktop.gnomeAddressBooks = c.ticked;
+        open([&](ViewSettingsDialog& form) {
+            QCheckBox* box = tick(form, "GNOME address books");
+            EXPECT_EQ(box->isChecked(), c.ticked);
+            EXPECT_EQ(box->isEnabled(), c.enabled);
+            if (box->isEnabled()) {
+                click(box);
+            }
+            ok(form);
+        });
+        EXPECT_EQ(desktop.gnomeAddressBooks, c.enabled != c.ticked);
     }
 }
 

@@ -91,9 +91,12 @@ icalrecurrencetype ruleOf(const Recurrence& recurrence) {
 std::string uidOf(const BirthdayIdentity& identity, const std::string& part) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(identity.hash));
-    const std::string occurrence =
-        identity.occurrence > 1 ? "-" + std::to_string(identity.occurrence) : "";
-    return hash + occurrence + part + "-birthday@fenra";
+    std::string uid = hash;
+    if (identity.occurrence > 1) {
+        uid += '-';
+        uid += std::to_string(identity.occurrence);
+    }
+    return uid + part + "-birthday@fenra";
 }
 
 Component eventOf(const StoredBirthday& birthday, const Recurrence& recurrence,

@@ -8,6 +8,7 @@
 #include "tests/support/english_names.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,7 +24,9 @@ constexpr LocalDateTime MidJune{2000, 6, 15, 12, 0, 0, 4};
 constexpr int Collections = 10;
 
 std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+    char text[12];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
 }
 
 // A vdir of `cards` files, made once per size and kept for the run.

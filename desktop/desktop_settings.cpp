@@ -54,6 +54,14 @@ std::optional<int> dayCountOf(const QString& text) {
     return days;
 }
 
+QStringList textsOf(const QList<int>& days) {
+    QStringList texts;
+    for (const int count : days) {
+        texts << QString::number(count);
+    }
+    return texts;
+}
+
 void storeDesktopSetting(const QString& key, const QVariant& value) {
     QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
     settings.setValue(key, value);
@@ -105,11 +113,7 @@ QList<int> notifyDaysBefore() {
 }
 
 void setNotifyDaysBefore(const QList<int>& days) {
-    QStringList texts;
-    for (const int count : days) {
-        texts << QString::number(count);
-    }
-    storeDesktopSetting(NotifyDaysBeforeKey, texts);
+    storeDesktopSetting(NotifyDaysBeforeKey, textsOf(days));
 }
 
 std::optional<QList<int>> daysBeforeOf(const QString& text) {
@@ -128,11 +132,7 @@ std::optional<QList<int>> daysBeforeOf(const QString& text) {
 }
 
 QString textOfDaysBefore(const QList<int>& days) {
-    QStringList texts;
-    for (const int count : days) {
-        texts << QString::number(count);
-    }
-    return texts.join(QStringLiteral(", "));
+    return textsOf(days).join(QStringLiteral(", "));
 }
 
 QStringList addressBookPaths() {

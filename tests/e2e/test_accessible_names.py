@@ -2,9 +2,9 @@
 window and in every dialog, read over the accessibility bus as Orca reads it."""
 
 import os
-import subprocess
 
 import fenra_e2e
+from accessible_lists import AccessibilityBus
 from session_bus import SessionBus
 
 # Roles whose controls show or take something, and that a screen reader announces by name.
@@ -21,26 +21,12 @@ class AccessibleNamesTest(fenra_e2e.FenraTestCase):
         cls.bus = SessionBus().__enter__()
         # libatspi finds the accessibility bus through the session bus of this process.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus.address
-        cls.launcher = subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            env=dict(os.environ), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        cls.Atspi = Atspi
-        fenra_e2e.wait_until(cls.accessibility_bus_up, what="the accessibility bus")
-
-    @classmethod
-    def accessibility_bus_up(cls):
-        result = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
-        return result.returncode == 0
+        cls.accessibility = AccessibilityBus()
+        cls.Atspi = cls.accessibility.Atspi
 
     @classmethod
     def tearDownClass(cls):
-        cls.launcher.terminate()
-        cls.launcher.wait(timeout=5)
+        cls.accessibility.close()
         cls.bus.__exit__(None, None, None)
 
     def start_read(self, **kwargs):

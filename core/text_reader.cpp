@@ -3,8 +3,10 @@
 #include "core/errors.h"
 #include "core/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <unistd.h>
 
 namespace fenra {
@@ -73,6 +75,28 @@ bool TextReader::eof() {
     return peek() < 0;
 }
 
+// The first CR, LF or code 26 in the bytes. memchr takes many bytes a step; looking a short
+// stretch at a time keeps a file with only one kind of line end from being searched to its end
+// for the other kind at every line.
+const char* TextReader::firstLineEnd(const char* begin, const char* end) {
+    constexpr std::ptrdiff_t Stretch = 256;
+    for (const char* from = begin; from != end;) {
+        const char* to = from + std::min(Stretch, end - from);
+        const char* stop = to;
+        for (const char mark : {'\r', '\n', EndOfFileMark}) {
+            if (const void* found =
+                    std::memchr(from, mark, static_cast<std::size_t>(stop - from))) {
+                stop = static_cast<const char*>(found);
+            }
+        }
+        if (stop != to) {
+            return stop;
+        }
+        from = to;
+    }
+    return end;
+}
+
 void TextReader::readLine(std::string& line) {
     line.clear();
     m_lineEndedAtMark = false;
@@ -82,10 +106,7 @@ void TextReader::readLine(std::string& line) {
         }
         const char* begin = m_buffer.get() + m_position;
         const char* end = m_buffer.get() + m_size;
-        const char* stop = begin;
-        while (stop != end && *stop != '\r' && *stop != '\n' && *stop != EndOfFileMark) {
-            ++stop;
-        }
+        const char* stop = firstLineEnd(begin, end);
         if (line.size() + static_cast<std::size_t>(stop - begin) > MaxLineLength) {
             throw IoError(ioErrorText(EOVERFLOW));
         }

@@ -48,6 +48,7 @@ public:
 
 private:
     static constexpr char EndOfFileMark = 26;
+    static const char* firstLineEnd(const char* begin, const char* end);
     int peek();
     int get();
     bool fill();

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/day_number.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/dates.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
@@ -14,9 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-LocalDateTime dateOf(int day, int month, int year) {
-    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
-}
+using test::dateOf;
 
 class AddressBookScanTest : public test::TempFolderTest {
 protected:

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/day_number.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/dates.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,10 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-LocalDateTime dateOf(int day, int month, int year) {
-    // 28 April 1916, day number 0, was a Friday.
-    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
-}
+using test::dateOf;
 
 class BirthdayNoticesTest : public test::TempFolderTest {
 protected:

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/day_number.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/dates.h"
 #include "tests/support/english_names.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,10 +20,7 @@ using ::testing::IsEmpty;
 
 using test::EnglishNames;
 
-LocalDateTime dateOf(int day, int month, int year) {
-    // 28 April 1916, day number 0, was a Friday.
-    return {year, month, day, 12, 0, 0, (dayNumber(day, month, year) + 5) % 7};
-}
+using test::dateOf;
 
 using DayEntries = std::map<std::pair<int, int>, std::string>; // (month, day) -> entries
 

@@ -1,5 +1,7 @@
 #include "data/birthday_notices.h"
 
+#include "data/day_number.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,9 +9,15 @@ namespace fenra {
 
 namespace {
 
+// The list pads names to their column.
+std::string shownName(const ListColumns& record, std::size_t entry) {
+    std::string name = record.names[entry];
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 std::string personText(const ListColumns& record, std::size_t entry) {
-    std::string text = record.names[entry];
-    text.erase(text.find_last_not_of(' ') + 1);
+    std::string text = shownName(record, entry);
     if (!record.ages[entry].empty()) {
         text += ", " + record.ages[entry];
     }
@@ -49,16 +57,10 @@ std::vector<std::string> linesOfDaysAhead(const std::string& databasePath,
     return lines;
 }
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-// The scan shows a 29 February birthday on 1 March in common years.
+// By day numbers, as the scan places a birthday: 29 February is 1 March in common years.
 bool fallsOn(const AddressBookPerson& person, const LocalDateTime& today) {
-    if (person.month == 2 && person.day == 29 && !isLeapYear(today.year)) {
-        return today.month == 3 && today.day == 1;
-    }
-    return person.month == today.month && person.day == today.day;
+    return dayNumber(person.day, person.month, today.year) ==
+           dayNumber(today.day, today.month, today.year);
 }
 
 // The cards behind today's entries that give an address, in the order of the entries.
@@ -67,8 +69,7 @@ std::vector<MailRecipient> recipientsOf(const ListColumns& todays,
                                         const LocalDateTime& today) {
     std::vector<MailRecipient> recipients;
     for (std::size_t entry = 0; entry < todays.size(); ++entry) {
-        std::string name = todays.names[entry];
-        name.erase(name.find_last_not_of(' ') + 1);
+        const std::string name = shownName(todays, entry);
         const auto card = std::find_if(people.begin(), people.end(), [&](const auto& person) {
             return !person.emails.empty() && fallsOn(person, today) && sameName(person.name, name);
         });

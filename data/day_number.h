@@ -15,4 +15,7 @@ std::int64_t wholePart(double x);
 /// counts as March to December do; a result beyond the int range is held at its limit.
 int dayNumber(int day, int month, int year);
 
+/// Gregorian: every fourth year, but not a century unless a fourth one.
+bool isLeapYear(int year);
+
 } // namespace fenra

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
+#include <functional>
 
 namespace fenra {
 
@@ -62,13 +63,18 @@ QStringList textsOf(const QList<int>& days) {
     return texts;
 }
 
-void storeDesktopSetting(const QString& key, const QVariant& value) {
+// Throws IoError when what `write` set cannot be stored.
+void storeDesktopSettings(const std::function<void(QSettings&)>& write) {
     QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
-    settings.setValue(key, value);
+    write(settings);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         throw IoError(ioErrorText(EACCES));
     }
+}
+
+void storeDesktopSetting(const QString& key, const QVariant& value) {
+    storeDesktopSettings([&](QSettings& settings) { settings.setValue(key, value); });
 }
 
 } // namespace
@@ -151,18 +157,15 @@ QStringList addressBookPaths() {
 }
 
 void setAddressBookPaths(const QStringList& paths) {
-    QSettings settings(desktopSettingsFile(), QSettings::IniFormat);
-    settings.remove(AddressBooksArray);
-    settings.beginWriteArray(AddressBooksArray, static_cast<int>(paths.size()));
-    for (int entry = 0; entry < paths.size(); ++entry) {
-        settings.setArrayIndex(entry);
-        settings.setValue(AddressBookPathKey, paths[entry]);
-    }
-    settings.endArray();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        throw IoError(ioErrorText(EACCES));
-    }
+    storeDesktopSettings([&](QSettings& settings) {
+        settings.remove(AddressBooksArray);
+        settings.beginWriteArray(AddressBooksArray, static_cast<int>(paths.size()));
+        for (int entry = 0; entry < paths.size(); ++entry) {
+            settings.setArrayIndex(entry);
+            settings.setValue(AddressBookPathKey, paths[entry]);
+        }
+        settings.endArray();
+    });
 }
 
 QDate lastNotifiedDay(const QString& folder) {

@@ -1,6 +1,7 @@
 #include "exchange/card_export.h"
 
 #include "core/code_page.h"
+#include "data/day_number.h"
 
 #include <cstdio>
 #include <string>
@@ -10,10 +11,6 @@ namespace fenra {
 namespace {
 
 constexpr std::size_t FoldWidth = 75;
-
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 // A semicolon may stay as it is in a value of one part, and abook keeps its backslash.
 std::string escaped(std::string_view text) {

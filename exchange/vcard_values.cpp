@@ -1,6 +1,7 @@
 #include "exchange/vcard_values.h"
 
 #include "core/ascii_case.h"
+#include "data/day_number.h"
 
 #include <array>
 #include <cerrno>
@@ -132,10 +133,6 @@ int numberOf(std::string_view digits) {
         number = number * 10 + (c - '0');
     }
     return number;
-}
-
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
 bool dayExists(const CardBirthday& date) {

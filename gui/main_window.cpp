@@ -335,8 +335,7 @@ void MainWindow::startUp() {
     }
     applyFonts();
     m_endsAtStartUp = !checkStartFiles();
-    m_addressBooks->setPaths(addressBookPaths());
-    m_addressBooks->followGnomeAddressBooks(gnomeAddressBooksOn());
+    followAddressBooks();
     scanBirthdays();
     // The address books' birthdays count too, once read.
     m_addressBooks->whenRead([this] { playBirthdaySound(); });
@@ -479,6 +478,12 @@ void MainWindow::showFontSettings() {
     });
 }
 
+// The books the settings name now; only what changed is read again.
+void MainWindow::followAddressBooks() {
+    m_addressBooks->setPaths(addressBookPaths());
+    m_addressBooks->followGnomeAddressBooks(gnomeAddressBooksOn());
+}
+
 void MainWindow::showViewSettings() {
     runDialogCommand(
         [this] {
@@ -488,8 +493,7 @@ void MainWindow::showViewSettings() {
         [this] {
             // The dialog's file chooser may have changed folders; failing to go back is no error.
             setCurrentDirectory(m_startFolder);
-            m_addressBooks->setPaths(addressBookPaths());
-            m_addressBooks->followGnomeAddressBooks(gnomeAddressBooksOn());
+            followAddressBooks();
             scanBirthdays();
             applyVisibility();
             saveSettings();

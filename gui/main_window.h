@@ -66,6 +66,7 @@ private slots:
 
 private:
     void createLines();
+    void followAddressBooks();
     void createLists();
     void createMainMenu();
     void createWindowMenu();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1")));
+    // Once the window is up: the window icon is read where the window is made.
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1"))); });
     fenra::Settings settings;
     fenra::MainWindow mainWindow(settings);
     // A second start brings the window back, from the tray too.

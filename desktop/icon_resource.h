@@ -6,8 +6,8 @@
 
 namespace fenra {
 
-/// The icon resource of that name ("ICON_1" to "ICON_10") at every size it was drawn; a null
-/// icon when there is none.
+/// The icon resource of that name ("ICON_1" to "ICON_10") at every size it was drawn, read when
+/// first drawn; a null icon when there is none.
 QIcon loadIconResource(const QString& name);
 
 } // namespace fenra

@@ -44,6 +44,7 @@ TEST(IconResourceTest, EveryFrameIsDrawnAt64And128PixelsWithSmoothEdges) {
         SCOPED_TRACE(number);
         const QIcon icon = loadIconResource(QStringLiteral("ICON_%1").arg(number));
         EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+        EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64)) << "a doubled screen";
         for (const int size : {64, 128}) {
             const QImage image =
                 icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);

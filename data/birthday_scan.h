@@ -29,6 +29,8 @@ struct ScanSettings {
     std::string countdownDate;
     std::string countdownTitle;
     bool countdownDateOn = false;
+
+    bool operator==(const ScanSettings&) const = default;
 };
 
 ScanSettings scanSettingsOf(const Settings& settings);

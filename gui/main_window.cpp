@@ -333,6 +333,8 @@ void MainWindow::startUp() {
     } else {
         firstStart();
     }
+    // The address books are read later, once the window is up.
+    m_earlyScan.start(DatabaseFile, scanInput());
     applyFonts();
     m_endsAtStartUp = !checkStartFiles();
     followAddressBooks();
@@ -395,7 +397,8 @@ void MainWindow::scanBirthdays() {
         list->clear();
     }
     m_flag->stop();
-    m_lastScanTime = currentDateTime();
+    const ScanInput input = scanInput();
+    m_lastScanTime = input.now;
     m_dayChangeWatch->setShownDay(m_lastScanTime);
     // What the scan sets before it reads the database stays when reading fails.
     const auto showLines = [this](const ScanResult& result) {
@@ -411,22 +414,25 @@ void MainWindow::scanBirthdays() {
             m_flag->start();
         }
     };
-    ScanResult result;
-    try {
-        fenra::scanBirthdays(DatabaseFile, m_addressBooks->people(), m_lastScanTime,
-                             userLocaleNames(), scanSettingsOf(m_settings), m_flag->isAllowed(),
-                             result);
-    } catch (...) {
-        showLines(result);
-        throw;
-    }
+    std::optional<ScanOutcome> early = m_earlyScan.take(input);
+    const ScanOutcome outcome = early && m_addressBooks->people().empty()
+                                    ? std::move(*early)
+                                    : runScan(DatabaseFile, m_addressBooks->people(), input);
+    const ScanResult& result = outcome.result;
     showLines(result);
+    if (outcome.error) {
+        std::rethrow_exception(outcome.error);
+    }
     m_listLineWidth = result.widths.lineWidth();
     fillList(m_pastList, result.listLines[0]);
     fillList(m_todayList, result.listLines[1]);
     fillList(m_comingList, result.listLines[2]);
     m_trayIcon->setToolTip(QString::fromStdString(result.toolTip));
     layoutWindow();
+}
+
+ScanInput MainWindow::scanInput() const {
+    return {currentDateTime(), userLocaleNames(), scanSettingsOf(m_settings), m_flag->isAllowed()};
 }
 
 void MainWindow::rescan() {

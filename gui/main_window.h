@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "data/settings.h"
 #include "gui/dialog_shows.h"
+#include "gui/early_scan.h"
 #include "gui/window_settings.h"
 
 #include <QMainWindow>
@@ -89,6 +90,7 @@ private:
     /// The design fonts of the lines and lists, in the settings' order.
     std::array<DesignFont, 6> designFonts() const;
 
+    ScanInput scanInput() const;
     void scanBirthdays();
     void rescan();
     void applyFonts();
@@ -134,6 +136,7 @@ private:
     BirthdayNotifier* m_notifier;
     AddressBookSource* m_addressBooks;
     WindowSettings m_windowSettings;
+    EarlyScan m_earlyScan;
 
     /// The moment of the latest scan, whose day the window shows.
     LocalDateTime m_lastScanTime;

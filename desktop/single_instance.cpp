@@ -3,8 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +35,8 @@ QByteArray socketFolder() {
 }
 
 // The folder's canonical path names its activation socket, so links to one folder share it.
-QString activationSocketPath(const QString& folder) {
+// Empty where the name would not fit a socket's address.
+std::string activationSocketPath(const QString& folder) {
     const QByteArray socketIn = socketFolder();
     if (socketIn.isEmpty()) {
         return {};
@@ -44,16 +44,17 @@ QString activationSocketPath(const QString& folder) {
     const QString canonical = QDir(folder).canonicalPath();
     const QByteArray digest =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QFile::decodeName(socketIn + "/fenra-" + digest);
+    const std::string path = (socketIn + "/fenra-" + digest).toStdString();
+    return fitsSocketAddress(path) ? path : std::string();
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder)
-    : m_lock(QFile::encodeName(folder).toStdString()), m_socketName(activationSocketPath(folder)) {
+    : m_lock(QFile::encodeName(folder).toStdString()), m_socketPath(activationSocketPath(folder)) {
     m_first = claim();
     if (!m_first) {
-        askRunningInstance();
+        m_reached = callSocket(m_socketPath, ConnectTimeoutMs);
     }
 }
 
@@ -63,33 +64,24 @@ bool SingleInstance::claim() {
     if (!m_lock.isHeld()) {
         return false;
     }
-    if (m_socketName.isEmpty()) {
-        return true;
+    if (!m_socketPath.empty()) {
+        listen();
     }
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, whatever stands at the name was left by a Fenra that was killed.
-    QLocalServer::removeServer(m_socketName);
-    m_server->listen(m_socketName);
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = m_server->nextPendingConnection()) {
-            peer->deleteLater();
-            emit activationRequested();
-        }
-    });
     return true;
 }
 
-void SingleInstance::askRunningInstance() {
-    if (m_socketName.isEmpty()) {
+void SingleInstance::listen() {
+    m_socket.emplace(m_socketPath);
+    if (!m_socket->isListening()) {
         return;
     }
-    QLocalSocket socket;
-    socket.connectToServer(m_socketName);
-    m_reached = socket.waitForConnected(ConnectTimeoutMs);
-    if (m_reached) {
-        socket.disconnectFromServer();
-    }
+    m_callNotifier =
+        std::make_unique<QSocketNotifier>(m_socket->descriptor(), QSocketNotifier::Read);
+    connect(m_callNotifier.get(), &QSocketNotifier::activated, this, [this] {
+        for (int calls = m_socket->acceptPending(); calls > 0; --calls) {
+            emit activationRequested();
+        }
+    });
 }
 
 } // namespace fenra

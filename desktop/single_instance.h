@@ -3,12 +3,15 @@
 #pragma once
 
 #include "core/folder_lock.h"
+#include "core/unix_socket.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace fenra {
 
@@ -31,11 +34,12 @@ signals:
 
 private:
     bool claim();
-    void askRunningInstance();
+    void listen();
 
     FolderLock m_lock;
-    QString m_socketName;
-    std::unique_ptr<QLocalServer> m_server;
+    std::string m_socketPath;
+    std::optional<ListeningSocket> m_socket;
+    std::unique_ptr<QSocketNotifier> m_callNotifier;
     bool m_first = false;
     bool m_reached = false;
 };

@@ -12,6 +12,7 @@ bool notificationAreaAvailable() {
     if (availableForTests) {
         return *availableForTests;
     }
+    NotificationAreaWatch::instance().followHosts();
     // Not Qt's answer: Qt keeps its first one, and a tray host may start later.
     return TrayHostWatch::instance().kind() != TrayHostKind::None;
 }
@@ -21,9 +22,14 @@ NotificationAreaWatch& NotificationAreaWatch::instance() {
     return *watch;
 }
 
-NotificationAreaWatch::NotificationAreaWatch() {
-    connect(&TrayHostWatch::instance(), &TrayHostWatch::changed, this,
-            &NotificationAreaWatch::availabilityChanged);
+NotificationAreaWatch::NotificationAreaWatch() = default;
+
+void NotificationAreaWatch::followHosts() {
+    if (!m_followsHosts) {
+        m_followsHosts = true;
+        connect(&TrayHostWatch::instance(), &TrayHostWatch::changed, this,
+                &NotificationAreaWatch::availabilityChanged);
+    }
 }
 
 NotificationAreaForTests::NotificationAreaForTests(bool available) : m_previous(availableForTests) {

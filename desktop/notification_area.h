@@ -9,6 +9,7 @@ namespace fenra {
 bool notificationAreaAvailable();
 
 /// Tells when notificationAreaAvailable may give another answer: a tray host came or went.
+/// The hosts are watched from the first question on; before it, no answer could change.
 class NotificationAreaWatch final : public QObject {
     Q_OBJECT
 public:
@@ -18,7 +19,11 @@ signals:
     void availabilityChanged();
 
 private:
+    friend bool notificationAreaAvailable();
     NotificationAreaWatch();
+    void followHosts();
+
+    bool m_followsHosts = false;
 };
 
 /// While alive, notificationAreaAvailable gives `available`: tests have no desktop.

@@ -12,14 +12,28 @@ namespace {
 constexpr qsizetype MaxToolTipLength = 62;
 }
 
-TrayIcon::TrayIcon(QObject* parent) : TrayIcon(TrayHostWatch::instance(), parent) {}
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
 
-TrayIcon::TrayIcon(TrayHostWatch& hosts, QObject* parent) : QObject(parent), m_hosts(hosts) {
-    connect(&m_hosts, &TrayHostWatch::changed, this, [this] {
+TrayIcon::TrayIcon(TrayHostWatch& hosts, QObject* parent) : QObject(parent) {
+    follow(hosts);
+}
+
+void TrayIcon::follow(TrayHostWatch& hosts) {
+    m_hosts = &hosts;
+    connect(m_hosts, &TrayHostWatch::changed, this, [this] {
         if (m_visible) {
             present();
         }
     });
+}
+
+TrayHostWatch& TrayIcon::hosts() {
+    // Asking the session bus and the X server for their hosts waits for both: not before the
+    // icon is wanted.
+    if (m_hosts == nullptr) {
+        follow(TrayHostWatch::instance());
+    }
+    return *m_hosts;
 }
 
 TrayIcon::~TrayIcon() = default;
@@ -81,10 +95,10 @@ void TrayIcon::present() {
     connect(m_backend.get(), &TrayBackend::menuAboutToShow, this, &TrayIcon::menuAboutToShow);
 }
 
-std::unique_ptr<TrayBackend> TrayIcon::backendForHost() const {
-    switch (m_hosts.kind()) {
+std::unique_ptr<TrayBackend> TrayIcon::backendForHost() {
+    switch (hosts().kind()) {
     case TrayHostKind::StatusNotifier: {
-        auto item = std::make_unique<StatusNotifierItem>(m_hosts.bus());
+        auto item = std::make_unique<StatusNotifierItem>(hosts().bus());
         item->setIcon(m_icon);
         item->setToolTip(m_toolTip);
         item->setMenu(m_menu);

@@ -16,7 +16,8 @@ class TrayHostWatch;
 class TrayIcon final : public QObject {
     Q_OBJECT
 public:
-    /// Shown on the tray hosts of this process's session bus and X screen.
+    /// Shown on the tray hosts of this process's session bus and X screen, watched from the
+    /// first showing on.
     explicit TrayIcon(QObject* parent = nullptr);
     explicit TrayIcon(TrayHostWatch& hosts, QObject* parent = nullptr);
     ~TrayIcon() override;
@@ -48,10 +49,12 @@ private:
     /// Drops the icon from the host it was on and shows it on the host there is now.
     void present();
     void dropBackend();
-    std::unique_ptr<TrayBackend> backendForHost() const;
+    std::unique_ptr<TrayBackend> backendForHost();
+    void follow(TrayHostWatch& hosts);
+    TrayHostWatch& hosts();
     void popUpMenu();
 
-    TrayHostWatch& m_hosts;
+    TrayHostWatch* m_hosts = nullptr;
     std::unique_ptr<TrayBackend> m_backend;
     QIcon m_icon;
     QString m_toolTip;

@@ -26,6 +26,7 @@
 #include "gui/tray_mode.h"
 #include "widgets/double_click.h"
 #include "widgets/guard.h"
+#include "widgets/line_list.h"
 #include "widgets/messages.h"
 #include "widgets/readable_text_color.h"
 #include "widgets/text.h"
@@ -36,7 +37,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -69,7 +69,7 @@ QFont designFont() {
     return font;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+void fillList(LineList* list, const std::vector<std::string>& lines) {
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) {
@@ -80,8 +80,7 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
             shown.append(text.left(LongestShownLine - 1) + QChar(0x2026));
         }
     }
-    // In one go: the list lays itself out once, not once a line.
-    list->addItems(shown);
+    list->setLines(shown);
 }
 
 /// Runs its action when the scope ends, also by an exception.
@@ -117,7 +116,7 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
                           static_cast<QWidget*>(m_moonLine)}) {
         stack->addWidget(part);
     }
-    for (QListWidget* list : lists()) {
+    for (LineList* list : lists()) {
         stack->addWidget(list);
     }
     stack->addStretch(1);
@@ -135,7 +134,7 @@ MainWindow::MainWindow(Settings& settings, QWidget* parent)
     createTrayIcon();
     createNotifier();
     connectMenuToggles();
-    connect(m_todayList, &QListWidget::itemClicked, m_flag, &FlagAnimation::stopForGood);
+    connect(m_todayList, &LineList::clicked, m_flag, &FlagAnimation::stopForGood);
     m_dayChangeWatch = new DayChangeWatch(this);
     connect(m_dayChangeWatch, &DayChangeWatch::dayChanged, this,
             guarded([this] { moveToNewDay(); }));
@@ -147,7 +146,7 @@ bool MainWindow::startsInTray() const {
     return m_trayMode->startsInTray();
 }
 
-std::array<QListWidget*, 3> MainWindow::lists() const {
+std::array<LineList*, 3> MainWindow::lists() const {
     return {m_pastList, m_todayList, m_comingList};
 }
 
@@ -166,7 +165,7 @@ void MainWindow::createLines() {
 void MainWindow::createLists() {
     // Screen readers tell the lists apart by name, not by colour.
     const auto makeList = [this](const QColor& colour, const QString& title) {
-        auto* list = new QListWidget(this);
+        auto* list = new LineList(this);
         list->setAccessibleName(title);
         list->setFrameShape(QFrame::NoFrame);
         list->setFocusPolicy(Qt::NoFocus);
@@ -273,7 +272,7 @@ void MainWindow::createNotifier() {
 void MainWindow::connectMenuToggles() {
     // The lines pass their double clicks on to the window's inside; the lists take theirs.
     connectDoubleClick(centralWidget(), [this] { toggleMenuBar(); });
-    for (QListWidget* list : lists()) {
+    for (LineList* list : lists()) {
         connectDoubleClick(list->viewport(), [this] { toggleMenuBar(); });
     }
 }
@@ -359,7 +358,7 @@ std::array<DesignFont, 6> MainWindow::designFonts() const {
     const auto lineFont = [](const QLabel* line) {
         return DesignFont{line->font(), ReadableTextColor::chosen(line)};
     };
-    const auto listFont = [](const QListWidget* list) {
+    const auto listFont = [](const LineList* list) {
         return DesignFont{list->font(), ReadableTextColor::chosen(list)};
     };
     return {lineFont(m_dateLine), lineFont(m_countdownLine), lineFont(m_moonLine),
@@ -393,7 +392,7 @@ void MainWindow::playBirthdaySound() {
 }
 
 void MainWindow::scanBirthdays() {
-    for (QListWidget* list : lists()) {
+    for (LineList* list : lists()) {
         list->clear();
     }
     m_flag->stop();
@@ -437,7 +436,7 @@ ScanInput MainWindow::scanInput() const {
 
 void MainWindow::rescan() {
     // The lists start again from no height; the scan fills them and the layout sizes them.
-    for (QListWidget* list : lists()) {
+    for (LineList* list : lists()) {
         list->setFixedHeight(0);
     }
     scanBirthdays();

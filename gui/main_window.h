@@ -13,7 +13,6 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
 
 namespace fenra {
@@ -23,6 +22,7 @@ class BirthdayNotifier;
 class BirthdaySound;
 class DayChangeWatch;
 class FlagAnimation;
+class LineList;
 class TaskBarEntry;
 class TrayIcon;
 class TrayMode;
@@ -109,7 +109,7 @@ private:
     int screenWidth() const;
     /// The screen's height below the window's top edge.
     int roomBelowTop() const;
-    std::array<QListWidget*, 3> lists() const;
+    std::array<LineList*, 3> lists() const;
 
     Settings& m_settings;
     /// The working folder at start-up, where the program's files and its help page live.
@@ -119,9 +119,9 @@ private:
     QLabel* m_dateLine;
     QLabel* m_countdownLine;
     QLabel* m_moonLine;
-    QListWidget* m_pastList;
-    QListWidget* m_todayList;
-    QListWidget* m_comingList;
+    LineList* m_pastList;
+    LineList* m_todayList;
+    LineList* m_comingList;
     std::array<QMenu*, 3> m_mainMenus{};
     QMenu* m_windowMenu;
     QMenu* m_trayMenu;

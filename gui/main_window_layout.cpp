@@ -7,6 +7,7 @@
 #include "gui/window_layout.h"
 #include "widgets/color.h"
 #include "widgets/font_style.h"
+#include "widgets/line_list.h"
 #include "widgets/readable_text_color.h"
 #include "widgets/text.h"
 #include "widgets/widest_line.h"
@@ -17,7 +18,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -46,19 +46,14 @@ LayoutLine lineOf(const QLabel* label, bool shown) {
 }
 
 // The advance of the list's widest line in its font.
-qreal widestLineOf(const QListWidget* list) {
-    QStringList lines;
-    lines.reserve(list->count());
-    for (int row = 0; row < list->count(); ++row) {
-        lines.append(list->item(row)->text());
-    }
-    return widestLineAdvance(list->font(), lines);
+qreal widestLineOf(const LineList* list) {
+    return widestLineAdvance(list->font(), list->lines());
 }
 
 // The longest line as the list draws it: its text in the list's font between the margins
 // the style keeps on each side of an item, and the scroll bar when the list scrolls. No wider
 // than the screen, beyond which nothing could be seen.
-int longestLineWidth(const QListWidget* list, qreal widestLine, bool scrolls, int screenWidth) {
+int longestLineWidth(const LineList* list, qreal widestLine, bool scrolls, int screenWidth) {
     if (list->count() == 0) {
         return 0;
     }
@@ -85,7 +80,7 @@ std::array<int, 3> fitListsInto(std::array<int, 3> heights, int room) {
     return heights;
 }
 
-LayoutList listOf(const QListWidget* list) {
+LayoutList listOf(const LineList* list) {
     return {list->count(), pointSizeOf(list->font(), list->logicalDpiY()), list->logicalDpiY()};
 }
 
@@ -118,7 +113,7 @@ void MainWindow::applyFonts() {
         label->setFixedHeight(QFontMetrics(label->font()).height());
     }
     for (std::size_t target = PastList; target <= ComingList; ++target) {
-        QListWidget* list = lists()[target - PastList];
+        LineList* list = lists()[target - PastList];
         list->setFont(fontOf(m_settings, target, list->font()));
         setTextColour(list, QPalette::Text, m_settings.fontColors[target]);
     }
@@ -132,7 +127,7 @@ void MainWindow::applyVisibility() {
 void MainWindow::applyWindowVisibility() {
     // Every list shows here, an empty one as a blank strip of its height until the next layout
     // hides it.
-    for (QListWidget* list : lists()) {
+    for (LineList* list : lists()) {
         list->setVisible(m_settings.showBirthdays);
     }
     resizeInside(width(), height());
@@ -235,7 +230,7 @@ void MainWindow::layoutWindow() {
 void MainWindow::applyListHeights(const Layout& layout, const std::array<int, 3>& heights,
                                   const std::array<qreal, 3>& widestLines) {
     for (std::size_t k = 0; k < lists().size(); ++k) {
-        QListWidget* list = lists()[k];
+        LineList* list = lists()[k];
         const bool scrolls = heights[k] < layout.listHeights[k];
         list->setFixedHeight(heights[k]);
         list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -41,7 +41,7 @@ void putCard(const std::string& path, const std::string& text) {
     fs::rename(hidden, path);
 }
 
-bool anyLineHolds(const QListWidget* list, const QString& text) {
+bool anyLineHolds(const LineList* list, const QString& text) {
     return View::linesOf(list).join('\n').contains(text);
 }
 

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -96,7 +95,7 @@ std::vector<std::pair<QWidget*, QColor>> shownColours(MainWindow& form) {
     for (QLabel* line : {view.dateLine(), view.countdownLine(), view.moonLine()}) {
         shown.emplace_back(line, line->palette().color(QPalette::WindowText));
     }
-    for (QListWidget* list : view.lists()) {
+    for (LineList* list : view.lists()) {
         EXPECT_EQ(list->viewport()->palette().color(list->viewport()->backgroundRole()),
                   form.palette().color(QPalette::Window))
             << "a list lies on the window's colour";

@@ -546,7 +546,7 @@ TEST_F(EditBirthdaysTest, TheEditCommandShowsTheNewBirthdayInTheMainWindow) {
     EXPECT_EQ(hook.shownCount(), 1);
     EXPECT_THAT(recorder.texts(), IsEmpty());
     ASSERT_EQ(view.comingList()->count(), 1);
-    EXPECT_THAT(view.comingList()->item(0)->text().toStdString(), ::testing::HasSubstr("Ann"));
+    EXPECT_THAT(view.comingList()->lines().at(0).toStdString(), ::testing::HasSubstr("Ann"));
 }
 
 } // namespace

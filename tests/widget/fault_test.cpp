@@ -21,7 +21,6 @@
 #include "widgets/pick_list.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <filesystem>
@@ -157,7 +156,7 @@ TEST_F(FaultTest, ExtremeDatabasesStillShowEveryNearBirthday) {
         EXPECT_LE(form.width(), form.screen()->availableGeometry().width());
         EXPECT_LE(form.height(), form.screen()->availableGeometry().height())
             << "a list that would reach below the screen scrolls instead";
-        EXPECT_LE(test::MainWindowView(form).todayList()->item(0)->text().size(), 1000)
+        EXPECT_LE(test::MainWindowView(form).todayList()->lines().at(0).size(), 1000)
             << "shown cut, kept whole";
     }
 }
@@ -174,7 +173,7 @@ TEST_F(FaultTest, ATenMegabyteLineThatIsNoDayLineIsPassedOver) {
     EXPECT_TRUE(startUp(form));
     EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
     ASSERT_EQ(test::MainWindowView(form).comingList()->count(), 1);
-    EXPECT_TRUE(test::MainWindowView(form).comingList()->item(0)->text().contains("Bob"));
+    EXPECT_TRUE(test::MainWindowView(form).comingList()->lines().at(0).contains("Bob"));
 }
 
 TEST_F(FaultTest, AMillionBirthdaysAreScannedAndTheirNearOnesListed) {

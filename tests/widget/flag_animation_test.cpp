@@ -13,7 +13,6 @@
 #include "tests/widget/main_window_view.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,8 +130,8 @@ TEST_F(MainWindowFlagTest, AClickOnTodaysListOrStopTurningStopsTheFlagForGood) {
     const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> ways = {
         {"a click on today's list",
          [](MainWindow& form) {
-             QListWidget* today = test::MainWindowView(form).todayList();
-             const QRect row = today->visualItemRect(today->item(0));
+             LineList* today = test::MainWindowView(form).todayList();
+             const QRect row = today->visualRect(today->model()->index(0, 0));
              QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, row.center());
          }},
         {"Stop turning",

@@ -207,11 +207,11 @@ TEST_F(MainWindowCommandsTest, TheMidnightMinuteRefreshesAlsoOnTheSameDay) {
     const test::MainWindowView view(form);
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 5, 4});
     view.rescan();
-    view.pastList()->addItem(QStringLiteral("stale"));
+    view.pastList()->setLines({QStringLiteral("stale")});
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 0, 55, 4});
     checkDay(form);
     EXPECT_EQ(view.pastList()->count(), 0);
-    view.pastList()->addItem(QStringLiteral("stale"));
+    view.pastList()->setLines({QStringLiteral("stale")});
     setClockForTests(LocalDateTime{2000, 6, 15, 0, 1, 55, 4});
     checkDay(form);
     EXPECT_EQ(view.pastList()->count(), 1) << "nothing to do after that minute";

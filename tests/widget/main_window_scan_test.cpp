@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -179,7 +178,7 @@ void expectEverythingFits(MainWindow& form, int keptForHiddenLists = 0) {
         EXPECT_GE(place.top(), bottom) << part->accessibleName().toStdString();
         EXPECT_LE(place.bottom() + 1, inside->height()) << part->accessibleName().toStdString();
         bottom = place.bottom() + 1;
-        if (const auto* list = qobject_cast<QListWidget*>(part)) {
+        if (const auto* list = qobject_cast<LineList*>(part)) {
             EXPECT_LE(list->sizeHintForColumn(0), list->width()) << "no line is cut";
             EXPECT_LE(list->count() * list->sizeHintForRow(0), list->height());
         } else {
@@ -222,7 +221,7 @@ TEST_F(MainWindowScanTest, HiddenBirthdaysKeepTheirRoomBelowTheLines) {
     MainWindow form(settings);
     const View view(form);
     view.applyViewSettings();
-    for (QListWidget* list : view.lists()) {
+    for (LineList* list : view.lists()) {
         EXPECT_FALSE(list->isVisibleTo(&form));
     }
     expectEverythingFits(form, 17 + 35 + 17);
@@ -295,7 +294,7 @@ TEST_F(MainWindowScanTest, EveryRescanShowsTheDatabaseOnceAndAnEmptyListTakesNoR
     EXPECT_EQ(view.listedCount(), 4) << "nothing left over from the scan before";
     writeDefaultDatabase(DatabaseFile);
     view.rescan();
-    for (QListWidget* list : {view.pastList(), view.todayList()}) {
+    for (LineList* list : {view.pastList(), view.todayList()}) {
         EXPECT_EQ(list->count(), 0);
         EXPECT_TRUE(list->isHidden());
     }

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QListWidget>
 #include <QStyle>
 #include <QTest>
 #include <cmath>
@@ -73,14 +72,14 @@ TEST_F(MainWindowSizeTest, EveryListLineShowsWholeAtEveryFontSize) {
             // A window whose smallest and largest sizes are its size offers no maximise.
             EXPECT_EQ(form.minimumSize(), form.size());
             EXPECT_EQ(form.maximumSize(), form.size());
-            for (const QListWidget* list : view.lists()) {
+            for (const LineList* list : view.lists()) {
                 ASSERT_GT(list->count(), 0);
                 const QFontMetricsF metrics(list->font());
                 // The style draws an item's text inside this margin on either side.
                 const int margin =
                     list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
                 for (int row = 0; row < list->count(); ++row) {
-                    const QString text = list->item(row)->text();
+                    const QString text = list->lines().at(row);
                     EXPECT_GE(list->viewport()->width(),
                               std::ceil(metrics.horizontalAdvance(text)) + 2 * margin)
                         << text.toStdString();
@@ -191,8 +190,8 @@ TEST_F(MainWindowSizeTest, AfterEveryChangeTheWindowHasTheSizeOfAFreshStart) {
             // An empty list may stand as a blank strip until a layout hides it; the others
             // match.
             for (std::size_t k = 0; k < 3; ++k) {
-                const QListWidget* list = view.lists()[k];
-                const QListWidget* freshList = freshView.lists()[k];
+                const LineList* list = view.lists()[k];
+                const LineList* freshList = freshView.lists()[k];
                 if (list->count() == 0) {
                     continue;
                 }

@@ -4,6 +4,7 @@
 
 #include "desktop/tray_icon.h"
 #include "gui/main_window.h"
+#include "widgets/line_list.h"
 #include "widgets/modal.h"
 
 #include <QAction>
@@ -26,10 +27,10 @@ public:
     QLabel* dateLine() const { return line(0); }
     QLabel* countdownLine() const { return line(1); }
     QLabel* moonLine() const { return line(2); }
-    QListWidget* pastList() const { return list("Past birthdays"); }
-    QListWidget* todayList() const { return list("Birthdays today"); }
-    QListWidget* comingList() const { return list("Coming birthdays"); }
-    std::array<QListWidget*, 3> lists() const { return {pastList(), todayList(), comingList()}; }
+    LineList* pastList() const { return list("Past birthdays"); }
+    LineList* todayList() const { return list("Birthdays today"); }
+    LineList* comingList() const { return list("Coming birthdays"); }
+    std::array<LineList*, 3> lists() const { return {pastList(), todayList(), comingList()}; }
     int listedCount() const {
         return pastList()->count() + todayList()->count() + comingList()->count();
     }
@@ -93,6 +94,8 @@ public:
         }
         return nullptr;
     }
+    static QStringList linesOf(const LineList* list) { return list->lines(); }
+    /// The lines of a dialog's list.
     static QStringList linesOf(const QListWidget* list) {
         QStringList lines;
         for (int row = 0; row < list->count(); ++row) {
@@ -105,8 +108,8 @@ private:
     QLabel* line(int row) const {
         return qobject_cast<QLabel*>(m_window.centralWidget()->layout()->itemAt(row)->widget());
     }
-    QListWidget* list(const char* name) const {
-        for (auto* found : m_window.findChildren<QListWidget*>()) {
+    LineList* list(const char* name) const {
+        for (auto* found : m_window.findChildren<LineList*>()) {
             if (found->accessibleName() == QLatin1String(name)) {
                 return found;
             }

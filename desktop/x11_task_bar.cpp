@@ -28,9 +28,12 @@ xcb_connection_t* connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -40,8 +43,11 @@ struct StateAtoms {
 };
 
 StateAtoms stateAtoms(xcb_connection_t* c) {
-    return {atom(c, "_NET_WM_STATE"),
-            {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")}};
+    // All three asked before the first answer is awaited: one round trip, not three.
+    const std::array cookies = {askAtom(c, "_NET_WM_STATE"),
+                                askAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                askAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    return {atomOf(c, cookies[0]), {atomOf(c, cookies[1]), atomOf(c, cookies[2])}};
 }
 
 std::vector<xcb_atom_t> currentState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state) {

@@ -78,7 +78,15 @@ namespace fenra {
 
 DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
     qDBusRegisterMetaType<ImageData>();
-    QDBusConnection bus = QDBusConnection::sessionBus();
+}
+
+void DesktopNotifications::followServer(QDBusConnection& bus) {
+    // From the first notification on: before it there is nothing to hear of, and connecting to
+    // the session bus would hold up the window's start.
+    if (m_followsServer) {
+        return;
+    }
+    m_followsServer = true;
     bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
                 SLOT(serverActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
@@ -92,6 +100,7 @@ void DesktopNotifications::send(const DesktopNotification& notification,
         reportFailure(bus.lastError());
         return;
     }
+    followServer(bus);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call("GetCapabilities")), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, watcher, notification, sent = std::move(sent)] {

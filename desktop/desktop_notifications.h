@@ -11,6 +11,8 @@
 
 class QDBusMessage;
 
+class QDBusConnection;
+
 namespace fenra {
 
 struct NotificationAction {
@@ -51,10 +53,12 @@ private slots:
     void notificationClosed(uint id, uint reason);
 
 private:
+    void followServer(QDBusConnection& bus);
     void notify(const DesktopNotification& notification, const QStringList& capabilities,
                 const std::function<void()>& sent);
 
     QSet<uint> m_shown;
+    bool m_followsServer = false;
 };
 
 } // namespace fenra

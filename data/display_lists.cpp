@@ -26,14 +26,24 @@ std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*tex
     return length;
 }
 
+std::size_t paddingOf(std::size_t length, std::size_t width) {
+    return length < width ? width - length : 0;
+}
+
+// Each line is built in one string of its final size.
 std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& widths) {
     std::vector<std::string> lines;
     lines.reserve(record.size());
     for (std::size_t k = 0; k < record.size(); ++k) {
         const std::string& date = record.dates[k];
         const std::string& name = record.names[k];
-        lines.push_back(date + padToColumn(characterCount(date), widths.dateWidth) + name +
-                        padToColumn(characterCount(name), widths.nameWidth) + record.ages[k]);
+        const std::string& age = record.ages[k];
+        const std::size_t datePadding = paddingOf(characterCount(date), widths.dateWidth);
+        const std::size_t namePadding = paddingOf(characterCount(name), widths.nameWidth);
+        std::string& line = lines.emplace_back();
+        line.reserve(date.size() + datePadding + name.size() + namePadding + age.size());
+        line.append(date).append(datePadding, ' ').append(name).append(namePadding, ' ');
+        line.append(age);
     }
     return lines;
 }
@@ -41,7 +51,7 @@ std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& 
 } // namespace
 
 std::string padToColumn(std::size_t length, std::size_t width) {
-    return length < width ? std::string(width - length, ' ') : std::string();
+    return std::string(paddingOf(length, width), ' ');
 }
 
 ColumnWidths columnWidthsOf(const DisplayRecords& records) {

@@ -5,6 +5,8 @@
 #include "data/date_line.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace fenra {
 
@@ -21,22 +23,30 @@ std::string_view beforeParenthesis(std::string_view text) {
     return text.substr(0, text.find('('));
 }
 
-std::string dateTextOf(const EntryFormat& format, int month, int day) {
-    if (format.dateShort) {
-        return std::to_string(day) + "-" + std::to_string(month);
-    }
-    return std::string(EnglishMonthNames[static_cast<std::size_t>(month)]) + " " +
-           std::to_string(day);
+void appendNumber(std::string& text, long long number) {
+    std::array<char, 24> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text.append(digits.data(), end);
 }
 
-std::string ageTextOf(const EntryFormat& format, const BirthdayPlace& place, int year) {
-    if (!format.showAge) {
-        return {};
+void writeDateText(std::string& text, const EntryFormat& format, int month, int day) {
+    if (format.dateShort) {
+        appendNumber(text, day);
+        text += '-';
+        appendNumber(text, month);
+        return;
     }
-    std::string text =
-        std::to_string(static_cast<long long>(place.thisYear) + place.yearOffset - year);
-    text += " years old";
-    return text;
+    text += EnglishMonthNames[static_cast<std::size_t>(month)];
+    text += ' ';
+    appendNumber(text, day);
+}
+
+void writeAgeText(std::string& text, const EntryFormat& format, const BirthdayPlace& place,
+                  int year) {
+    if (format.showAge && year > 0) {
+        appendNumber(text, static_cast<long long>(place.thisYear) + place.yearOffset - year);
+        text += " years old";
+    }
 }
 
 // The name an entry shows: with a year, the text before the "(" without the blanks after it;
@@ -77,23 +87,25 @@ ListColumns& recordFor(DisplayRecords& records, const BirthdayPlace& place) {
     return place.birthdayNumber == place.todayNumber ? records.today : records.future;
 }
 
+// The texts are written where they stay, in the record's columns.
 void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
                       const BirthdayPlace& place) {
     const std::string_view yearText = yearTextOf(entry);
     const std::optional<int> year = tryStrToInt(yearText);
+    ListColumns& record = recordFor(records, place);
+    writeDateText(record.dates.emplace_back(), format, place.month, place.day);
+    std::string& name = record.names.emplace_back(cp1252ToUtf8(nameTextOf(entry, yearText, year)));
     // A tab shows as a blank; both are single bytes in either code.
-    std::string name = cp1252ToUtf8(nameTextOf(entry, yearText, year));
     std::replace(name.begin(), name.end(), '\t', ' ');
-    recordFor(records, place)
-        .add(dateTextOf(format, place.month, place.day), std::move(name),
-             year && *year > 0 ? ageTextOf(format, place, *year) : std::string());
+    writeAgeText(record.ages.emplace_back(), format, place, year.value_or(0));
 }
 
 void addPersonEntry(DisplayRecords& records, const EntryFormat& format, const std::string& name,
                     int year, const BirthdayPlace& place) {
-    recordFor(records, place)
-        .add(dateTextOf(format, place.month, place.day), name,
-             year > 0 ? ageTextOf(format, place, year) : std::string());
+    ListColumns& record = recordFor(records, place);
+    writeDateText(record.dates.emplace_back(), format, place.month, place.day);
+    record.names.push_back(name);
+    writeAgeText(record.ages.emplace_back(), format, place, year);
 }
 
 } // namespace fenra

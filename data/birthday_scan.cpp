@@ -46,7 +46,13 @@ public:
         }
     }
 
-    bool next(std::string& line) {
+    // The next line up to its first colon, or all of it when it has none; false at the end.
+    // The rest of a line not asked for is passed over unread.
+    bool nextHead(std::string& line) {
+        if (m_restToCome) {
+            m_reader.skipRestOfLine();
+            m_restToCome = false;
+        }
         if (m_hasPending) {
             m_hasPending = false;
             line.swap(m_pending);
@@ -55,15 +61,31 @@ public:
         if (m_reader.eof()) {
             return false;
         }
-        m_reader.readLine(line);
+        m_restToCome = m_reader.readLineUpTo(line, ':');
         return true;
+    }
+
+    // Makes `line`, the head the last nextHead gave, the whole line.
+    void readRest(std::string& line) {
+        if (m_restToCome) {
+            m_reader.readRestOfLine(line);
+            m_restToCome = false;
+        }
     }
 
 private:
     TextReader m_reader;
     std::string m_pending;
     bool m_hasPending = false;
+    bool m_restToCome = false;
 };
+
+// Whether the day field lies wholly in the line's head up to its first colon: it does for
+// every line of the file's own layout ("Januari,  1:").
+bool dayFieldInHead(std::string_view head) {
+    const std::size_t comma = head.find(',');
+    return comma != std::string_view::npos && comma + 2 < head.size();
+}
 
 // The day field: after the first comma and the one character behind it, up to the first
 // colon, one leading blank removed. Empty for a line without comma or colon.
@@ -179,12 +201,12 @@ private:
         std::string line;
         int month = 1;
         bool firstLine = true;
-        while (anyRunning() && body.next(line)) {
+        while (anyRunning() && body.nextHead(line)) {
             bool hadDay = false;
             if (!line.empty() && (line.front() == FormFeed || line.front() == '!')) {
                 ++month;
             } else if (month <= MonthsInYear) {
-                hadDay = dayLine(line, month);
+                hadDay = dayLine(body, line, month);
             }
             if (firstLine) {
                 m_firstLineWithoutDay = !hadDay;
@@ -206,16 +228,30 @@ private:
         }
     }
 
-    bool dayLine(std::string_view line, int month) {
+    // Reads the entries of a day line only when a year has the day in its window.
+    bool dayLine(DatabaseBody& body, std::string& line, int month) {
+        if (!dayFieldInHead(line)) {
+            body.readRest(line);
+        }
         const std::optional<std::string_view> dayField = dayFieldOf(line);
         if (!dayField) {
             return false;
         }
-        const int day = strToInt(*dayField);
+        const std::optional<int> day = tryStrToInt(*dayField);
+        if (!day) {
+            // The line is read first, so that a line too long to read still fails as such.
+            body.readRest(line);
+            strToInt(*dayFieldOf(line));
+        }
+        if (std::any_of(m_years.begin(), m_years.end(), [&](const YearPass& year) {
+                return !year.stopped && *day > 0 && placeOf(year, *day, month);
+            })) {
+            body.readRest(line);
+        }
         const std::string_view entries = entriesTextOf(line);
         for (YearPass& year : m_years) {
             if (!year.stopped) {
-                dayLineOf(year, day, month, entries);
+                dayLineOf(year, *day, month, entries);
             }
         }
         return true;

@@ -1,6 +1,9 @@
 #include "data/display_lists.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace fenra {
 
@@ -9,11 +12,20 @@ namespace {
 constexpr std::size_t ColumnGap = 2;
 
 // Characters of UTF-8 text, so that a fixed-pitch list lines up: every byte but the
-// continuation bytes starts one.
+// continuation bytes (10xxxxxx) starts one. Eight bytes are looked at a step.
 std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    std::size_t continuations = 0;
+    std::size_t k = 0;
+    for (; k + sizeof(std::uint64_t) <= text.size(); k += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + k, sizeof bytes);
+        continuations += static_cast<std::size_t>(std::popcount(bytes & ~(bytes << 1) & HighBits));
+    }
+    for (; k < text.size(); ++k) {
+        continuations += (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80 ? 1 : 0;
+    }
+    return text.size() - continuations;
 }
 
 std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*texts) {

@@ -133,29 +133,42 @@ std::vector<const AddressBookPerson*> inDayOrder(std::span<const AddressBookPers
     return once;
 }
 
+// A day line in a year's window, or a person of an address book; the records are made of it once
+// the years' sizes are known, so that no record is moved.
+struct Found {
+    BirthdayPlace place;
+    std::string entries;
+    const AddressBookPerson* person = nullptr;
+    // Of the day of the day line found just before: shown only when that line does not name them.
+    bool besideDayLine = false;
+};
+
+// As many entries as forEachEntry can give, or one more.
+std::size_t entryRoomOf(std::string_view entries) {
+    return 1 + static_cast<std::size_t>(std::count(entries.begin(), entries.end(), ','));
+}
+
+// Whether the names from `first` to before `end` hold `name`.
+bool namesOneOf(const ListColumns& record, std::size_t first, std::size_t end,
+                const std::string& name) {
+    return std::any_of(record.names.begin() + static_cast<std::ptrdiff_t>(first),
+                       record.names.begin() + static_cast<std::ptrdiff_t>(end),
+                       [&](const std::string& shown) { return sameName(shown, name); });
+}
+
 // One of the three years the scan places each day line in: last year, this year, next year.
 // Each goes as its own pass over the file would, up to the pass's early stop.
 struct YearPass {
     explicit YearPass(int offset) : yearOffset(offset) {}
 
     int yearOffset;
-    DisplayRecords records;
+    std::vector<Found> found;
     bool flagStarts = false;
     std::size_t nextPerson = 0;
     // The difference of this year's latest day line; none before its first.
     std::optional<long long> lastDifference;
     bool stopped = false;
 };
-
-void appendRecords(ListColumns& to, ListColumns& from) {
-    if (to.size() == 0) {
-        std::swap(to, from);
-        return;
-    }
-    for (std::size_t k = 0; k < from.size(); ++k) {
-        to.add(std::move(from.dates[k]), std::move(from.names[k]), std::move(from.ages[k]));
-    }
-}
 
 // The three years go through one reading of the file side by side; their records join in the
 // years' order once it is known how far each year's own pass would have read. A pass stops
@@ -224,7 +237,7 @@ private:
     void stop(YearPass& year) {
         if (!year.stopped) {
             year.stopped = true;
-            addPeopleBefore(year, MonthsInYear + 1, 1, nullptr, 0);
+            addPeopleBefore(year, MonthsInYear + 1, 1, false);
         }
     }
 
@@ -283,46 +296,33 @@ private:
 
     void dayLineOf(YearPass& year, int day, int month, std::string_view entries) {
         year.lastDifference = differenceOf(year, day, month);
-        addPeopleBefore(year, month, day, nullptr, 0);
+        addPeopleBefore(year, month, day, false);
         const std::optional<BirthdayPlace> place = placeOf(year, day, month);
-        const ListColumns* shown = nullptr;
-        std::size_t firstShown = 0;
-        if (place && day > 0 && !entries.empty()) {
+        const bool found = place && day > 0 && !entries.empty();
+        if (found) {
             noteNear(year, *place);
-            shown = &recordFor(year.records, *place);
-            firstShown = shown->size();
-            forEachEntry(entries, [&](std::string_view entry) {
-                addBirthdayEntry(year.records, m_format, entry, *place);
-            });
+            year.found.push_back({*place, std::string(entries)});
         }
-        addPeopleBefore(year, month, day + 1, shown, firstShown);
+        addPeopleBefore(year, month, day + 1, found);
     }
 
-    // Adds the people whose days come before that day, but those the file shows already: the
-    // names of `shown` from `firstShown` on.
-    void addPeopleBefore(YearPass& year, int month, int day, const ListColumns* shown,
-                         std::size_t firstShown) {
+    void addPeopleBefore(YearPass& year, int month, int day, bool besideDayLine) {
         for (;
              year.nextPerson < m_people.size() && dayBefore(*m_people[year.nextPerson], month, day);
              ++year.nextPerson) {
             const AddressBookPerson& person = *m_people[year.nextPerson];
-            const std::optional<BirthdayPlace> place = placeOf(year, person.day, person.month);
-            if (!place || (shown && std::any_of(shown->names.begin() +
-                                                    static_cast<std::ptrdiff_t>(firstShown),
-                                                shown->names.end(), [&](const std::string& name) {
-                                                    return sameName(name, person.name);
-                                                }))) {
-                continue;
+            if (const std::optional<BirthdayPlace> place =
+                    placeOf(year, person.day, person.month)) {
+                noteNear(year, *place);
+                year.found.push_back({*place, {}, &person, besideDayLine});
             }
-            noteNear(year, *place);
-            addPersonEntry(year.records, m_format, person.name, person.year, *place);
         }
     }
 
     // A year whose pass would have stopped right after the first line, as that line held no
     // day and the year before's last day lay past the window: the people alone are its own.
     void keepPeopleOnly(YearPass& year) {
-        year.records = {};
+        year.found.clear();
         year.flagStarts = false;
         year.nextPerson = 0;
         year.stopped = false;
@@ -333,24 +333,69 @@ private:
     // pass that would still be reading when the reading ended early; false when there is one.
     bool join(bool readToTheEnd) {
         long long carried = 0;
+        std::size_t taken = 0;
+        bool complete = true;
         for (YearPass& year : m_years) {
             const bool stoppedAtFirstLine = m_firstLineWithoutDay && carried > stopAfter();
             if (stoppedAtFirstLine) {
                 keepPeopleOnly(year);
             }
-            appendRecords(m_result.records.past, year.records.past);
-            appendRecords(m_result.records.today, year.records.today);
-            appendRecords(m_result.records.future, year.records.future);
+            ++taken;
             m_result.flagStarts = m_result.flagStarts || year.flagStarts;
             if (stoppedAtFirstLine) {
                 continue;
             }
             if (!year.stopped && !readToTheEnd) {
-                return false;
+                complete = false;
+                break;
             }
             carried = year.lastDifference.value_or(carried);
         }
-        return true;
+        addRecords(std::span(m_years.data(), taken));
+        return complete;
+    }
+
+    void addRecords(std::span<const YearPass> years) {
+        reserveRecords(years);
+        DisplayRecords& records = m_result.records;
+        const ListColumns* lineRecord = nullptr;
+        std::size_t lineFirst = 0;
+        std::size_t lineEnd = 0;
+        for (const YearPass& year : years) {
+            for (const Found& found : year.found) {
+                if (!found.person) {
+                    lineRecord = &recordFor(records, found.place);
+                    lineFirst = lineRecord->size();
+                    forEachEntry(found.entries, [&](std::string_view entry) {
+                        addBirthdayEntry(records, m_format, entry, found.place);
+                    });
+                    lineEnd = lineRecord->size();
+                } else if (!found.besideDayLine ||
+                           !namesOneOf(*lineRecord, lineFirst, lineEnd, found.person->name)) {
+                    addPersonEntry(records, m_format, found.person->name, found.person->year,
+                                   found.place);
+                }
+            }
+        }
+    }
+
+    void reserveRecords(std::span<const YearPass> years) {
+        DisplayRecords& records = m_result.records;
+        std::array<std::pair<ListColumns*, std::size_t>, 3> room = {
+            {{&records.past, 0}, {&records.today, 0}, {&records.future, 0}}};
+        for (const YearPass& year : years) {
+            for (const Found& found : year.found) {
+                const ListColumns* record = &recordFor(records, found.place);
+                for (auto& [list, count] : room) {
+                    count += list == record ? (found.person ? 1 : entryRoomOf(found.entries)) : 0;
+                }
+            }
+        }
+        for (auto& [list, count] : room) {
+            for (ColumnTexts* texts : {&list->dates, &list->names, &list->ages}) {
+                texts->reserve(list->size() + count);
+            }
+        }
     }
 
     const ScanSettings& m_settings;

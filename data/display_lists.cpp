@@ -1,7 +1,6 @@
 #include "data/display_lists.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,7 +19,9 @@ std::size_t characterCount(std::string_view text) {
     for (; k + sizeof(std::uint64_t) <= text.size(); k += sizeof(std::uint64_t)) {
         std::uint64_t bytes = 0;
         std::memcpy(&bytes, text.data() + k, sizeof bytes);
-        continuations += static_cast<std::size_t>(std::popcount(bytes & ~(bytes << 1) & HighBits));
+        // Each continuation byte's high bit, moved down and summed into the top byte.
+        const std::uint64_t marks = (bytes & ~(bytes << 1) & HighBits) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
     }
     for (; k < text.size(); ++k) {
         continuations += (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80 ? 1 : 0;

@@ -45,7 +45,7 @@ void BM_ReadLines(benchmark::State& state) {
     perBirthday(state);
 }
 
-void BM_ScanBirthdays(benchmark::State& state) {
+void scanOn(benchmark::State& state, const LocalDateTime& today) {
     const std::string& path = GeneratedDatabase(static_cast<int>(state.range(0)));
     const ScanSettings settings = defaultWindow();
     {
@@ -53,7 +53,7 @@ void BM_ScanBirthdays(benchmark::State& state) {
         const AllocationCount before = currentAllocations();
         resetAllocationPeak();
         ScanResult result;
-        scanBirthdays(path, MidJune, EnglishNames, settings, true, result);
+        scanBirthdays(path, today, EnglishNames, settings, true, result);
         const AllocationCount after = currentAllocations();
         state.counters["hits"] = static_cast<double>(hitsOf(result));
         state.counters["allocations"] = static_cast<double>(after.allocations - before.allocations);
@@ -62,10 +62,18 @@ void BM_ScanBirthdays(benchmark::State& state) {
     }
     for (auto _ : state) {
         ScanResult result;
-        scanBirthdays(path, MidJune, EnglishNames, settings, true, result);
+        scanBirthdays(path, today, EnglishNames, settings, true, result);
         benchmark::DoNotOptimize(result.listLines.data());
     }
     perBirthday(state);
+}
+
+void BM_ScanBirthdays(benchmark::State& state) {
+    scanOn(state, MidJune);
+}
+
+void BM_ScanBirthdaysInLateDecember(benchmark::State& state) {
+    scanOn(state, LateDecember);
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
@@ -77,6 +85,7 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_ReadLines)->Apply(sizes);
 BENCHMARK(BM_ScanBirthdays)->Apply(sizes);
+BENCHMARK(BM_ScanBirthdaysInLateDecember)->Apply(sizes);
 
 // Keeps the time of each run so that the ratios can be printed after the table.
 class RatioReporter final : public benchmark::ConsoleReporter {

@@ -80,8 +80,18 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& i) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char byte : text) {
-        appendUtf8(out, codePointOf(static_cast<unsigned char>(byte)));
+    // Bytes below 0x80 are the same in both, and go over in runs.
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const std::size_t ascii = k;
+        while (k < text.size() && static_cast<unsigned char>(text[k]) < 0x80) {
+            ++k;
+        }
+        out.append(text.substr(ascii, k - ascii));
+        if (k < text.size()) {
+            appendUtf8(out, codePointOf(static_cast<unsigned char>(text[k])));
+            ++k;
+        }
     }
     return out;
 }

@@ -75,15 +75,15 @@ bool TextReader::eof() {
     return peek() < 0;
 }
 
-// The first CR, LF or code 26 in the bytes. memchr takes many bytes a step; looking a short
-// stretch at a time keeps a file with only one kind of line end from being searched to its end
-// for the other kind at every line.
-const char* TextReader::firstLineEnd(const char* begin, const char* end) {
-    constexpr std::ptrdiff_t Stretch = 256;
-    for (const char* from = begin; from != end;) {
-        const char* to = from + std::min(Stretch, end - from);
+// The first of the marks in the bytes. memchr takes many bytes a step; looking a stretch at a
+// time keeps a file with only one kind of line end from being searched to its end for the other
+// kind at every line. The stretch grows as a line goes on, so that a long line costs few calls.
+const char* TextReader::firstOf(const char* begin, const char* end, std::string_view marks) {
+    std::ptrdiff_t stretch = 256;
+    for (const char* from = begin; from != end; stretch *= 2) {
+        const char* to = from + std::min(stretch, end - from);
         const char* stop = to;
-        for (const char mark : {'\r', '\n', EndOfFileMark}) {
+        for (const char mark : marks) {
             if (const void* found =
                     std::memchr(from, mark, static_cast<std::size_t>(stop - from))) {
                 stop = static_cast<const char*>(found);
@@ -97,35 +97,66 @@ const char* TextReader::firstLineEnd(const char* begin, const char* end) {
     return end;
 }
 
-void TextReader::readLine(std::string& line) {
-    line.clear();
-    m_lineEndedAtMark = false;
+// Gives the current line to `take` piece by piece, up to its line end (moved past, not given)
+// or up to and including the first of `stops` that is no line end; true when it stopped there.
+template <typename Take> bool TextReader::takeLine(std::string_view stops, Take take) {
     for (;;) {
         if (m_position == m_size && !fill()) {
-            return;
+            return false;
         }
         const char* begin = m_buffer.get() + m_position;
         const char* end = m_buffer.get() + m_size;
-        const char* stop = firstLineEnd(begin, end);
-        if (line.size() + static_cast<std::size_t>(stop - begin) > MaxLineLength) {
+        const char* stop = firstOf(begin, end, stops);
+        const bool atMark = stop != end && *stop != '\r' && *stop != '\n' && *stop != EndOfFileMark;
+        const char* last = atMark ? stop + 1 : stop;
+        m_lineLength += static_cast<std::size_t>(last - begin);
+        if (m_lineLength > MaxLineLength) {
             throw IoError(ioErrorText(EOVERFLOW));
         }
-        line.append(begin, stop);
-        m_position += static_cast<std::size_t>(stop - begin);
+        take(begin, last);
+        m_position += static_cast<std::size_t>(last - begin);
+        if (atMark) {
+            return true;
+        }
         if (stop == end) {
             continue;
         }
         if (*stop == EndOfFileMark) {
             peek();
             m_lineEndedAtMark = true;
-            return;
+            return false;
         }
         const bool carriageReturn = get() == '\r';
         if (carriageReturn && peek() == '\n') {
             ++m_position;
         }
-        return;
+        return false;
     }
+}
+
+void TextReader::readLine(std::string& line) {
+    line.clear();
+    m_lineEndedAtMark = false;
+    m_lineLength = 0;
+    readRestOfLine(line);
+}
+
+bool TextReader::readLineUpTo(std::string& line, char mark) {
+    line.clear();
+    m_lineEndedAtMark = false;
+    m_lineLength = 0;
+    const char stops[] = {'\r', '\n', EndOfFileMark, mark};
+    return takeLine(std::string_view(stops, sizeof stops),
+                    [&](const char* begin, const char* end) { line.append(begin, end); });
+}
+
+void TextReader::readRestOfLine(std::string& line) {
+    takeLine(std::string_view(LineEnds, sizeof LineEnds),
+             [&](const char* begin, const char* end) { line.append(begin, end); });
+}
+
+void TextReader::skipRestOfLine() {
+    takeLine(std::string_view(LineEnds, sizeof LineEnds), [](const char*, const char*) {});
 }
 
 void TextReader::readRestAfterMark(const std::function<void(std::string_view bytes)>& piece) {

@@ -29,6 +29,14 @@ public:
     std::string readLine();
     /// Same, into a caller's buffer so that a loop allocates nothing per line.
     void readLine(std::string& line);
+    /// Reads the current line up to and including its first `mark` into `line`; false when the
+    /// line holds none, and it was read whole. After true, the rest of the line is read with
+    /// readRestOfLine or passed over with skipRestOfLine, within the same length limit.
+    bool readLineUpTo(std::string& line, char mark);
+    /// Appends the rest of the current line to `line`.
+    void readRestOfLine(std::string& line);
+    /// Moves past the rest of the current line without keeping it.
+    void skipRestOfLine();
     /// Moves past the current line.
     void skipLine();
 
@@ -48,7 +56,9 @@ public:
 
 private:
     static constexpr char EndOfFileMark = 26;
-    static const char* firstLineEnd(const char* begin, const char* end);
+    static constexpr char LineEnds[] = {'\r', '\n', EndOfFileMark};
+    static const char* firstOf(const char* begin, const char* end, std::string_view marks);
+    template <typename Take> bool takeLine(std::string_view stops, Take take);
     int peek();
     int get();
     bool fill();
@@ -60,6 +70,8 @@ private:
     bool m_atEnd = false;
     bool m_lineEndedAtMark = false;
     bool m_markFound = false;
+    // Bytes of the current line taken so far.
+    std::size_t m_lineLength = 0;
     // What the buffer held from the code 26 on when the reading stopped there.
     std::size_t m_restBegin = 0;
     std::size_t m_restEnd = 0;

@@ -46,7 +46,13 @@ public:
         }
     }
 
-    bool next(std::string& line) {
+    // The next line up to its first colon, or all of it when it has none; false at the end.
+    // The rest of a line not asked for is passed over unread.
+    bool nextHead(std::string& line) {
+        if (m_restToCome) {
+            m_reader.skipRestOfLine();
+            m_restToCome = false;
+        }
         if (m_hasPending) {
             m_hasPending = false;
             line.swap(m_pending);
@@ -55,15 +61,31 @@ public:
         if (m_reader.eof()) {
             return false;
         }
-        m_reader.readLine(line);
+        m_restToCome = m_reader.readLineUpTo(line, ':');
         return true;
+    }
+
+    // Makes `line`, the head the last nextHead gave, the whole line.
+    void readRest(std::string& line) {
+        if (m_restToCome) {
+            m_reader.readRestOfLine(line);
+            m_restToCome = false;
+        }
     }
 
 private:
     TextReader m_reader;
     std::string m_pending;
     bool m_hasPending = false;
+    bool m_restToCome = false;
 };
+
+// Whether the day field lies wholly in the line's head up to its first colon: it does for
+// every line of the file's own layout ("Januari,  1:").
+bool dayFieldInHead(std::string_view head) {
+    const std::size_t comma = head.find(',');
+    return comma != std::string_view::npos && comma + 2 < head.size();
+}
 
 // The day field: after the first comma and the one character behind it, up to the first
 // colon, one leading blank removed. Empty for a line without comma or colon.
@@ -111,97 +133,280 @@ std::vector<const AddressBookPerson*> inDayOrder(std::span<const AddressBookPers
     return once;
 }
 
-// One pass over the database for one year, the address-book people merged in at their days.
-struct Pass {
-    const ScanSettings& settings;
-    const EntryFormat format;
-    const bool turningAllowed;
-    const int thisYear;
-    const int todayNumber;
-    const std::vector<const AddressBookPerson*>& people;
-    ScanResult& result;
-    int yearOffset = 0;
-    std::size_t nextPerson = 0;
-    long long lastDifference = 0;
+// A day line in a year's window, or a person of an address book; the records are made of it once
+// the years' sizes are known, so that no record is moved.
+struct Found {
+    BirthdayPlace place;
+    std::string entries;
+    const AddressBookPerson* person = nullptr;
+    // Of the day of the day line found just before: shown only when that line does not name them.
+    bool besideDayLine = false;
+};
 
-    void run(const std::string& path, int offset) {
-        yearOffset = offset;
-        nextPerson = 0;
-        readDatabase(path);
-        addPeopleBefore(MonthsInYear + 1, 1, {});
+// As many entries as forEachEntry can give, or one more.
+std::size_t entryRoomOf(std::string_view entries) {
+    return 1 + static_cast<std::size_t>(std::count(entries.begin(), entries.end(), ','));
+}
+
+// Whether the names from `first` to before `end` hold `name`.
+bool namesOneOf(const ListColumns& record, std::size_t first, std::size_t end,
+                const std::string& name) {
+    return std::any_of(record.names.begin() + static_cast<std::ptrdiff_t>(first),
+                       record.names.begin() + static_cast<std::ptrdiff_t>(end),
+                       [&](const std::string& shown) { return sameName(shown, name); });
+}
+
+// One of the three years the scan places each day line in: last year, this year, next year.
+// Each goes as its own pass over the file would, up to the pass's early stop.
+struct YearPass {
+    explicit YearPass(int offset) : yearOffset(offset) {}
+
+    int yearOffset;
+    std::vector<Found> found;
+    bool flagStarts = false;
+    std::size_t nextPerson = 0;
+    // The difference of this year's latest day line; none before its first.
+    std::optional<long long> lastDifference;
+    bool stopped = false;
+};
+
+// The three years go through one reading of the file side by side; their records join in the
+// years' order once it is known how far each year's own pass would have read. A pass stops
+// after a line once its last day line lies past the window; before its first day line, the
+// last one it knows is the year before's.
+class YearsScan {
+public:
+    YearsScan(const ScanSettings& settings, const LocalDateTime& today, bool turningAllowed,
+              const std::vector<const AddressBookPerson*>& people, ScanResult& result)
+        : m_settings(settings), m_format{settings.showAge, settings.shortDate},
+          m_turningAllowed(turningAllowed), m_thisYear(today.year),
+          m_todayNumber(dayNumber(today.day, today.month, today.year)), m_people(people),
+          m_result(result) {}
+
+    void run(const std::string& path) {
+        try {
+            read(path);
+        } catch (...) {
+            // Passes that all stopped before the failure never met it.
+            if (!join(false)) {
+                throw;
+            }
+            return;
+        }
+        for (YearPass& year : m_years) {
+            stop(year);
+        }
+        join(true);
     }
 
-    void readDatabase(const std::string& path) {
+private:
+    long long stopAfter() const {
+        return static_cast<long long>(m_settings.lookForward) + PassOverrun;
+    }
+
+    bool anyRunning() const {
+        return std::any_of(m_years.begin(), m_years.end(),
+                           [](const YearPass& year) { return !year.stopped; });
+    }
+
+    void read(const std::string& path) {
         DatabaseBody body(path);
         std::string line;
         int month = 1;
-        while (body.next(line)) {
+        bool firstLine = true;
+        while (anyRunning() && body.nextHead(line)) {
+            bool hadDay = false;
             if (!line.empty() && (line.front() == FormFeed || line.front() == '!')) {
                 ++month;
             } else if (month <= MonthsInYear) {
-                dayLine(line, month);
+                hadDay = dayLine(body, line, month);
             }
-            if (lastDifference > static_cast<long long>(settings.lookForward) + PassOverrun) {
-                return;
+            if (firstLine) {
+                m_firstLineWithoutDay = !hadDay;
+                firstLine = false;
+            }
+            for (YearPass& year : m_years) {
+                if (!year.stopped && year.lastDifference && *year.lastDifference > stopAfter()) {
+                    stop(year);
+                }
             }
         }
     }
 
-    // Where a birthday of `day` and `month` falls, or nothing outside the window.
-    std::optional<BirthdayPlace> placeOf(int day, int month) const {
-        const int birthdayNumber = dayNumber(day, month, thisYear + yearOffset);
-        const long long difference = static_cast<long long>(birthdayNumber) - todayNumber;
-        if (difference < -static_cast<long long>(settings.lookBack) ||
-            difference > settings.lookForward) {
-            return std::nullopt;
-        }
-        return BirthdayPlace{thisYear, yearOffset, todayNumber, birthdayNumber, month, day};
-    }
-
-    void noteNear(const BirthdayPlace& place) {
-        const long long difference = static_cast<long long>(place.birthdayNumber) - todayNumber;
-        if (difference >= 0 && difference <= settings.flagDaysBefore && turningAllowed) {
-            result.flagStarts = true;
+    // Ends a year's pass: the people after the line it stopped at come last.
+    void stop(YearPass& year) {
+        if (!year.stopped) {
+            year.stopped = true;
+            addPeopleBefore(year, MonthsInYear + 1, 1, false);
         }
     }
 
-    void dayLine(std::string_view line, int month) {
+    // Reads the entries of a day line only when a year has the day in its window.
+    bool dayLine(DatabaseBody& body, std::string& line, int month) {
+        if (!dayFieldInHead(line)) {
+            body.readRest(line);
+        }
         const std::optional<std::string_view> dayField = dayFieldOf(line);
         if (!dayField) {
-            return;
+            return false;
         }
-        const int day = strToInt(*dayField);
-        lastDifference =
-            static_cast<long long>(dayNumber(day, month, thisYear + yearOffset)) - todayNumber;
-        std::vector<std::string> shownNames;
-        addPeopleBefore(month, day, {});
-        const std::optional<BirthdayPlace> place = placeOf(day, month);
+        const std::optional<int> day = tryStrToInt(*dayField);
+        if (!day) {
+            // The line is read first, so that a line too long to read still fails as such.
+            body.readRest(line);
+            strToInt(*dayFieldOf(line));
+        }
+        if (std::any_of(m_years.begin(), m_years.end(), [&](const YearPass& year) {
+                return !year.stopped && *day > 0 && placeOf(year, *day, month);
+            })) {
+            body.readRest(line);
+        }
         const std::string_view entries = entriesTextOf(line);
-        if (place && day > 0 && !entries.empty()) {
-            noteNear(*place);
-            forEachEntry(entries, [&](std::string_view entry) {
-                shownNames.push_back(addBirthdayEntry(result.records, format, entry, *place));
-            });
+        for (YearPass& year : m_years) {
+            if (!year.stopped) {
+                dayLineOf(year, *day, month, entries);
+            }
         }
-        addPeopleBefore(month, day + 1, shownNames);
+        return true;
     }
 
-    // Adds the people whose days come before that day, but those the file shows already.
-    void addPeopleBefore(int month, int day, const std::vector<std::string>& shownNames) {
-        for (; nextPerson < people.size() && dayBefore(*people[nextPerson], month, day);
-             ++nextPerson) {
-            const AddressBookPerson& person = *people[nextPerson];
-            const std::optional<BirthdayPlace> place = placeOf(person.day, person.month);
-            if (!place ||
-                std::any_of(shownNames.begin(), shownNames.end(), [&](const std::string& shown) {
-                    return sameName(shown, person.name);
-                })) {
-                continue;
-            }
-            noteNear(*place);
-            addPersonEntry(result.records, format, person.name, person.year, *place);
+    long long differenceOf(const YearPass& year, int day, int month) const {
+        return static_cast<long long>(dayNumber(day, month, m_thisYear + year.yearOffset)) -
+               m_todayNumber;
+    }
+
+    // Where a birthday of `day` and `month` falls in that year, or nothing outside the window.
+    std::optional<BirthdayPlace> placeOf(const YearPass& year, int day, int month) const {
+        const long long difference = differenceOf(year, day, month);
+        if (difference < -static_cast<long long>(m_settings.lookBack) ||
+            difference > m_settings.lookForward) {
+            return std::nullopt;
+        }
+        return BirthdayPlace{m_thisYear,    year.yearOffset,
+                             m_todayNumber, static_cast<int>(difference + m_todayNumber),
+                             month,         day};
+    }
+
+    void noteNear(YearPass& year, const BirthdayPlace& place) const {
+        const long long difference = static_cast<long long>(place.birthdayNumber) - m_todayNumber;
+        if (difference >= 0 && difference <= m_settings.flagDaysBefore && m_turningAllowed) {
+            year.flagStarts = true;
         }
     }
+
+    void dayLineOf(YearPass& year, int day, int month, std::string_view entries) {
+        year.lastDifference = differenceOf(year, day, month);
+        addPeopleBefore(year, month, day, false);
+        const std::optional<BirthdayPlace> place = placeOf(year, day, month);
+        const bool found = place && day > 0 && !entries.empty();
+        if (found) {
+            noteNear(year, *place);
+            year.found.push_back({*place, std::string(entries)});
+        }
+        addPeopleBefore(year, month, day + 1, found);
+    }
+
+    void addPeopleBefore(YearPass& year, int month, int day, bool besideDayLine) {
+        for (;
+             year.nextPerson < m_people.size() && dayBefore(*m_people[year.nextPerson], month, day);
+             ++year.nextPerson) {
+            const AddressBookPerson& person = *m_people[year.nextPerson];
+            if (const std::optional<BirthdayPlace> place =
+                    placeOf(year, person.day, person.month)) {
+                noteNear(year, *place);
+                year.found.push_back({*place, {}, &person, besideDayLine});
+            }
+        }
+    }
+
+    // A year whose pass would have stopped right after the first line, as that line held no
+    // day and the year before's last day lay past the window: the people alone are its own.
+    void keepPeopleOnly(YearPass& year) {
+        year.found.clear();
+        year.flagStarts = false;
+        year.nextPerson = 0;
+        year.stopped = false;
+        stop(year);
+    }
+
+    // Takes each year into the result as far as its pass would have read, up to the first
+    // pass that would still be reading when the reading ended early; false when there is one.
+    bool join(bool readToTheEnd) {
+        long long carried = 0;
+        std::size_t taken = 0;
+        bool complete = true;
+        for (YearPass& year : m_years) {
+            const bool stoppedAtFirstLine = m_firstLineWithoutDay && carried > stopAfter();
+            if (stoppedAtFirstLine) {
+                keepPeopleOnly(year);
+            }
+            ++taken;
+            m_result.flagStarts = m_result.flagStarts || year.flagStarts;
+            if (stoppedAtFirstLine) {
+                continue;
+            }
+            if (!year.stopped && !readToTheEnd) {
+                complete = false;
+                break;
+            }
+            carried = year.lastDifference.value_or(carried);
+        }
+        addRecords(std::span(m_years.data(), taken));
+        return complete;
+    }
+
+    void addRecords(std::span<const YearPass> years) {
+        reserveRecords(years);
+        DisplayRecords& records = m_result.records;
+        const ListColumns* lineRecord = nullptr;
+        std::size_t lineFirst = 0;
+        std::size_t lineEnd = 0;
+        for (const YearPass& year : years) {
+            for (const Found& found : year.found) {
+                if (!found.person) {
+                    lineRecord = &recordFor(records, found.place);
+                    lineFirst = lineRecord->size();
+                    forEachEntry(found.entries, [&](std::string_view entry) {
+                        addBirthdayEntry(records, m_format, entry, found.place);
+                    });
+                    lineEnd = lineRecord->size();
+                } else if (!found.besideDayLine ||
+                           !namesOneOf(*lineRecord, lineFirst, lineEnd, found.person->name)) {
+                    addPersonEntry(records, m_format, found.person->name, found.person->year,
+                                   found.place);
+                }
+            }
+        }
+    }
+
+    void reserveRecords(std::span<const YearPass> years) {
+        DisplayRecords& records = m_result.records;
+        std::array<std::pair<ListColumns*, std::size_t>, 3> room = {
+            {{&records.past, 0}, {&records.today, 0}, {&records.future, 0}}};
+        for (const YearPass& year : years) {
+            for (const Found& found : year.found) {
+                const ListColumns* record = &recordFor(records, found.place);
+                for (auto& [list, count] : room) {
+                    count += list == record ? (found.person ? 1 : entryRoomOf(found.entries)) : 0;
+                }
+            }
+        }
+        for (auto& [list, count] : room) {
+            for (ColumnTexts* texts : {&list->dates, &list->names, &list->ages}) {
+                texts->reserve(list->size() + count);
+            }
+        }
+    }
+
+    const ScanSettings& m_settings;
+    const EntryFormat m_format;
+    const bool m_turningAllowed;
+    const int m_thisYear;
+    const int m_todayNumber;
+    const std::vector<const AddressBookPerson*>& m_people;
+    ScanResult& m_result;
+    std::array<YearPass, 3> m_years{YearPass(-1), YearPass(0), YearPass(1)};
+    bool m_firstLineWithoutDay = false;
 };
 
 void setCounterLine(const ScanSettings& settings, int todayNumber, ScanResult& result) {
@@ -242,14 +447,7 @@ void scanBirthdays(const std::string& databasePath, std::span<const AddressBookP
     setCounterLine(settings, todayNumber, result);
     result.moonLine = moonLineText(todayNumber, settings.shortMoon);
 
-    const std::vector<const AddressBookPerson*> ordered = inDayOrder(people);
-    Pass pass{settings,       {settings.showAge, settings.shortDate},
-              turningAllowed, today.year,
-              todayNumber,    ordered,
-              result};
-    for (const int yearOffset : {-1, 0, 1}) {
-        pass.run(databasePath, yearOffset);
-    }
+    YearsScan(settings, today, turningAllowed, inDayOrder(people), result).run(databasePath);
     result.widths = columnWidthsOf(result.records);
     result.listLines = listLinesOf(result.records, result.widths);
     const std::size_t birthdays =

@@ -1,6 +1,8 @@
 #include "data/display_lists.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace fenra {
 
@@ -9,11 +11,22 @@ namespace {
 constexpr std::size_t ColumnGap = 2;
 
 // Characters of UTF-8 text, so that a fixed-pitch list lines up: every byte but the
-// continuation bytes starts one.
+// continuation bytes (10xxxxxx) starts one. Eight bytes are looked at a step.
 std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    std::size_t continuations = 0;
+    std::size_t k = 0;
+    for (; k + sizeof(std::uint64_t) <= text.size(); k += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + k, sizeof bytes);
+        // Each continuation byte's high bit, moved down and summed into the top byte.
+        const std::uint64_t marks = (bytes & ~(bytes << 1) & HighBits) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
+    }
+    for (; k < text.size(); ++k) {
+        continuations += (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80 ? 1 : 0;
+    }
+    return text.size() - continuations;
 }
 
 std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*texts) {
@@ -26,14 +39,24 @@ std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*tex
     return length;
 }
 
+std::size_t paddingOf(std::size_t length, std::size_t width) {
+    return length < width ? width - length : 0;
+}
+
+// Each line is built in one string of its final size.
 std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& widths) {
     std::vector<std::string> lines;
     lines.reserve(record.size());
     for (std::size_t k = 0; k < record.size(); ++k) {
         const std::string& date = record.dates[k];
         const std::string& name = record.names[k];
-        lines.push_back(date + padToColumn(characterCount(date), widths.dateWidth) + name +
-                        padToColumn(characterCount(name), widths.nameWidth) + record.ages[k]);
+        const std::string& age = record.ages[k];
+        const std::size_t datePadding = paddingOf(characterCount(date), widths.dateWidth);
+        const std::size_t namePadding = paddingOf(characterCount(name), widths.nameWidth);
+        std::string& line = lines.emplace_back();
+        line.reserve(date.size() + datePadding + name.size() + namePadding + age.size());
+        line.append(date).append(datePadding, ' ').append(name).append(namePadding, ' ');
+        line.append(age);
     }
     return lines;
 }
@@ -41,7 +64,7 @@ std::vector<std::string> linesOf(const ListColumns& record, const ColumnWidths& 
 } // namespace
 
 std::string padToColumn(std::size_t length, std::size_t width) {
-    return length < width ? std::string(width - length, ' ') : std::string();
+    return std::string(paddingOf(length, width), ' ');
 }
 
 ColumnWidths columnWidthsOf(const DisplayRecords& records) {

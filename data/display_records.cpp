@@ -5,6 +5,8 @@
 #include "data/date_line.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace fenra {
 
@@ -21,32 +23,45 @@ std::string_view beforeParenthesis(std::string_view text) {
     return text.substr(0, text.find('('));
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+void appendNumber(std::string& text, long long number) {
+    std::array<char, 24> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text.append(digits.data(), end);
 }
 
-std::string dateTextOf(const EntryFormat& format, int month, int day) {
+void writeDateText(std::string& text, const EntryFormat& format, int month, int day) {
     if (format.dateShort) {
-        return std::to_string(day) + "-" + std::to_string(month);
+        appendNumber(text, day);
+        text += '-';
+        appendNumber(text, month);
+        return;
     }
-    return std::string(EnglishMonthNames[static_cast<std::size_t>(month)]) + " " +
-           std::to_string(day);
+    text += EnglishMonthNames[static_cast<std::size_t>(month)];
+    text += ' ';
+    appendNumber(text, day);
 }
 
-std::string ageTextOf(const EntryFormat& format, const BirthdayPlace& place, int year) {
-    if (!format.showAge) {
-        return {};
+void writeAgeText(std::string& text, const EntryFormat& format, const BirthdayPlace& place,
+                  int year) {
+    if (format.showAge && year > 0) {
+        appendNumber(text, static_cast<long long>(place.thisYear) + place.yearOffset - year);
+        text += " years old";
     }
-    return std::to_string(static_cast<long long>(place.thisYear) + place.yearOffset - year) +
-           " years old";
 }
 
-ListColumns& recordFor(DisplayRecords& records, int todayNumber, int birthdayNumber) {
-    if (birthdayNumber < todayNumber) {
-        return records.past;
+// The name an entry shows: with a year, the text before the "(" without the blanks after it;
+// with an empty or "0" year, all of the text before the "("; else the whole entry.
+std::string_view nameTextOf(std::string_view entry, std::string_view yearText,
+                            std::optional<int> year) {
+    if (year && *year > 0) {
+        const std::string_view before = beforeParenthesis(entry);
+        const std::size_t last = before.find_last_not_of(" \t");
+        return last == std::string_view::npos ? std::string_view() : before.substr(0, last + 1);
     }
-    return birthdayNumber == todayNumber ? records.today : records.future;
+    if (yearText.empty() || yearText == "0") {
+        return beforeParenthesis(entry);
+    }
+    return entry;
 }
 
 } // namespace
@@ -65,33 +80,32 @@ void clearDisplayBuffers(DisplayRecords& records) {
     }
 }
 
-std::string addBirthdayEntry(DisplayRecords& records, const EntryFormat& format,
-                             std::string_view entry, const BirthdayPlace& place) {
-    const std::string_view yearText = yearTextOf(entry);
-    std::string text(entry);
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    std::string name;
-    std::string age;
-    const std::optional<int> year = tryStrToInt(yearText);
-    if (year && *year > 0) {
-        name = withoutTrailingBlanks(beforeParenthesis(text));
-        age = ageTextOf(format, place, *year);
-    } else if (yearText.empty() || yearText == "0") {
-        name = beforeParenthesis(text);
-    } else {
-        name = std::move(text);
+ListColumns& recordFor(DisplayRecords& records, const BirthdayPlace& place) {
+    if (place.birthdayNumber < place.todayNumber) {
+        return records.past;
     }
-    name = cp1252ToUtf8(name);
-    recordFor(records, place.todayNumber, place.birthdayNumber)
-        .add(dateTextOf(format, place.month, place.day), name, std::move(age));
-    return name;
+    return place.birthdayNumber == place.todayNumber ? records.today : records.future;
+}
+
+// The texts are written where they stay, in the record's columns.
+void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
+                      const BirthdayPlace& place) {
+    const std::string_view yearText = yearTextOf(entry);
+    const std::optional<int> year = tryStrToInt(yearText);
+    ListColumns& record = recordFor(records, place);
+    writeDateText(record.dates.emplace_back(), format, place.month, place.day);
+    std::string& name = record.names.emplace_back(cp1252ToUtf8(nameTextOf(entry, yearText, year)));
+    // A tab shows as a blank; both are single bytes in either code.
+    std::replace(name.begin(), name.end(), '\t', ' ');
+    writeAgeText(record.ages.emplace_back(), format, place, year.value_or(0));
 }
 
 void addPersonEntry(DisplayRecords& records, const EntryFormat& format, const std::string& name,
                     int year, const BirthdayPlace& place) {
-    recordFor(records, place.todayNumber, place.birthdayNumber)
-        .add(dateTextOf(format, place.month, place.day), name,
-             year > 0 ? ageTextOf(format, place, year) : std::string());
+    ListColumns& record = recordFor(records, place);
+    writeDateText(record.dates.emplace_back(), format, place.month, place.day);
+    record.names.push_back(name);
+    writeAgeText(record.ages.emplace_back(), format, place, year);
 }
 
 } // namespace fenra

@@ -49,10 +49,12 @@ struct BirthdayPlace {
     int day = 0;
 };
 
-/// Appends one entry of a day line ("Tobrin (1975)", Windows-1252) to the past, today or
-/// future record by comparing the day numbers, and gives the name it shows.
-std::string addBirthdayEntry(DisplayRecords& records, const EntryFormat& format,
-                             std::string_view entry, const BirthdayPlace& place);
+/// The record a birthday at `place` goes into: past, today or future by its day numbers.
+ListColumns& recordFor(DisplayRecords& records, const BirthdayPlace& place);
+
+/// Appends one entry of a day line ("Tobrin (1975)", Windows-1252) to its record.
+void addBirthdayEntry(DisplayRecords& records, const EntryFormat& format, std::string_view entry,
+                      const BirthdayPlace& place);
 
 /// Appends an address book's person (UTF-8 `name`, `year` 0 when unknown) the same way.
 void addPersonEntry(DisplayRecords& records, const EntryFormat& format, const std::string& name,

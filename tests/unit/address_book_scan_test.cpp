@@ -91,5 +91,95 @@ TEST_F(AddressBookScanTest, TheTwentyNinthOfFebruaryFallsAsTheFilesDoes) {
     EXPECT_THAT(result.listLines[1], ElementsAre("29-2  Leap ", "29-2  Card "));
 }
 
+// The month-end lines from the end of January to the start of December.
+std::string toDecember() {
+    std::string lines;
+    for (int month = 1; month < 12; ++month) {
+        lines += "\f\r\n";
+    }
+    return lines;
+}
+
+TEST_F(AddressBookScanTest, EachListTakesLastYearThenThisYearThenNextYear) {
+    const std::vector<std::string> aroundNewYear = {
+        emptyDayLine(12, 2), emptyDayLine(12, 30) + "Cy (1970)", emptyDayLine(12, 31) + "Di (1960)",
+        emptyDayLine(1, 1) + "Em (2000)", emptyDayLine(2, 29) + "Leap (1980)"};
+    const std::vector<AddressBookPerson> people = {
+        {"Ann", 1990, 1, 1, {}}, {"di", 1950, 12, 31, {}}, {"Card", 0, 2, 29, {}}};
+    const struct {
+        const char* name;
+        std::string
+            file; // the bytes of fenra.fdb; the default layout with `aroundNewYear` if empty
+        std::vector<AddressBookPerson> people;
+        LocalDateTime today;
+        int lookBack;
+        int lookForward;
+        std::vector<std::string> past, now, coming;
+    } cases[] = {
+        {"looking back over 1 January",
+         "",
+         people,
+         dateOf(2, 1, 2001),
+         4,
+         0,
+         {"30-12  Cy   30 years old", "31-12  Di   40 years old", "1-1    Em   1 years old",
+          "1-1    Ann  11 years old"},
+         {},
+         {}},
+        {"looking ahead over 31 December",
+         "",
+         people,
+         dateOf(30, 12, 2000),
+         0,
+         2,
+         {},
+         {"30-12  Cy   30 years old"},
+         {"31-12  Di   40 years old", "1-1    Em   1 years old", "1-1    Ann  11 years old"}},
+        {"a window of this and next year's 29 February, both on 1 March",
+         "",
+         people,
+         dateOf(28, 2, 2001),
+         0,
+         366,
+         {},
+         {},
+         {"29-2   Leap  21 years old", "29-2   Card  ", "30-12  Cy    31 years old",
+          "31-12  Di    41 years old", "1-1    Em    2 years old", "1-1    Ann   12 years old",
+          "29-2   Leap  22 years old", "29-2   Card  "}},
+        {"a header without its end line",
+         "!one\r\n!two\r\nJanuari,  1:Em (2000)\r\nJanuari,  2:\r\n\f\r\n",
+         {{"em", 1990, 1, 1, {}}},
+         dateOf(31, 12, 2000),
+         0,
+         1,
+         {},
+         {},
+         {"1-1  Em  1 years old"}},
+        {"a year that stops at its first line keeps its people",
+         "\f\r\nbroken\r\nJanuari,  1:Ann (1990)\r\n" + toDecember() + "Desember, 999:\r\n",
+         {{"Card", 1990, 1, 1, {}}},
+         dateOf(1, 1, 2000),
+         1,
+         9,
+         {},
+         {"1-1  Card  10 years old"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        if (c.file.empty()) {
+            test::writeDatabaseWith(aroundNewYear);
+        } else {
+            test::writeBytes(DatabaseFile, c.file);
+        }
+        settings.lookBack = c.lookBack;
+        settings.lookForward = c.lookForward;
+        ScanResult result;
+        scanBirthdays(DatabaseFile, c.people, c.today, test::EnglishNames, settings, true, result);
+        EXPECT_EQ(result.listLines[0], c.past) << c.name;
+        EXPECT_EQ(result.listLines[1], c.now) << c.name;
+        EXPECT_EQ(result.listLines[2], c.coming) << c.name;
+    }
+}
+
 } // namespace
 } // namespace fenra

@@ -66,12 +66,6 @@ std::string_view nameTextOf(std::string_view entry, std::string_view yearText,
 
 } // namespace
 
-void ListColumns::add(std::string date, std::string name, std::string age) {
-    dates.push_back(std::move(date));
-    names.push_back(std::move(name));
-    ages.push_back(std::move(age));
-}
-
 void clearDisplayBuffers(DisplayRecords& records) {
     for (ListColumns* record : {&records.past, &records.today, &records.future}) {
         record->dates.clear();

@@ -20,7 +20,6 @@ struct ListColumns {
     ColumnTexts ages;
 
     std::size_t size() const { return dates.size(); }
-    void add(std::string date, std::string name, std::string age);
 };
 
 struct DisplayRecords {

@@ -15,6 +15,12 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
+void add(ListColumns& record, std::string date, std::string name, std::string age) {
+    record.dates.push_back(std::move(date));
+    record.names.push_back(std::move(name));
+    record.ages.push_back(std::move(age));
+}
+
 Entry onlyEntryOf(const ListColumns& record) {
     EXPECT_EQ(record.size(), 1u);
     return record.size() == 1 ? Entry{record.dates[0], record.names[0], record.ages[0]} : Entry{};
@@ -103,9 +109,9 @@ TEST(DisplayListsTest, PadToColumnFillsUpToTheWidth) {
 
 TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
     DisplayRecords records;
-    records.past.add("December 31", "Bo", "");
-    records.today.add("January 1", "Alexander", "7 years old");
-    records.future.add("January 2", "Cy ", "");
+    add(records.past, "December 31", "Bo", "");
+    add(records.today, "January 1", "Alexander", "7 years old");
+    add(records.future, "January 2", "Cy ", "");
     const ColumnWidths widths = columnWidthsOf(records);
     EXPECT_EQ(widths.dateWidth, 13u);
     EXPECT_EQ(widths.nameWidth, 11u);
@@ -119,8 +125,8 @@ TEST(DisplayListsTest, ColumnsAreAsWideAsTheLongestTextOfAllThreeLists) {
 
 TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
     DisplayRecords records;
-    records.today.add("December 2", "Ann ", "");
-    records.today.add("December 2", "Tobrin", "");
+    add(records.today, "December 2", "Ann ", "");
+    add(records.today, "December 2", "Tobrin", "");
     const ColumnWidths widths = columnWidthsOf(records);
     EXPECT_EQ(widths.nameWidth, 6u);
     EXPECT_EQ(widths.ageWidth, 0u);
@@ -130,8 +136,8 @@ TEST(DisplayListsTest, WithoutAgesTheNameColumnGetsNoGap) {
 
 TEST(DisplayListsTest, ColumnsCountCharactersNotBytes) {
     DisplayRecords records;
-    records.today.add("May 1", "\u00C5sa \u674E", "");
-    records.today.add("May 1", "Bob", "");
+    add(records.today, "May 1", "\u00C5sa \u674E", "");
+    add(records.today, "May 1", "Bob", "");
     EXPECT_THAT(listLinesOf(records, columnWidthsOf(records))[1],
                 ElementsAre("May 1  \u00C5sa \u674E", "May 1  Bob  "));
 }

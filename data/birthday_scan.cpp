@@ -3,10 +3,10 @@
 #include "core/ascii_case.h"
 #include "core/conversion.h"
 #include "core/errors.h"
-#include "core/text_reader.h"
 #include "data/birthday_fields.h"
 #include "data/countdown.h"
 #include "data/database.h"
+#include "data/database_body.h"
 #include "data/date_line.h"
 #include "data/day_number.h"
 #include "data/moon.h"
@@ -22,85 +22,6 @@ namespace {
 constexpr int MonthsInYear = 12;
 // A pass goes on this many days past the window before it stops.
 constexpr int PassOverrun = 3;
-
-bool isDayLine(std::string_view line) {
-    return !line.empty() && line.front() != '!' && line.front() != FormFeed &&
-           line.find(',') != std::string_view::npos && line.find(':') != std::string_view::npos;
-}
-
-// The lines after the header of one open database. The header ends with its first line that
-// begins with a form feed; a header that lost that line ends before the first day line, so
-// that the first month-end line is not taken for it.
-class DatabaseBody {
-public:
-    explicit DatabaseBody(const std::string& path) : m_reader(path) {
-        while (!m_reader.eof()) {
-            m_reader.readLine(m_pending);
-            if (!m_pending.empty() && m_pending.front() == FormFeed) {
-                return;
-            }
-            if (isDayLine(m_pending)) {
-                m_hasPending = true;
-                return;
-            }
-        }
-    }
-
-    // The next line up to its first colon, or all of it when it has none; false at the end.
-    // The rest of a line not asked for is passed over unread.
-    bool nextHead(std::string& line) {
-        if (m_restToCome) {
-            m_reader.skipRestOfLine();
-            m_restToCome = false;
-        }
-        if (m_hasPending) {
-            m_hasPending = false;
-            line.swap(m_pending);
-            return true;
-        }
-        if (m_reader.eof()) {
-            return false;
-        }
-        m_restToCome = m_reader.readLineUpTo(line, ':');
-        return true;
-    }
-
-    // Makes `line`, the head the last nextHead gave, the whole line.
-    void readRest(std::string& line) {
-        if (m_restToCome) {
-            m_reader.readRestOfLine(line);
-            m_restToCome = false;
-        }
-    }
-
-private:
-    TextReader m_reader;
-    std::string m_pending;
-    bool m_hasPending = false;
-    bool m_restToCome = false;
-};
-
-// Whether the day field lies wholly in the line's head up to its first colon: it does for
-// every line of the file's own layout ("Januari,  1:").
-bool dayFieldInHead(std::string_view head) {
-    const std::size_t comma = head.find(',');
-    return comma != std::string_view::npos && comma + 2 < head.size();
-}
-
-// The day field: after the first comma and the one character behind it, up to the first
-// colon, one leading blank removed. Empty for a line without comma or colon.
-std::optional<std::string_view> dayFieldOf(std::string_view line) {
-    const std::size_t comma = line.find(',');
-    if (comma == std::string_view::npos || line.find(':') == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string_view day = line.substr(std::min(line.size(), comma + 2));
-    day = day.substr(0, day.find(':'));
-    if (!day.empty() && day.front() == ' ') {
-        day.remove_prefix(1);
-    }
-    return day;
-}
 
 bool dayBefore(const AddressBookPerson& person, int month, int day) {
     return person.month < month || (person.month == month && person.day < day);

@@ -1,6 +1,7 @@
 // The window program: the main window with its single instance, and --import and --export.
 #include "cli/command_line_options.h"
 #include "cli/exchange_options.h"
+#include "desktop/font_configuration.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
 #include "desktop/single_instance.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     fenra::preferX11Platform();
+    fenra::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
     fenra::forgetPlatformChoice();
     // The installed desktop entry: Wayland compositors and docks find the icon and name there.
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(
         0, [] { QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1"))); });
     fenra::Settings settings;
+    fontConfiguration.wait();
     fenra::MainWindow mainWindow(settings);
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,

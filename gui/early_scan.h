@@ -38,6 +38,8 @@ public:
     /// The started scan's outcome if it read what `input` asks for, on the same day; nothing
     /// otherwise, and nothing a second time.
     std::optional<ScanOutcome> take(const ScanInput& input);
+    /// Drops the outcome not taken, once the scan has ended.
+    void forget() { m_outcome = {}; }
 
 private:
     ScanInput m_input;

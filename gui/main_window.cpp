@@ -334,6 +334,8 @@ void MainWindow::startUp() {
     }
     // The address books are read later, once the window is up.
     m_earlyScan.start(DatabaseFile, scanInput());
+    // Only start-up's scan may take it: a later one must read what the file holds by then.
+    const AtScopeEnd forgetEarlyScan([this] { m_earlyScan.forget(); });
     applyFonts();
     m_endsAtStartUp = !checkStartFiles();
     followAddressBooks();

@@ -65,6 +65,14 @@ TEST_F(EarlyScanTest, WhatChangedSinceItStartedGivesNothing) {
     }
 }
 
+TEST_F(EarlyScanTest, AForgottenScanGivesNothing) {
+    const ScanInput input = inputOn(test::dateOf(29, 12, 2026));
+    EarlyScan early;
+    early.start(DatabaseFile, input);
+    early.forget();
+    EXPECT_FALSE(early.take(input));
+}
+
 TEST_F(EarlyScanTest, AFailingReadKeepsItsErrorAndTheLinesBeforeIt) {
     deleteFile(DatabaseFile);
     EarlyScan early;

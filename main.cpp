@@ -1,9 +1,9 @@
 // The window program: the main window with its single instance, and --import and --export.
 #include "cli/command_line_options.h"
 #include "cli/exchange_options.h"
-#include "desktop/font_configuration.h"
 #include "desktop/icon_resource.h"
 #include "desktop/platform_choice.h"
+#include "desktop/read_ahead.h"
 #include "desktop/single_instance.h"
 #include "desktop/termination_signals.h"
 #include "gui/main_window.h"
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = fenra::runCommandLine(
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
     // Under a file-size limit a write then fails with "Disk full" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     fenra::preferX11Platform();
-    fenra::FontConfigurationLoad fontConfiguration;
+    // Read ahead while Qt starts and the window is made, each on a thread of its own.
+    std::jthread fontConfiguration(fenra::readFontConfiguration);
     QApplication application(argc, argv);
+    std::jthread imageReaders(fenra::listImageReaders);
     fenra::forgetPlatformChoice();
     // The installed desktop entry: Wayland compositors and docks find the icon and name there.
     QGuiApplication::setDesktopFileName(QStringLiteral("fenra"));
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(
         0, [] { QApplication::setWindowIcon(fenra::loadIconResource(QStringLiteral("ICON_1"))); });
     fenra::Settings settings;
-    fontConfiguration.wait();
+    fontConfiguration.join();
     fenra::MainWindow mainWindow(settings);
     // A second start brings the window back, from the tray too.
     QObject::connect(&instance, &fenra::SingleInstance::activationRequested, &mainWindow,

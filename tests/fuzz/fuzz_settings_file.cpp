@@ -6,7 +6,9 @@
 #include "data/settings_file.h"
 #include "tests/fuzz/private_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,6 +30,16 @@ fenra::Settings readSettings(fenra::WindowPlace& place) {
     return settings;
 }
 
+/// The settings as a write gives them back: a code 26 is an ordinary character in a line read,
+/// but is written as a blank, since it would end the file for Fenra for Windows.
+fenra::Settings asWritten(fenra::Settings settings) {
+    for (std::string* text :
+         {&settings.countdownDate, &settings.countdownTitle, &settings.soundFile}) {
+        std::replace(text->begin(), text->end(), '\x1a', ' ');
+    }
+    return settings;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const fenra::NumberFormatError&) {
         // A countdown date that is no date is reported, not a crash.
     }
-    // Texts read from lines hold no line end, so they must survive a write unchanged.
+    // Texts read from lines hold no line end, so they survive a write but for a code 26.
     fenra::writeSettingsFile(fenra::SettingsFile, fenra::SettingsScratchFile, read, place);
     fenra::WindowPlace again;
-    if (!(readSettings(again) == read) || !(again == place)) {
+    if (!(readSettings(again) == asWritten(read)) || !(again == place)) {
         std::abort();
     }
     return 0;

@@ -15,6 +15,11 @@ struct LocalDateTime {
     int dayOfWeek = 0; // 0 Sunday to 6 Saturday
 };
 
+/// Whether two moments fall on one calendar day.
+inline bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 /// The machine's local time, or the fixed time a test set.
 LocalDateTime currentDateTime();
 

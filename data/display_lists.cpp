@@ -1,8 +1,6 @@
 #include "data/display_lists.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace fenra {
 
@@ -11,22 +9,11 @@ namespace {
 constexpr std::size_t ColumnGap = 2;
 
 // Characters of UTF-8 text, so that a fixed-pitch list lines up: every byte but the
-// continuation bytes (10xxxxxx) starts one. Eight bytes are looked at a step.
+// continuation bytes starts one.
 std::size_t characterCount(std::string_view text) {
-    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-    std::size_t continuations = 0;
-    std::size_t k = 0;
-    for (; k + sizeof(std::uint64_t) <= text.size(); k += sizeof(std::uint64_t)) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, text.data() + k, sizeof bytes);
-        // Each continuation byte's high bit, moved down and summed into the top byte.
-        const std::uint64_t marks = (bytes & ~(bytes << 1) & HighBits) >> 7;
-        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
-    }
-    for (; k < text.size(); ++k) {
-        continuations += (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80 ? 1 : 0;
-    }
-    return text.size() - continuations;
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::size_t longest(const DisplayRecords& records, ColumnTexts ListColumns::*texts) {

@@ -6,10 +6,6 @@ namespace {
 
 constexpr int CheckInterval = 60000;
 
-bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
 } // namespace
 
 DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {

@@ -4,10 +4,6 @@ namespace fenra {
 
 namespace {
 
-bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
 bool readsAlike(const ScanInput& a, const ScanInput& b) {
     return sameDay(a.now, b.now) && a.localeNames == b.localeNames && a.settings == b.settings &&
            a.turningAllowed == b.turningAllowed;
